@@ -1,0 +1,279 @@
+#include "platform/chart.h"
+#include "platform/qt_support.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+QColor toQColor(Colour c, const QColor& systemDefault) { return c == kSystemColour ? systemDefault : ToQColor(c); }
+
+QFont toQFont(const Font& f) { return MakeQFont(f.face, f.size, f.bold); }
+
+const std::string* findProp(const ControlDef& def, const char* key) {
+    for (const auto& [k, v] : def.props)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+void readColour(const ControlDef& def, const char* key, Colour& out) {
+    if (const std::string* v = findProp(def, key)) out = static_cast<Colour>(std::strtoul(v->c_str(), nullptr, 10));
+}
+
+void readBool(const ControlDef& def, const char* key, bool& out) {
+    if (const std::string* v = findProp(def, key)) out = *v == "1" || *v == "true";
+}
+
+double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// The value axis starts at 0 (or below, for negative values) and ends at a
+// round number not below the largest value, at least 1.
+void fitValueAxis(QValueAxis* axis, const ChartData& data) {
+    double lo = 0, hi = 0;
+    for (int s = 0; s < data.seriesCount(); ++s)
+        for (double v : data.seriesValues(s)) {
+            lo = std::min(lo, finiteOrZero(v));
+            hi = std::max(hi, finiteOrZero(v));
+        }
+    axis->setRange(lo < 0 ? -NiceAxisCeiling(-lo) : 0.0, std::max(1.0, NiceAxisCeiling(hi)));
+}
+
+} // namespace
+
+struct ChartControl::Widgets {
+    QPointer<QWidget> box; // the control's widget: a plain container for the mouse events
+    QChartView* view = nullptr;
+    QChart* chart = nullptr;
+};
+
+ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initialSeries, bool legendByDefault)
+    : Control(w, def, id), data_(initialSeries), qt_(std::make_unique<Widgets>()) {
+    title_ = def.text;
+    showLegend_ = legendByDefault;
+    readColour(def, "backColor", backColor_);
+    readColour(def, "borderColor", borderColor_);
+    readColour(def, "titleColor", titleColor_);
+    readColour(def, "axisColor", axisColor_);
+    readColour(def, "legendColor", legendColor_);
+    readBool(def, "drawBorder", drawBorder_);
+    readBool(def, "showLegend", showLegend_);
+
+    // The chart view draws only: mouse events pass through it to the plain
+    // container, which is the control's widget like any other control's.
+    auto* box = new QWidget(hostWidget());
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* view = new QChartView(box);
+    view->setAttribute(::Qt::WA_TransparentForMouseEvents);
+    view->setFocusPolicy(::Qt::NoFocus);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setRenderHint(QPainter::Antialiasing, true);
+    view->setInteractive(false);
+    layout->addWidget(view);
+
+    QChart* chart = view->chart();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(QMargins(2, 1, 4, 1)); // readable at a few dozen pixels high
+    chart->legend()->setAlignment(::Qt::AlignBottom);
+
+    xAxis_ = new QBarCategoryAxis(chart);
+    yAxis_ = new QValueAxis(chart);
+    yAxis_->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(xAxis_, ::Qt::AlignBottom);
+    chart->addAxis(yAxis_, ::Qt::AlignLeft);
+
+    qt_->box = box;
+    qt_->view = view;
+    qt_->chart = chart;
+
+    renderTimer_ = std::make_unique<QTimer>();
+    renderTimer_->setSingleShot(true);
+    renderTimer_->setInterval(0);
+    QObject::connect(renderTimer_.get(), &QTimer::timeout, renderTimer_.get(), [this] { render(); });
+
+    attachWidget(box);
+}
+
+ChartControl::~ChartControl() = default;
+
+QChart* ChartControl::qchart() const { return qt_->box ? qt_->chart : nullptr; }
+
+void ChartControl::scheduleRender() {
+    if (!renderTimer_->isActive()) renderTimer_->start();
+}
+
+void ChartControl::flush() {
+    renderTimer_->stop();
+    render();
+}
+
+void ChartControl::renderAll() {
+    Control::renderAll();
+    flush();
+}
+
+void ChartControl::render() {
+    if (!qt_->box) return; // the widget went with its window
+    ++renderCount_;
+    QChart* chart = qt_->chart;
+
+    const QColor back = toQColor(backColor_, QColor(::Qt::white));
+    chart->setBackgroundBrush(back);
+    qt_->view->setBackgroundBrush(back);
+    chart->setBackgroundPen(drawBorder_ ? QPen(toQColor(borderColor_, QColor(::Qt::black)), 2) : QPen(::Qt::NoPen));
+
+    chart->setTitle(Q(title_));
+    chart->setTitleFont(toQFont(titleFont_));
+    chart->setTitleBrush(toQColor(titleColor_, QColor(::Qt::black)));
+
+    const QFont axisFont = toQFont(axisFont_);
+    const QColor axisColour = toQColor(axisColor_, QColor(::Qt::black));
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)}) {
+        axis->setLabelsFont(axisFont);
+        axis->setLabelsBrush(axisColour);
+        axis->setLinePenColor(axisColour);
+    }
+
+    QStringList labels;
+    for (const std::string& l : UniqueCategoryLabels(data_.categoryNames())) labels << Q(l);
+    if (xAxis_->categories() != labels) xAxis_->setCategories(labels);
+
+    renderSeries();
+    fitValueAxis(yAxis_, data_);
+
+    QLegend* legend = chart->legend();
+    legend->setVisible(showLegend_);
+    legend->setFont(toQFont(legendFont_));
+    legend->setLabelColor(toQColor(legendColor_, QColor(::Qt::black)));
+}
+
+void ChartControl::copyFrom(const Control& other) {
+    Control::copyFrom(other);
+    const auto* o = dynamic_cast<const ChartControl*>(&other);
+    if (!o) return;
+    data_ = o->data_;
+    title_ = o->title_;
+    titleFont_ = o->titleFont_;
+    axisFont_ = o->axisFont_;
+    legendFont_ = o->legendFont_;
+    backColor_ = o->backColor_;
+    borderColor_ = o->borderColor_;
+    drawBorder_ = o->drawBorder_;
+    titleColor_ = o->titleColor_;
+    axisColor_ = o->axisColor_;
+    legendColor_ = o->legendColor_;
+    showLegend_ = o->showLegend_;
+    scheduleRender();
+}
+
+// ---- property writes: change the model, draw later --------------------------
+
+void ChartControl::setTitle(const std::string& v) { title_ = v; scheduleRender(); }
+void ChartControl::setCategoryCount(int n) { data_.setCategoryCount(n); scheduleRender(); }
+void ChartControl::setCategoryName(const std::string& v) { data_.setCategoryName(v); scheduleRender(); }
+void ChartControl::setValue(double v) { data_.setValue(v); scheduleRender(); }
+
+void ChartControl::setTitleFont(const Font& f) { titleFont_ = f; scheduleRender(); }
+void ChartControl::setTitleFontSize(int points) { titleFont_.size = points; scheduleRender(); }
+void ChartControl::setTitleFontFace(const std::string& face) { titleFont_.face = face; scheduleRender(); }
+void ChartControl::setAxisFont(const Font& f) { axisFont_ = f; scheduleRender(); }
+void ChartControl::setAxisFontSize(int points) { axisFont_.size = points; scheduleRender(); }
+void ChartControl::setAxisFontFace(const std::string& face) { axisFont_.face = face; scheduleRender(); }
+void ChartControl::setLegendFont(const Font& f) { legendFont_ = f; scheduleRender(); }
+void ChartControl::setLegendFontSize(int points) { legendFont_.size = points; scheduleRender(); }
+void ChartControl::setLegendFontFace(const std::string& face) { legendFont_.face = face; scheduleRender(); }
+
+void ChartControl::setBackColor(Colour v) { backColor_ = v; scheduleRender(); }
+void ChartControl::setBorderColor(Colour v) { borderColor_ = v; scheduleRender(); }
+void ChartControl::setDrawBorder(bool v) { drawBorder_ = v; scheduleRender(); }
+void ChartControl::setTitleColor(Colour v) { titleColor_ = v; scheduleRender(); }
+void ChartControl::setAxisColor(Colour v) { axisColor_ = v; scheduleRender(); }
+void ChartControl::setLegendColor(Colour v) { legendColor_ = v; scheduleRender(); }
+void ChartControl::setShowLegend(bool v) { showLegend_ = v; scheduleRender(); }
+
+// ---- line chart ---------------------------------------------------------------
+
+LineChart::LineChart(Window& w, const ControlDef& def, int id) : ChartControl(w, def, id, 1, false) {
+    line_ = new QLineSeries(qchart());
+    line_->setPointsVisible(true);
+    line_->setMarkerSize(6);
+    qchart()->addSeries(line_);
+    line_->attachAxis(categoryAxis());
+    line_->attachAxis(valueAxis());
+    valueAxis()->setTickCount(3);
+    scheduleRender();
+}
+
+void LineChart::renderSeries() {
+    const std::vector<double>& values = data_.seriesValues(0);
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        points.append(QPointF(static_cast<qreal>(i), finiteOrZero(values[i])));
+    line_->replace(points);
+}
+
+// ---- bar chart ------------------------------------------------------------------
+
+BarChart::BarChart(Window& w, const ControlDef& def, int id) : ChartControl(w, def, id, 1, true) {
+    bars_ = new QBarSeries(qchart());
+    qchart()->addSeries(bars_);
+    bars_->attachAxis(categoryAxis());
+    bars_->attachAxis(valueAxis());
+    scheduleRender();
+}
+
+void BarChart::setSeriesName(const std::string& v) {
+    data_.setSeriesName(v);
+    scheduleRender();
+}
+
+void BarChart::renderSeries() {
+    while (bars_->count() > data_.seriesCount()) bars_->remove(bars_->barSets().last());
+    while (bars_->count() < data_.seriesCount()) bars_->append(new QBarSet(QString()));
+    const QList<QBarSet*> sets = bars_->barSets();
+    for (int s = 0; s < data_.seriesCount(); ++s) {
+        QBarSet* set = sets[s];
+        set->setLabel(Q(data_.seriesNameAt(s)));
+        const std::vector<double>& values = data_.seriesValues(s);
+        QList<qreal> list;
+        list.reserve(static_cast<qsizetype>(values.size()));
+        for (double v : values) list.append(finiteOrZero(v));
+        if (set->count() == list.size()) {
+            for (qsizetype i = 0; i < list.size(); ++i)
+                if (set->at(i) != list[i]) set->replace(i, list[i]);
+        } else {
+            set->remove(0, set->count());
+            set->append(list);
+        }
+    }
+}
+
+std::unique_ptr<Control> MakeLineChart(Window& w, const ControlDef& def, int id) {
+    return std::make_unique<LineChart>(w, def, id);
+}
+
+std::unique_ptr<Control> MakeBarChart(Window& w, const ControlDef& def, int id) {
+    return std::make_unique<BarChart>(w, def, id);
+}
+
+} // namespace platform

@@ -1,0 +1,141 @@
+#pragma once
+// LineChart and BarChart controls over Qt Charts. Property writes change the
+// model (ChartData plus the appearance below) and schedule one redraw of the
+// Qt chart for when control returns to the event loop, so filling a chart
+// category by category draws it once.
+
+#include "platform/chart_data.h"
+#include "platform/controls.h"
+
+#include <memory>
+#include <string>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QBarSeries;
+class QBarCategoryAxis;
+class QValueAxis;
+
+namespace platform {
+
+// What the two chart kinds share: title, fonts, colours, border, legend and
+// the category cursor.
+class ChartControl : public Control {
+public:
+    // The definition's props may set backColor, borderColor, drawBorder,
+    // titleColor, axisColor, legendColor and showLegend; its text is the title.
+    ChartControl(Window& w, const ControlDef& def, int id, int initialSeries, bool legendByDefault);
+    ~ChartControl() override;
+
+    const std::string& title() const { return title_; }
+    void setTitle(const std::string& v);
+
+    int categoryCount() const { return data_.categoryCount(); }
+    void setCategoryCount(int n);
+    int currentCategory() const { return data_.currentCategory(); }
+    void setCurrentCategory(int i) { data_.setCurrentCategory(i); }
+    std::string categoryName() const { return data_.categoryName(); }
+    void setCategoryName(const std::string& v);
+    double value() const { return data_.value(); }
+    void setValue(double v);
+
+    const Font& titleFont() const { return titleFont_; }
+    void setTitleFont(const Font& f);
+    void setTitleFontSize(int points);
+    void setTitleFontFace(const std::string& face);
+    const Font& axisFont() const { return axisFont_; }
+    void setAxisFont(const Font& f);
+    void setAxisFontSize(int points);
+    void setAxisFontFace(const std::string& face);
+    const Font& legendFont() const { return legendFont_; }
+    void setLegendFont(const Font& f);
+    void setLegendFontSize(int points);
+    void setLegendFontFace(const std::string& face);
+
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour v);
+    Colour borderColor() const { return borderColor_; }
+    void setBorderColor(Colour v);
+    bool drawBorder() const { return drawBorder_; }
+    void setDrawBorder(bool v);
+    Colour titleColor() const { return titleColor_; }
+    void setTitleColor(Colour v);
+    Colour axisColor() const { return axisColor_; }
+    void setAxisColor(Colour v);
+    Colour legendColor() const { return legendColor_; }
+    void setLegendColor(Colour v);
+    bool showLegend() const { return showLegend_; }
+    void setShowLegend(bool v);
+
+    const ChartData& data() const { return data_; }
+    // Draws the Qt chart from the model now (instead of at the next event-loop turn).
+    void flush();
+    void renderAll() override;
+    void copyFrom(const Control& other) override;
+
+    // Platform-internal (tests): the Qt chart and how often it was drawn.
+    QChart* qchart() const;
+    int renderCount() const { return renderCount_; }
+
+protected:
+    ChartData data_;
+    void scheduleRender();
+    // Rebuilds the kind's series and value axis range from the model.
+    virtual void renderSeries() = 0;
+    QBarCategoryAxis* categoryAxis() const { return xAxis_; }
+    QValueAxis* valueAxis() const { return yAxis_; }
+
+private:
+    void render();
+    std::string title_;
+    Font titleFont_, axisFont_, legendFont_;
+    Colour backColor_ = 0xFFFFFF;
+    Colour borderColor_ = 0;
+    bool drawBorder_ = false;
+    Colour titleColor_ = 0, axisColor_ = 0, legendColor_ = 0;
+    bool showLegend_ = false;
+    int renderCount_ = 0;
+    std::unique_ptr<QTimer> renderTimer_;
+    // Owned by the Qt widget tree; guarded in the .cpp against its early deletion.
+    struct Widgets;
+    std::unique_ptr<Widgets> qt_;
+    QBarCategoryAxis* xAxis_ = nullptr;
+    QValueAxis* yAxis_ = nullptr;
+};
+
+// One series drawn as a line with point markers over the categories.
+class LineChart : public ChartControl {
+public:
+    LineChart(Window& w, const ControlDef& def, int id);
+
+protected:
+    void renderSeries() override;
+
+private:
+    QLineSeries* line_ = nullptr;
+};
+
+// Grouped bars: one bar set per series. Series are addressed from 0 through
+// the current-series cursor.
+class BarChart : public ChartControl {
+public:
+    BarChart(Window& w, const ControlDef& def, int id);
+
+    int seriesCount() const { return data_.seriesCount(); }
+    int currentSeries() const { return data_.currentSeries(); }
+    void setCurrentSeries(int i) { data_.setCurrentSeries(i); }
+    std::string seriesName() const { return data_.seriesName(); }
+    void setSeriesName(const std::string& v);
+
+protected:
+    void renderSeries() override;
+
+private:
+    QBarSeries* bars_ = nullptr;
+};
+
+std::unique_ptr<Control> MakeLineChart(Window& w, const ControlDef& def, int id);
+std::unique_ptr<Control> MakeBarChart(Window& w, const ControlDef& def, int id);
+
+} // namespace platform

@@ -1,0 +1,790 @@
+// The simple control kinds: labels, canvases, shapes, edit boxes, check boxes,
+// buttons, timers, status bar, toolbar, balloon tips, styled menu, file dialog.
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/qt_support.h"
+#include "platform/runtime.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+
+namespace platform {
+
+namespace {
+std::string prop(const ControlDef& d, const std::string& key, const std::string& fallback = {}) {
+    for (auto& [k, v] : d.props)
+        if (k == key) return v;
+    return fallback;
+}
+Colour colourProp(const ControlDef& d, const std::string& key, Colour fallback) {
+    std::string v = prop(d, key);
+    if (v.empty()) return fallback;
+    try {
+        return static_cast<Colour>(std::stoul(v));
+    } catch (...) {
+        return fallback;
+    }
+}
+int intProp(const ControlDef& d, const std::string& key, int fallback) {
+    std::string v = prop(d, key);
+    if (v.empty()) return fallback;
+    try {
+        return std::stoi(v);
+    } catch (...) {
+        return fallback;
+    }
+}
+std::vector<std::string> splitComma(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char ch : s) {
+        if (ch == ',') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+} // namespace
+
+void InstallFontSubstitutions() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The logical faces of the program resolve to installed fonts: a Song-style
+    // CJK face for "宋体" and a metric-compatible face for "Arial".
+    QFont::insertSubstitutions(QStringLiteral("宋体"),
+                               {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                                QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Serif CJK SC")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+}
+
+QFont MakeQFont(const std::string& face, int size, bool bold, bool pixels) {
+    QFont f(Q(face));
+    if (size > 0) {
+        if (pixels) f.setPixelSize(size);
+        else f.setPointSize(size);
+    }
+    f.setBold(bold);
+    return f;
+}
+
+// ---------------------------------------------------------------------------
+// Label and TransLabel
+
+namespace {
+class LabelWidget : public QWidget {
+public:
+    LabelWidget(Label& l, QWidget* parent) : QWidget(parent), label_(l) {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const Label& l = label_;
+        QRect r = rect();
+        if (!l.transparent()) {
+            if (l.gradientMode() == 1) {
+                QLinearGradient g(0, 0, 0, r.height());
+                g.setColorAt(0, ToQColor(l.gradientColor(1)));
+                g.setColorAt(0.5, ToQColor(l.gradientColor(2)));
+                g.setColorAt(1, ToQColor(l.gradientColor(3)));
+                p.fillRect(r, g);
+            } else if (l.backColor() != kSystemColour) {
+                p.fillRect(r, ToQColor(l.backColor()));
+            } else {
+                p.fillRect(r, palette().color(QPalette::Window));
+            }
+        }
+        if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
+        if (l.caption().empty()) return;
+        p.setPen(ToQColor(l.textColor()));
+        p.setFont(MakeQFont(l.font().face, l.font().size, l.font().bold));
+        QString text = QDisplay(l.caption());
+        if (l.font().angle == 900) {
+            // Vertical text reads bottom to top, centred across the label.
+            p.translate(0, r.height());
+            p.rotate(-90);
+            QRect tr(2, 0, r.height() - 4, r.width());
+            p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter, text);
+            return;
+        }
+        int align = Qt::AlignVCenter | Qt::TextWordWrap;
+        align |= l.alignment() == 1 ? Qt::AlignHCenter : l.alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
+        if (text.contains('\n')) align = (align & ~Qt::AlignVCenter) | Qt::AlignTop;
+        p.drawText(r, align, text);
+    }
+
+public:
+    QPixmap pixmap_;
+
+private:
+    Label& label_;
+};
+} // namespace
+
+Label::Label(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    if (def.kind == Kind::TransLabel) kind_ = Kind::TransLabel;
+    caption_ = def.text;
+    backColor_ = colourProp(def, "backColor", def.kind == Kind::TransLabel ? kSystemColour : kSystemColour);
+    textColor_ = colourProp(def, "textColor", 0);
+    font_.size = intProp(def, "fontSize", 9);
+    font_.face = prop(def, "fontFace", "宋体");
+    font_.angle = intProp(def, "fontAngle", 0);
+    alignment_ = intProp(def, "alignment", 0);
+    auto* lw = new LabelWidget(*this, hostWidget());
+    attachWidget(lw);
+    // The picture is set by the program (embedded pictures) through setPicture.
+}
+
+void Label::render() {
+    if (widget_) widget_->update();
+}
+void Label::renderAll() {
+    if (auto* lw = dynamic_cast<LabelWidget*>(widget_)) {
+        lw->pixmap_ = QPixmap();
+        if (!picture_.empty())
+            lw->pixmap_.loadFromData(reinterpret_cast<const uchar*>(picture_.data()),
+                                     static_cast<uint>(picture_.size()));
+    }
+    if (!mousePointer_.empty()) setMousePointer(mousePointer_);
+    render();
+}
+void Label::setCaption(const std::string& v) {
+    if (v == caption_) return;
+    caption_ = v;
+    render();
+}
+void Label::setBackColor(Colour v) {
+    if (v == backColor_) return;
+    backColor_ = v;
+    render();
+}
+void Label::setTextColor(Colour v) {
+    if (v == textColor_) return;
+    textColor_ = v;
+    render();
+}
+void Label::setFont(const Font& f) {
+    font_ = f;
+    render();
+}
+void Label::setFontSize(int points) {
+    font_.size = points;
+    render();
+}
+void Label::setFontFace(const std::string& face) {
+    font_.face = face;
+    render();
+}
+void Label::setFontAngle(int tenths) {
+    font_.angle = tenths;
+    render();
+}
+void Label::setGradientMode(int v) {
+    gradientMode_ = v;
+    render();
+}
+void Label::setGradientColor(int i, Colour v) {
+    if (i < 1 || i > 3) return;
+    gradient_[i - 1] = v;
+    render();
+}
+void Label::setPicture(const std::string& pngBytes) {
+    picture_ = pngBytes;
+    renderAll();
+}
+void Label::setAlignment(int v) {
+    alignment_ = v;
+    render();
+}
+void Label::copyFrom(const Control& other) {
+    Control::copyFrom(other);
+    if (auto* o = dynamic_cast<const Label*>(&other)) {
+        caption_ = o->caption_;
+        backColor_ = o->backColor_;
+        textColor_ = o->textColor_;
+        font_ = o->font_;
+        gradientMode_ = o->gradientMode_;
+        for (int i = 0; i < 3; ++i) gradient_[i] = o->gradient_[i];
+        picture_ = o->picture_;
+        alignment_ = o->alignment_;
+    }
+    applyGeometry();
+    if (widget_) widget_->setVisible(visible_);
+}
+
+// ---------------------------------------------------------------------------
+// DrawPanel
+
+namespace {
+class CanvasWidget : public QWidget {
+public:
+    CanvasWidget(DrawPanel& d, QWidget* parent) : QWidget(parent), panel_(d) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), ToQColor(panel_.backColor()));
+        for (const auto& l : panel_.lines()) {
+            p.setPen(QPen(ToQColor(l.colour), 1));
+            p.drawLine(l.x1, l.y1, l.x2, l.y2);
+        }
+    }
+
+private:
+    DrawPanel& panel_;
+};
+} // namespace
+
+DrawPanel::DrawPanel(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    backColor_ = colourProp(def, "backColor", 0xFFFFFF);
+    penColor_ = colourProp(def, "penColor", 0);
+    attachWidget(new CanvasWidget(*this, hostWidget()));
+}
+void DrawPanel::renderAll() {
+    if (widget_) widget_->update();
+}
+void DrawPanel::setBackColor(Colour v) {
+    backColor_ = v;
+    renderAll();
+}
+void DrawPanel::setPenColor(Colour v) { penColor_ = v; }
+void DrawPanel::clear() {
+    lines_.clear();
+    renderAll();
+}
+void DrawPanel::drawLine(int x1, int y1, int x2, int y2) {
+    lines_.push_back({x1, y1, x2, y2, penColor_});
+    renderAll();
+}
+
+// ---------------------------------------------------------------------------
+// ShapeBox
+
+namespace {
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(ShapeBox& s, QWidget* parent) : QWidget(parent), shape_(s) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (shape_.fillColor() != kSystemColour) p.fillRect(rect(), ToQColor(shape_.fillColor()));
+        Qt::PenStyle st = shape_.lineStyle() == 2 ? Qt::DashLine : shape_.lineStyle() == 3 ? Qt::DotLine : Qt::SolidLine;
+        QPen pen(ToQColor(shape_.lineColor()), 1, st);
+        p.setPen(pen);
+        int w = width(), h = height();
+        if (w <= 1 || h <= 1) {
+            p.drawLine(0, 0, std::max(0, w - 1), std::max(0, h - 1));
+        } else {
+            p.drawRect(0, 0, w - 1, h - 1);
+        }
+    }
+
+private:
+    ShapeBox& shape_;
+};
+} // namespace
+
+ShapeBox::ShapeBox(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    lineColor_ = colourProp(def, "lineColor", 0);
+    lineStyle_ = intProp(def, "lineStyle", 1);
+    fillColor_ = colourProp(def, "fillColor", kSystemColour);
+    attachWidget(new ShapeWidget(*this, hostWidget()));
+}
+void ShapeBox::renderAll() {
+    if (widget_) widget_->update();
+}
+void ShapeBox::setLineColor(Colour v) {
+    lineColor_ = v;
+    renderAll();
+}
+void ShapeBox::setLineStyle(int v) {
+    lineStyle_ = v;
+    renderAll();
+}
+void ShapeBox::setFillColor(Colour v) {
+    fillColor_ = v;
+    renderAll();
+}
+
+// ---------------------------------------------------------------------------
+// EditBox
+
+namespace {
+std::string toCrLf(const QString& s) {
+    std::string out;
+    std::string in = S(s);
+    out.reserve(in.size() + 8);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == '\r') {
+            out += "\r\n";
+            if (i + 1 < in.size() && in[i + 1] == '\n') ++i;
+        } else if (in[i] == '\n') {
+            out += "\r\n";
+        } else {
+            out += in[i];
+        }
+    }
+    return out;
+}
+} // namespace
+
+EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    multiLine_ = prop(def, "multiline") == "1";
+    readOnly_ = prop(def, "readonly") == "1";
+    content_ = def.text;
+    backColor_ = colourProp(def, "backColor", 0xFFFFFF);
+    textColor_ = colourProp(def, "textColor", 0);
+    font_.size = intProp(def, "fontSize", 9);
+    if (multiLine_) {
+        auto* e = new QPlainTextEdit(hostWidget());
+        e->setFrameShape(QFrame::Box);
+        QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, e] {
+            if (!rendering_) userChanged(S(e->toPlainText()));
+        });
+        attachWidget(e);
+        e->viewport()->setProperty("qfdWindow", window_.id());
+        e->viewport()->setProperty("qfdControl", id_);
+    } else {
+        auto* e = new QLineEdit(hostWidget());
+        QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) {
+            if (!rendering_) userChanged(S(t));
+        });
+        attachWidget(e);
+    }
+}
+
+void EditBox::render() {
+    if (!widget_) return;
+    rendering_ = true;
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::Base, ToQColor(backColor_));
+    p.setColor(QPalette::Text, ToQColor(textColor_));
+    widget_->setPalette(p);
+    widget_->setFont(MakeQFont(font_.face, font_.size));
+    if (auto* e = dynamic_cast<QPlainTextEdit*>(widget_)) {
+        QString t = QDisplay(content_);
+        if (e->toPlainText() != t) e->setPlainText(t);
+        e->setReadOnly(readOnly_);
+    } else if (auto* l = dynamic_cast<QLineEdit*>(widget_)) {
+        QString t = Q(content_);
+        if (l->text() != t) l->setText(t);
+        l->setReadOnly(readOnly_);
+    }
+    rendering_ = false;
+}
+void EditBox::renderAll() { render(); }
+
+void EditBox::setContent(const std::string& v) {
+    if (v == content_) return;
+    content_ = v;
+    render();
+    RaiseControlEvent(*this, Event::ContentChanged);
+}
+
+void EditBox::userChanged(const std::string& widgetText) {
+    std::string v = multiLine_ ? toCrLf(Q(widgetText)) : widgetText;
+    if (v == content_) return;
+    content_ = v;
+    RaiseControlEvent(*this, Event::ContentChanged);
+}
+
+void EditBox::setBackColor(Colour v) {
+    backColor_ = v;
+    render();
+}
+void EditBox::setTextColor(Colour v) {
+    textColor_ = v;
+    render();
+}
+void EditBox::setFontSize(int points) {
+    font_.size = points;
+    render();
+}
+void EditBox::setFontFace(const std::string& face) {
+    font_.face = face;
+    render();
+}
+void EditBox::setReadOnly(bool v) {
+    readOnly_ = v;
+    render();
+}
+
+// ---------------------------------------------------------------------------
+// CheckBox / RadioBox
+
+CheckBox::CheckBox(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    caption_ = def.text;
+    checked_ = prop(def, "checked") == "1";
+    backColor_ = colourProp(def, "backColor", kSystemColour);
+    textColor_ = colourProp(def, "textColor", 0);
+    font_.size = intProp(def, "fontSize", 9);
+    QAbstractButton* b;
+    if (def.kind == Kind::RadioBox) b = new QRadioButton(hostWidget());
+    else b = new QCheckBox(hostWidget());
+    b->setAutoFillBackground(true);
+    QObject::connect(b, &QAbstractButton::clicked, b, [this](bool c) { userToggled(c); });
+    attachWidget(b);
+}
+
+void CheckBox::renderAll() {
+    auto* b = dynamic_cast<QAbstractButton*>(widget_);
+    if (!b) return;
+    b->setText(Q(caption_));
+    b->setChecked(checked_);
+    QPalette p = b->palette();
+    if (backColor_ != kSystemColour) p.setColor(QPalette::Window, ToQColor(backColor_));
+    p.setColor(QPalette::WindowText, ToQColor(textColor_));
+    b->setPalette(p);
+    b->setFont(MakeQFont(font_.face, font_.size));
+}
+void CheckBox::setCaption(const std::string& v) {
+    caption_ = v;
+    renderAll();
+}
+void CheckBox::setChecked(bool v) {
+    checked_ = v;
+    renderAll();
+}
+void CheckBox::setBackColor(Colour v) {
+    backColor_ = v;
+    renderAll();
+}
+void CheckBox::setTextColor(Colour v) {
+    textColor_ = v;
+    renderAll();
+}
+void CheckBox::setFontFace(const std::string& face) {
+    font_.face = face;
+    renderAll();
+}
+void CheckBox::setFontSize(int points) {
+    font_.size = points;
+    renderAll();
+}
+void CheckBox::userToggled(bool c) {
+    checked_ = c;
+    RaiseControlEvent(*this, Event::Clicked);
+}
+
+// ---------------------------------------------------------------------------
+// Button
+
+Button::Button(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    caption_ = def.text;
+    auto* b = new QPushButton(hostWidget());
+    QObject::connect(b, &QPushButton::clicked, b, [this] { RaiseControlEvent(*this, Event::Clicked); });
+    attachWidget(b);
+}
+void Button::renderAll() {
+    if (auto* b = dynamic_cast<QPushButton*>(widget_)) b->setText(Q(caption_));
+}
+void Button::setCaption(const std::string& v) {
+    caption_ = v;
+    renderAll();
+}
+
+// ---------------------------------------------------------------------------
+// Timer
+
+Timer::Timer(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    timer_ = new QTimer(qApp);
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { RaiseControlEvent(*this, Event::PeriodElapsed); });
+    setPeriod(intProp(def, "period", 0));
+}
+Timer::~Timer() {
+    if (timer_) {
+        timer_->stop();
+        timer_->deleteLater();
+    }
+}
+void Timer::setPeriod(int ms) {
+    period_ = ms;
+    if (!timer_) return;
+    if (ms <= 0) {
+        timer_->stop();
+    } else {
+        timer_->start(ms);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// StatusBar
+
+namespace {
+class StatusWidget : public QWidget {
+public:
+    StatusWidget(StatusBar& s, QWidget* parent) : QWidget(parent), bar_(s) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QColor back = bar_.backColor() == kSystemColour ? palette().color(QPalette::Window) : ToQColor(bar_.backColor());
+        p.fillRect(rect(), back);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+    }
+
+private:
+    StatusBar& bar_;
+};
+} // namespace
+
+StatusBar::StatusBar(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    int n = intProp(def, "panes", 1);
+    panes_.resize(static_cast<std::size_t>(std::max(1, n)));
+    auto widths = splitComma(prop(def, "paneWidths"));
+    for (std::size_t i = 0; i < panes_.size() && i < widths.size(); ++i) {
+        try {
+            panes_[i].width = std::stoi(widths[i]);
+        } catch (...) {
+        }
+    }
+    backColor_ = colourProp(def, "backColor", kSystemColour);
+    if (height_ <= 0) height_ = 22;
+    attachWidget(new StatusWidget(*this, hostWidget()));
+}
+std::string StatusBar::text(int pane) const {
+    if (pane < 0 || pane >= paneCount()) return {};
+    return panes_[static_cast<std::size_t>(pane)].text;
+}
+void StatusBar::setText(int pane, const std::string& text) {
+    if (pane < 0 || pane >= paneCount()) return;
+    panes_[static_cast<std::size_t>(pane)].text = text;
+    renderAll();
+}
+int StatusBar::paneWidth(int pane) const {
+    if (pane < 0 || pane >= paneCount()) return 0;
+    return panes_[static_cast<std::size_t>(pane)].width;
+}
+void StatusBar::setPaneWidth(int pane, int width) {
+    if (pane < 0 || pane >= paneCount()) return;
+    panes_[static_cast<std::size_t>(pane)].width = width;
+    renderAll();
+}
+void StatusBar::setBackColor(Colour v) {
+    backColor_ = v;
+    renderAll();
+}
+void StatusBar::renderAll() {
+    if (widget_) widget_->update();
+}
+
+// ---------------------------------------------------------------------------
+// ToolBar
+
+namespace {
+QIcon toolIcon(int index, QStyle* st) {
+    switch (index) {
+    case 1: return st->standardIcon(QStyle::SP_FileIcon);
+    case 2: return st->standardIcon(QStyle::SP_DialogOpenButton);
+    case 3: return st->standardIcon(QStyle::SP_DialogSaveButton);
+    case 4: return st->standardIcon(QStyle::SP_ArrowForward);
+    case 5: return st->standardIcon(QStyle::SP_ArrowBack);
+    default: return st->standardIcon(QStyle::SP_FileIcon);
+    }
+}
+} // namespace
+
+ToolBar::ToolBar(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    auto* tb = new QToolBar(hostWidget());
+    tb->setIconSize(QSize(16, 16));
+    tb->setAutoFillBackground(true);
+    auto items = splitComma(prop(def, "buttons"));
+    int index = 0;
+    for (const std::string& it : items) {
+        Btn b;
+        if (it == "|") {
+            b.separator = true;
+            b.action = tb->addSeparator();
+        } else {
+            b.caption = it;
+            b.tip = it;
+            b.action = tb->addAction(toolIcon(index, tb->style()), Q(it));
+            b.action->setToolTip(Q(it));
+            QObject::connect(b.action, &QAction::triggered, b.action, [this, index] { buttonPressed(index); });
+        }
+        buttons_.push_back(b);
+        ++index;
+    }
+    backColor_ = colourProp(def, "backColor", kSystemColour);
+    attachWidget(tb);
+}
+int ToolBar::state(int index) const {
+    if (index < 0 || index >= buttonCount()) return 0;
+    return buttons_[static_cast<std::size_t>(index)].state;
+}
+void ToolBar::addState(int index, int flags) {
+    if (index < 0 || index >= buttonCount()) return;
+    buttons_[static_cast<std::size_t>(index)].state |= flags;
+    renderAll();
+}
+void ToolBar::removeState(int index, int flags) {
+    if (index < 0 || index >= buttonCount()) return;
+    buttons_[static_cast<std::size_t>(index)].state &= ~flags;
+    renderAll();
+}
+std::string ToolBar::tipText(int index) const {
+    if (index < 0 || index >= buttonCount()) return {};
+    return buttons_[static_cast<std::size_t>(index)].tip;
+}
+void ToolBar::setTipText(int index, const std::string& text) {
+    if (index < 0 || index >= buttonCount()) return;
+    buttons_[static_cast<std::size_t>(index)].tip = text;
+    renderAll();
+}
+void ToolBar::setBackColor(Colour v) {
+    backColor_ = v;
+    renderAll();
+}
+void ToolBar::renderAll() {
+    for (auto& b : buttons_) {
+        if (!b.action || b.separator) continue;
+        b.action->setEnabled(!(b.state & 4));
+        b.action->setVisible(!(b.state & 8));
+        b.action->setCheckable((b.state & 1) != 0);
+        b.action->setChecked((b.state & 1) != 0);
+        b.action->setToolTip(Q(b.tip));
+    }
+    if (widget_ && backColor_ != kSystemColour) {
+        QPalette p = widget_->palette();
+        p.setColor(QPalette::Window, ToQColor(backColor_));
+        p.setColor(QPalette::Button, ToQColor(backColor_));
+        widget_->setPalette(p);
+    }
+}
+void ToolBar::buttonPressed(int index) {
+    if (state(index) & 4) return;
+    EventArgs a;
+    a.index = index;
+    RaiseControlEvent(*this, Event::ButtonClicked, a);
+}
+
+// ---------------------------------------------------------------------------
+// BalloonTip
+
+BalloonTip::BalloonTip(Window& w, const ControlDef& def, int id) : Control(w, def, id) {}
+
+bool BalloonTip::attach(Control& target, const std::string& text, int icon) {
+    Tip t;
+    t.text = text;
+    t.icon = icon;
+    tips_[target.id()] = t;
+    if (QWidget* w = target.widget()) w->setToolTip(QDisplay(text));
+    return true;
+}
+
+bool BalloonTip::attach(Control& target, const std::string& text, int icon, int left, int top, int width,
+                        int height) {
+    Tip t;
+    t.text = text;
+    t.icon = icon;
+    t.hasRect = true;
+    t.left = left;
+    t.top = top;
+    t.width = width;
+    t.height = height;
+    tips_[target.id()] = t;
+    if (QWidget* w = target.widget()) {
+        w->setToolTip(QDisplay(text));
+        if (!text.empty() && w->isVisible() && w->underMouse())
+            QToolTip::showText(w->mapToGlobal(QPoint(left + width / 2, top + height)), QDisplay(text), w);
+    }
+    return true;
+}
+
+const BalloonTip::Tip* BalloonTip::tipOf(const Control& target) const {
+    auto it = tips_.find(target.id());
+    return it == tips_.end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------------------
+// StyledMenu
+
+StyledMenu::StyledMenu(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    colorScheme_ = intProp(def, "colorScheme", 0);
+}
+void StyledMenu::setColorScheme(int v) {
+    colorScheme_ = v;
+    renderAll();
+}
+void StyledMenu::setFontFace(const std::string& v) {
+    fontFace_ = v;
+    renderAll();
+}
+Colour StyledMenu::colour(const std::string& which) const {
+    auto it = colours_.find(which);
+    return it == colours_.end() ? 0 : it->second;
+}
+void StyledMenu::setColour(const std::string& which, Colour v) {
+    colours_[which] = v;
+    renderAll();
+}
+void StyledMenu::renderAll() {
+    QWidget* top = window_.qwindow();
+    if (!top) return;
+    auto* bar = top->findChild<QMenuBar*>();
+    if (!bar) return;
+    QFont f = MakeQFont(fontFace_, 0);
+    f.setPointSize(QApplication::font().pointSize());
+    bar->setFont(f);
+    for (QMenu* m : bar->findChildren<QMenu*>()) m->setFont(f);
+    // Scheme 0 uses the colours written by the program; 1 to 3 are the control's own presets.
+    static const Colour presets[4][3] = {
+        {0, 0, 0}, {0xF5E6D7, 0xC07830, 0}, {0xE0ECEC, 0x808080, 0}, {0xD8F0E0, 0x40A060, 0}};
+    Colour back, hot, text;
+    if (colorScheme_ >= 1 && colorScheme_ <= 3) {
+        back = presets[colorScheme_][0];
+        hot = presets[colorScheme_][1];
+        text = presets[colorScheme_][2];
+    } else {
+        if (colours_.empty()) return;
+        back = colour("MenuBarBackColor");
+        hot = colour("SelectedFillColor");
+        text = colour("ItemTextColor");
+    }
+    QString css = QStringLiteral("QMenuBar { background: %1; color: %3; } QMenuBar::item:selected { background: %2; }"
+                                 " QMenu { background: %1; color: %3; } QMenu::item:selected { background: %2; color: white; }")
+                      .arg(ToQColor(back).name(), ToQColor(hot).name(), ToQColor(text).name());
+    bar->setStyleSheet(css);
+}
+
+// ---------------------------------------------------------------------------
+// CommonDlg
+
+CommonDlg::CommonDlg(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+    std::string f = prop(def, "filter");
+    if (!f.empty()) filter = f;
+    std::string e = prop(def, "defaultExtension");
+    if (!e.empty()) defaultExtension = e;
+}
+
+bool CommonDlg::open() {
+    auto r = FileDialogShow(dialogType, filter, title, initialDirectory, defaultExtension, &window_);
+    if (!r) return false;
+    fileName = *r;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,327 @@
+// The dialog host: the Qt host shows real modal dialogs, the scripted host
+// answers from queued replies (tests). The free functions go through whichever
+// host is current.
+
+#include "platform/dialogs.h"
+
+#include "platform/controls.h"
+#include "platform/dialog_helpers.h"
+#include "platform/qt_support.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace platform {
+
+// ---- pure rules ------------------------------------------------------------
+
+MessageBoxLayout MessageBoxLayoutForStyle(int style) {
+    MessageBoxLayout l;
+    switch (style & 0x0F) {
+    case 1:
+        l.buttons = {kIdOk, kIdCancel};
+        l.escapeButton = kIdCancel;
+        break;
+    case 3:
+        l.buttons = {kIdYes, kIdNo, kIdCancel};
+        l.escapeButton = kIdCancel;
+        break;
+    case 4:
+        // Windows offers no close button on a Yes/No box: one of the two must be chosen.
+        l.buttons = {kIdYes, kIdNo};
+        l.escapeButton = -1;
+        break;
+    default:
+        l.buttons = {kIdOk};
+        l.escapeButton = kIdOk;
+        break;
+    }
+    l.defaultButton = l.buttons.front();
+    switch (style & 0xF0) {
+    case 16: l.icon = MessageIcon::Stop; break;
+    case 32: l.icon = MessageIcon::Question; break;
+    case 48: l.icon = MessageIcon::Warning; break;
+    case 64: l.icon = MessageIcon::Information; break;
+    default: l.icon = MessageIcon::None; break;
+    }
+    return l;
+}
+
+namespace {
+
+std::vector<std::string> splitOn(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (;;) {
+        auto pos = s.find(sep, start);
+        parts.push_back(s.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
+        if (pos == std::string::npos) break;
+        start = pos + 1;
+    }
+    return parts;
+}
+
+std::string trimmed(const std::string& s) {
+    auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    auto e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+} // namespace
+
+std::string QtFileFilter(const std::string& windowsFilter) {
+    if (windowsFilter.empty()) return {};
+    std::vector<std::string> parts = splitOn(windowsFilter, '|');
+    std::string out;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string desc = trimmed(parts[i]);
+        std::vector<std::string> pats;
+        for (const std::string& p : splitOn(parts[i + 1], ';'))
+            if (!trimmed(p).empty()) pats.push_back(trimmed(p));
+        if (pats.empty()) continue;
+        std::string patterns;
+        for (const std::string& p : pats) patterns += (patterns.empty() ? "" : " ") + p;
+        // The description usually repeats the patterns in parentheses; Qt wants
+        // them once, after a blank, so the repeated ones are dropped.
+        if (!desc.empty() && desc.back() == ')') {
+            auto open = desc.rfind('(');
+            if (open != std::string::npos) desc = trimmed(desc.substr(0, open));
+        }
+        if (!out.empty()) out += ";;";
+        out += desc.empty() ? "(" + patterns + ")" : desc + " (" + patterns + ")";
+    }
+    return out;
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
+    std::string ext = extension;
+    if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
+    if (ext.empty() || path.empty()) return path;
+    auto slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string::npos) return path;
+    return path + "." + ext;
+}
+
+// ---- the current host -------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<DialogHost>& hostSlot() {
+    static std::unique_ptr<DialogHost> host;
+    return host;
+}
+
+std::string ownerName(Window* owner) { return owner ? owner->name() : std::string(); }
+
+QWidget* ownerWidget(Window* owner) {
+    return owner ? static_cast<QWidget*>(owner->qwindow()) : nullptr;
+}
+
+
+// The Qt host needs the owner's widget, which a DialogRequest (names only) does
+// not carry: the free functions hand it over here for the duration of one call.
+QWidget* g_pendingParent = nullptr;
+
+struct ParentScope {
+    explicit ParentScope(QWidget* w) : saved(g_pendingParent) { g_pendingParent = w; }
+    ~ParentScope() { g_pendingParent = saved; }
+    QWidget* saved;
+};
+
+class QtDialogHost : public DialogHost {
+public:
+    int message(const DialogRequest& r) override {
+        MessageBoxLayout layout = MessageBoxLayoutForStyle(r.style);
+        QMessageBox box(g_pendingParent);
+        box.setWindowTitle(Q(r.caption));
+        box.setText(QDisplay(r.text));
+        switch (layout.icon) {
+        case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        std::vector<std::pair<QAbstractButton*, int>> buttons;
+        for (int code : layout.buttons) {
+            QMessageBox::StandardButton sb = code == kIdOk       ? QMessageBox::Ok
+                                             : code == kIdCancel ? QMessageBox::Cancel
+                                             : code == kIdYes    ? QMessageBox::Yes
+                                                                 : QMessageBox::No;
+            QPushButton* b = box.addButton(sb);
+            buttons.emplace_back(b, code);
+            if (code == layout.defaultButton) box.setDefaultButton(b);
+            if (code == layout.escapeButton) box.setEscapeButton(b);
+        }
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        for (auto& [b, code] : buttons)
+            if (b == clicked) return code;
+        return layout.escapeButton >= 0 ? layout.escapeButton : layout.defaultButton;
+    }
+
+    std::optional<std::string> input(const DialogRequest& r) override {
+        QDialog dlg(g_pendingParent);
+        dlg.setWindowTitle(Q(r.caption));
+        auto* layout = new QVBoxLayout(&dlg);
+        auto* prompt = new QLabel(QDisplay(r.text), &dlg);
+        prompt->setWordWrap(true);
+        auto* edit = new QLineEdit(Q(r.initial), &dlg);
+        edit->selectAll();
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+        layout->addWidget(prompt);
+        layout->addWidget(edit);
+        layout->addWidget(buttons);
+        dlg.setMinimumWidth(360);
+        edit->setFocus();
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        return edit->text().toStdString();
+    }
+
+    std::optional<std::string> file(const DialogRequest& r) override {
+        QFileDialog dlg(g_pendingParent, Q(r.caption), Q(r.initial));
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        const bool save = r.style == 1;
+        dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        std::string filter = QtFileFilter(r.filter);
+        if (!filter.empty()) dlg.setNameFilters(Q(filter).split(QStringLiteral(";;")));
+        if (!r.defaultExtension.empty()) dlg.setDefaultSuffix(Q(r.defaultExtension));
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        QStringList files = dlg.selectedFiles();
+        if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+        return WithDefaultExtension(files.front().toStdString(), r.defaultExtension);
+    }
+
+    std::optional<std::string> folder(const DialogRequest& r) override {
+        QString dir = QFileDialog::getExistingDirectory(
+            g_pendingParent, Q(r.caption), QString(),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        if (dir.isEmpty()) return std::nullopt;
+        return dir.toStdString();
+    }
+};
+
+std::string describe(const DialogRequest& r) {
+    std::string s = "unexpected " + r.kind + " dialog";
+    if (!r.owner.empty()) s += " over " + r.owner;
+    s += ": caption \"" + r.caption + "\", text \"" + r.text + "\"";
+    if (r.kind == "message") s += ", style " + std::to_string(r.style);
+    if (!r.initial.empty()) s += ", initial \"" + r.initial + "\"";
+    return s;
+}
+
+} // namespace
+
+void SetDialogHost(std::unique_ptr<DialogHost> host) { hostSlot() = std::move(host); }
+
+DialogHost& CurrentDialogHost() {
+    auto& host = hostSlot();
+    if (!host) host = MakeQtDialogHost();
+    return *host;
+}
+
+std::unique_ptr<DialogHost> MakeQtDialogHost() { return std::make_unique<QtDialogHost>(); }
+
+// ---- the free functions -------------------------------------------------------
+
+int MessageBoxShow(const std::string& text, int style, const std::string& caption, Window* owner) {
+    DialogRequest r;
+    r.kind = "message";
+    r.owner = ownerName(owner);
+    r.caption = caption;
+    r.text = text;
+    r.style = style;
+    ParentScope scope(ownerWidget(owner));
+    return CurrentDialogHost().message(r);
+}
+
+std::optional<std::string> InputBoxShow(const std::string& prompt, const std::string& title,
+                                        const std::string& initial, Window* owner) {
+    DialogRequest r;
+    r.kind = "input";
+    r.owner = ownerName(owner);
+    r.caption = title;
+    r.text = prompt;
+    r.initial = initial;
+    ParentScope scope(ownerWidget(owner));
+    return CurrentDialogHost().input(r);
+}
+
+std::optional<std::string> FileDialogShow(int type, const std::string& filter, const std::string& title,
+                                          const std::string& initialDirectory,
+                                          const std::string& defaultExtension, Window* owner) {
+    DialogRequest r;
+    r.kind = "file";
+    r.owner = ownerName(owner);
+    r.caption = title;
+    r.initial = initialDirectory;
+    r.style = type;
+    r.filter = filter;
+    r.defaultExtension = defaultExtension;
+    ParentScope scope(ownerWidget(owner));
+    return CurrentDialogHost().file(r);
+}
+
+std::optional<std::string> ShellBrowseFolder(const std::string& title, Window* owner) {
+    DialogRequest r;
+    r.kind = "folder";
+    r.owner = ownerName(owner);
+    r.caption = title;
+    ParentScope scope(ownerWidget(owner));
+    return CurrentDialogHost().folder(r);
+}
+
+// ---- the scripted host ------------------------------------------------------------
+
+std::optional<ScriptedDialogHost::Reply> ScriptedDialogHost::next(const DialogRequest& r) {
+    shown_.push_back(r);
+    if (!replies_.empty()) {
+        Reply reply = std::move(replies_.front());
+        replies_.pop_front();
+        return reply;
+    }
+    if (!answerUnexpected_) {
+        std::string what = describe(r);
+        if (onUnexpected)
+            onUnexpected(what);
+        else
+            std::fprintf(stderr, "%s\n", what.c_str());
+    }
+    return std::nullopt;
+}
+
+int ScriptedDialogHost::message(const DialogRequest& r) {
+    auto reply = next(r);
+    return reply ? reply->button : kIdOk;
+}
+
+std::optional<std::string> ScriptedDialogHost::input(const DialogRequest& r) {
+    auto reply = next(r);
+    return reply ? reply->text : std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogHost::file(const DialogRequest& r) {
+    auto reply = next(r);
+    return reply ? reply->text : std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogHost::folder(const DialogRequest& r) {
+    auto reply = next(r);
+    return reply ? reply->text : std::nullopt;
+}
+
+} // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+// Modal dialogs: message box, input box, file dialogs, folder chooser. All go
+// through one dialog host: the Qt host shows real dialogs; tests install a
+// scripted host that answers from queued replies and records every dialog.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// Message box result codes.
+enum { kIdOk = 0, kIdCancel = 1, kIdYes = 5, kIdNo = 6 };
+
+// style: buttons 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No; plus icon
+// 16 stop, 32 question, 48 warning, 64 information.
+int MessageBoxShow(const std::string& text, int style, const std::string& caption, Window* owner);
+// nullopt when cancelled.
+std::optional<std::string> InputBoxShow(const std::string& prompt, const std::string& title,
+                                        const std::string& initial, Window* owner);
+// type 0 open, 1 save; filter as "Description(*.ext)|*.ext"; nullopt when cancelled.
+std::optional<std::string> FileDialogShow(int type, const std::string& filter, const std::string& title,
+                                          const std::string& initialDirectory,
+                                          const std::string& defaultExtension, Window* owner);
+std::optional<std::string> ShellBrowseFolder(const std::string& title, Window* owner);
+
+struct DialogRequest {
+    std::string kind; // "message", "input", "file", "folder"
+    std::string owner; // window definition name, empty for none
+    std::string caption;
+    std::string text;    // message text or input prompt
+    std::string initial; // input box initial text, file dialog initial directory
+    int style = 0;       // message box style, file dialog type
+    std::string filter, defaultExtension;
+};
+
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+    virtual int message(const DialogRequest& r) = 0;
+    virtual std::optional<std::string> input(const DialogRequest& r) = 0;
+    virtual std::optional<std::string> file(const DialogRequest& r) = 0;
+    virtual std::optional<std::string> folder(const DialogRequest& r) = 0;
+};
+
+void SetDialogHost(std::unique_ptr<DialogHost> host);
+DialogHost& CurrentDialogHost();
+std::unique_ptr<DialogHost> MakeQtDialogHost();
+
+// Answers dialogs from replies queued by a test and records every dialog shown.
+// A dialog without a queued reply is reported through the failure callback and
+// answered with OK / cancel.
+class ScriptedDialogHost : public DialogHost {
+public:
+    struct Reply {
+        int button = kIdOk;             // message boxes
+        std::optional<std::string> text; // input / file / folder: nullopt = cancel
+    };
+    void queueButton(int button) { replies_.push_back({button, std::nullopt}); }
+    void queueText(std::optional<std::string> text) { replies_.push_back({kIdOk, std::move(text)}); }
+    // Every dialog without a queued reply is answered with OK (or cancel) silently.
+    void setAnswerUnexpected(bool v) { answerUnexpected_ = v; }
+    const std::vector<DialogRequest>& shown() const { return shown_; }
+    void clearShown() { shown_.clear(); }
+    std::size_t pending() const { return replies_.size(); }
+    std::function<void(const std::string&)> onUnexpected;
+
+    int message(const DialogRequest& r) override;
+    std::optional<std::string> input(const DialogRequest& r) override;
+    std::optional<std::string> file(const DialogRequest& r) override;
+    std::optional<std::string> folder(const DialogRequest& r) override;
+
+private:
+    std::optional<Reply> next(const DialogRequest& r);
+    std::deque<Reply> replies_;
+    std::vector<DialogRequest> shown_;
+    bool answerUnexpected_ = false;
+};
+
+} // namespace platform

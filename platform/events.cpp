@@ -1,0 +1,101 @@
+// Binding table, event dispatch and the queue of routines that run after the
+// outermost handler has returned.
+#include "platform/events.h"
+
+#include "platform/controls.h"
+#include "platform/runtime.h"
+
+#include <QTimer>
+
+#include <deque>
+#include <map>
+#include <tuple>
+
+namespace platform {
+namespace {
+
+using Key = std::tuple<std::string, std::string, Event>;
+
+std::map<Key, Handler>& bindings() {
+    static std::map<Key, Handler> table;
+    return table;
+}
+
+int g_depth = 0;
+ControlRef g_source;
+std::deque<std::function<void()>> g_queue;
+bool g_drainScheduled = false;
+bool g_draining = false;
+
+void scheduleDrain() {
+    if (g_drainScheduled) return;
+    g_drainScheduled = true;
+    QTimer::singleShot(0, [] {
+        g_drainScheduled = false;
+        RunQueuedRoutines();
+    });
+}
+
+} // namespace
+
+void Bind(const std::string& window, const std::string& control, Event event, Handler handler) {
+    bindings()[Key{window, control, event}] = std::move(handler);
+}
+
+bool HasBinding(const std::string& window, const std::string& control, Event event) {
+    return bindings().count(Key{window, control, event}) != 0;
+}
+
+ControlRef EventGetSource() { return g_source; }
+
+int HandlerDepth() { return g_depth; }
+
+void Defer(std::function<void()> fn) {
+    g_queue.push_back(std::move(fn));
+    scheduleDrain();
+}
+
+void ThreadStart(std::function<void()> routine) { Defer(std::move(routine)); }
+
+bool HasQueuedRoutines() { return !g_queue.empty(); }
+
+void RunQueuedRoutines() {
+    // Queued work runs only outside every handler, in the order it was queued;
+    // each routine counts as a handler of its own, so what it queues runs after it.
+    if (g_depth > 0 || g_draining) return;
+    g_draining = true;
+    while (!g_queue.empty()) {
+        auto fn = std::move(g_queue.front());
+        g_queue.pop_front();
+        ++g_depth;
+        fn();
+        --g_depth;
+    }
+    g_draining = false;
+}
+
+bool RaiseEvent(Window& w, const std::string& bindingName, ControlRef source, Event e, EventArgs& args) {
+    auto it = bindings().find(Key{w.name(), bindingName, e});
+    if (it == bindings().end()) return false;
+    Handler h = it->second; // a copy: the handler may rebind or destroy things
+    args.source = source;
+    ControlRef previous = g_source;
+    g_source = source;
+    ++g_depth;
+    h(args);
+    --g_depth;
+    g_source = previous;
+    if (g_depth == 0 && !g_draining && !g_queue.empty()) RunQueuedRoutines();
+    return true;
+}
+
+bool RaiseControlEvent(Control& c, Event e, EventArgs& args) {
+    return RaiseEvent(c.window(), c.bindingName(), c.ref(), e, args);
+}
+
+bool RaiseControlEvent(Control& c, Event e) {
+    EventArgs a;
+    return RaiseControlEvent(c, e, a);
+}
+
+} // namespace platform

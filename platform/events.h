@@ -1,0 +1,77 @@
+#pragma once
+// Events of windows, controls and menu items, and their binding to handlers.
+// Handlers are bound by (window definition name, control or menu item name, event)
+// before the window is loaded; copies made with ControlCopy share the handlers
+// of the control they were copied from.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct ControlRef {
+    int window = 0;  // instance id of the window, 0 = none
+    int control = 0; // id of the control inside the registry, 0 = the window itself
+    bool isNull() const { return window == 0; }
+    friend bool operator==(const ControlRef&, const ControlRef&) = default;
+};
+
+enum class Event {
+    // window
+    Created,
+    CanClose,
+    Activated,
+    PositionChanged,
+    // menu item
+    Selected,
+    // common to controls
+    Clicked,
+    LeftButtonDown,
+    LeftButtonUp,
+    RightButtonDown,
+    RightButtonUp,
+    DoubleClicked,
+    MouseMoved,
+    GotFocus,
+    LostFocus,
+    KeyDown,
+    CharInput,
+    // kind specific
+    ContentChanged, // EditBox text changed (only when it really changed)
+    SpinnerPressed, // EditBox manual spinner: index 1 up, -1 down
+    PeriodElapsed,  // Timer
+    ButtonClicked,  // ToolBar: index of the button, separators counted
+    ColorChosen,    // ColorPicker
+    ItemSelected,   // ComboBox / FileBox: index of the item
+    EditStarted,    // AdvancedGrid: an in-place edit begins
+    EditFinished,   // AdvancedGrid: an in-place edit ended
+    GridClicked,    // AdvancedGrid: a cell was clicked (x, y)
+    FocusMoved,     // AdvancedGrid: the focus cell moved
+};
+
+struct EventArgs {
+    ControlRef source;
+    int x = 0, y = 0;
+    int keyState = 0; // 1 Ctrl, 2 Shift, 4 Alt
+    int keyCode = 0;  // Windows virtual-key code (46 = Delete)
+    int index = 0;    // toolbar button, list item, spinner direction
+    bool allow = true; // CanClose: a handler sets false to keep the window open
+};
+
+using Handler = std::function<void(EventArgs&)>;
+
+// control = "" binds to the window itself.
+void Bind(const std::string& window, const std::string& control, Event event, Handler handler);
+bool HasBinding(const std::string& window, const std::string& control, Event event);
+
+// The control (or window, or menu item) that raised the event being handled.
+ControlRef EventGetSource();
+
+// Runs fn after the outermost running handler has returned (at once when no
+// handler runs). Used for work that must not run inside the handler that asked.
+void Defer(std::function<void()> fn);
+
+// Depth of handlers currently running on the interface thread.
+int HandlerDepth();
+
+} // namespace platform

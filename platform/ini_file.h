@@ -1,0 +1,82 @@
+#pragma once
+// INI files with the semantics of the Windows profile-string functions:
+// - the first section and the first key of that section whose names match
+//   are used; names match case-insensitively for ASCII letters only (never
+//   inside a double-byte character), blanks around names are ignored;
+// - a read value loses the blanks around it and one pair of matching single
+//   or double quotes that encloses all of it, and is at most 10,239 bytes
+//   (cut before a character that would not fit whole);
+// - lines whose first non-blank character is ';' are comments; lines end with
+//   CR, LF or CR LF;
+// - a missing file, section or key reads as the empty text;
+// - a write replaces the key's line in place (keeping the file's spelling of
+//   the key), or adds "key=value" after the last non-blank line of the first
+//   matching section, or adds the section and the key at the end of the file;
+//   new lines end with CR LF; values are written as they are, without escaping.
+// Files hold GB18030 bytes; names and values are UTF-8 at this interface.
+// Lines that a write does not change keep their bytes exactly, and a file is
+// always replaced atomically (temporary file in the same folder, then rename).
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The longest value a read returns, in bytes of the file's encoding.
+inline constexpr std::size_t kIniMaxValueBytes = 10239;
+// Larger files are refused: not read, and not rewritten.
+inline constexpr std::size_t kIniMaxFileBytes = 64u << 20;
+
+std::string IniReadValue(const std::string& path, const std::string& section, const std::string& key);
+// False when the file exists but cannot be read, or cannot be replaced.
+bool IniWriteValue(const std::string& path, const std::string& section, const std::string& key,
+                   const std::string& value);
+
+class IniDocument;
+
+// Reads many keys of one file from a single parse.
+class IniReader {
+public:
+    explicit IniReader(const std::string& path, std::size_t maxFileBytes = kIniMaxFileBytes);
+    ~IniReader();
+    IniReader(const IniReader&) = delete;
+    IniReader& operator=(const IniReader&) = delete;
+
+    // False when the file exists but is unreadable or larger than the limit
+    // (every read then gives the empty text). A missing file is ok.
+    bool ok() const { return ok_; }
+    bool exists() const { return exists_; }
+    std::string read(const std::string& section, const std::string& key) const;
+
+private:
+    std::unique_ptr<IniDocument> doc_;
+    bool ok_ = false;
+    bool exists_ = false;
+};
+
+// Many writes with one read and one replacement of the file. The result is
+// the same as writing the keys one by one with IniWriteValue in the same order.
+class IniBatch {
+public:
+    explicit IniBatch(const std::string& path);
+    ~IniBatch();
+    IniBatch(const IniBatch&) = delete;
+    IniBatch& operator=(const IniBatch&) = delete;
+
+    void write(const std::string& section, const std::string& key, const std::string& value);
+    // Sees the writes not yet committed.
+    std::string read(const std::string& section, const std::string& key) const;
+    // Replaces the file with the result of all writes (nothing to do when
+    // there were none). False when the file existed but could not be read, or
+    // could not be replaced; error then says why.
+    bool commit(std::string* error = nullptr);
+
+private:
+    std::string path_;
+    std::unique_ptr<IniDocument> doc_;
+    bool loadFailed_ = false;
+    bool pending_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Platform-internal helpers shared by the Qt-side implementation files.
+
+#include "platform/controls.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+inline QColor ToQColor(Colour c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+inline Colour FromQColor(const QColor& c) {
+    return static_cast<Colour>(c.red()) | (static_cast<Colour>(c.green()) << 8) |
+           (static_cast<Colour>(c.blue()) << 16);
+}
+inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+// Captions keep CR LF; Qt draws LF.
+inline QString QDisplay(const std::string& s) { return Q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// The Qt font for a logical face and a size in points (or pixels when pixels is true).
+QFont MakeQFont(const std::string& face, int size, bool bold = false, bool pixels = false);
+
+// Installs the bridge that turns Qt input events of w into events of control c.
+void InstallEventBridge(QWidget* w, Control* c);
+
+// Registers the font substitutions for the logical faces ("宋体", "Arial").
+void InstallFontSubstitutions();
+
+// Parses a .cur (or 32-bit/24-bit .ico-like) byte block into a cursor; false when it is no cursor.
+bool CursorFromBytes(const std::string& bytes, QCursor* out);
+
+} // namespace platform

@@ -1,0 +1,287 @@
+// Application run time: start, message loop, exit, pending events, time,
+// screen and frame metrics, taskbar, mouse, clipboard, files, fatal errors.
+#include "platform/runtime.h"
+
+#include "platform/controls.h"
+#include "platform/fatal.h"
+#include "platform/qt_support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QThread>
+#include <QUrl>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+std::string g_runDir;
+std::function<DateTime()> g_clock;
+int g_screenW = 0, g_screenH = 0, g_caption = -1, g_frameX = -1, g_frameY = -1;
+void (*g_exitRoutine)() = nullptr;
+bool g_exitRan = false;
+bool g_taskbarHidden = false;
+void (*g_fatalHook)(const std::string&) = nullptr;
+std::chrono::steady_clock::time_point g_lastProcess{};
+const auto g_start = std::chrono::steady_clock::now();
+
+std::string executableDir() {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path(ec).string();
+    return p.parent_path().string();
+}
+} // namespace
+
+void AppInitRuntime() {
+    if (g_runDir.empty()) g_runDir = executableDir();
+    std::error_code ec;
+    fs::current_path(g_runDir, ec);
+    InstallFontSubstitutions();
+}
+
+void AppRegisterExitRoutine(void (*routine)()) { g_exitRoutine = routine; }
+
+void AppRunExitRoutine() {
+    if (g_exitRan) return;
+    g_exitRan = true;
+    if (g_exitRoutine) g_exitRoutine();
+}
+
+int AppRunMessageLoop() {
+    int code = QApplication::exec();
+    DestroyAllWindows();
+    AppRunExitRoutine();
+    return code;
+}
+
+void AppExit(int code) {
+    Defer([code] { QCoreApplication::exit(code); });
+}
+
+void AppProcessEvents() {
+    // Painting and timers run at most once a frame: long operations call this
+    // after every step, and a full pass per step would cost more than the step.
+    auto now = std::chrono::steady_clock::now();
+    if (now - g_lastProcess < std::chrono::milliseconds(15)) return;
+    g_lastProcess = now;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void AppSleep(int ms) {
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void AppWaitProcessingEvents(int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+std::string AppGetRunDirectory() {
+    if (g_runDir.empty()) g_runDir = executableDir();
+    return g_runDir;
+}
+
+void SetRunDirectoryForTesting(const std::string& dir) { g_runDir = dir; }
+
+std::string AppGetCurrentDirectory() {
+    std::error_code ec;
+    auto p = fs::current_path(ec);
+    return ec ? std::string() : p.string();
+}
+
+char PathSeparator() { return '/'; }
+
+std::string PathJoin(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+std::uint64_t SystemGetTickCount() {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start).count());
+}
+
+DateTime TimeGetNow() {
+    if (g_clock) return g_clock();
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+void SetClockForTesting(std::function<DateTime()> clock) { g_clock = std::move(clock); }
+
+int ScreenGetWidth() {
+    if (g_screenW > 0) return g_screenW;
+    if (auto* s = QGuiApplication::primaryScreen()) return s->geometry().width();
+    return 1024;
+}
+
+int ScreenGetHeight() {
+    if (g_screenH > 0) return g_screenH;
+    if (auto* s = QGuiApplication::primaryScreen()) return s->geometry().height();
+    return 768;
+}
+
+int GetSystemMetrics(int metric) {
+    // The caption and frame of a top-level window as the style draws them.
+    QStyle* st = qApp ? QApplication::style() : nullptr;
+    switch (metric) {
+    case SM_CYCAPTION:
+        if (g_caption >= 0) return g_caption;
+        return st ? st->pixelMetric(QStyle::PM_TitleBarHeight) : 23;
+    case SM_CXFRAME:
+        if (g_frameX >= 0) return g_frameX;
+        return st ? st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) : 4;
+    case SM_CYFRAME:
+        if (g_frameY >= 0) return g_frameY;
+        return st ? st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) : 4;
+    default:
+        return 0;
+    }
+}
+
+void SetScreenForTesting(int width, int height, int caption, int frameX, int frameY) {
+    g_screenW = width;
+    g_screenH = height;
+    g_caption = caption;
+    g_frameX = frameX;
+    g_frameY = frameY;
+}
+
+namespace {
+Window* mainWindow() {
+    // The main window is the first top-level window loaded.
+    return WindowFromRef(ControlRef{1, 0});
+}
+} // namespace
+
+void TaskbarHide() {
+    g_taskbarHidden = true;
+    if (Window* w = mainWindow()) w->setFullScreen(true);
+}
+
+void TaskbarShow() {
+    g_taskbarHidden = false;
+    if (Window* w = mainWindow()) w->setFullScreen(false);
+}
+
+bool TaskbarHidden() { return g_taskbarHidden; }
+
+int MouseGetX() { return QCursor::pos().x(); }
+int MouseGetY() { return QCursor::pos().y(); }
+void SetCursorPos(int x, int y) { QCursor::setPos(x, y); }
+
+std::string ClipboardGetText() {
+    if (!qApp) return {};
+    return S(QGuiApplication::clipboard()->text());
+}
+
+void ClipboardSetText(const std::string& text) {
+    if (!qApp) return;
+    QGuiApplication::clipboard()->setText(Q(text));
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool FileDelete(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool FileRename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    if (fs::exists(to, ec)) return false;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxBytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    auto size = fs::file_size(path, ec);
+    if (ec || size > maxBytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data(static_cast<std::size_t>(size), '\0');
+    in.read(data.data(), static_cast<std::streamsize>(size));
+    if (!in && !in.eof()) return std::nullopt;
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
+bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+    fs::path target(path);
+    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tmpl = (dir / (".~" + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) {
+        if (error) *error = std::strerror(errno);
+        return false;
+    }
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = std::strerror(errno);
+            ::close(fd);
+            ::unlink(name.data());
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        if (error) *error = std::strerror(errno);
+        ::unlink(name.data());
+        return false;
+    }
+    ::chmod(name.data(), 0644);
+    if (std::rename(name.data(), path.c_str()) != 0) {
+        if (error) *error = std::strerror(errno);
+        ::unlink(name.data());
+        return false;
+    }
+    return true;
+}
+
+void BrowserOpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(Q(url))); }
+
+void SetFatalErrorHookForTesting(void (*hook)(const std::string&)) { g_fatalHook = hook; }
+
+void FatalError(const std::string& message) {
+    std::fprintf(stderr, "fatal: %s\n", message.c_str());
+    if (g_fatalHook) g_fatalHook(message);
+    if (qApp && QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        QMessageBox::critical(nullptr, QStringLiteral("错误"), Q(message));
+    std::_Exit(3);
+}
+
+} // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+// The run time the program calls outside its windows: start and end, pending
+// events, time, screen, clipboard, files, threads, mouse. Tests replace the
+// clock, the screen and the program directory through the seams below.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// ---- application -------------------------------------------------------
+// Prepares the run time; the current directory becomes the program's directory.
+void AppInitRuntime();
+void AppRegisterExitRoutine(void (*routine)());
+// Runs the registered exit routine once (also called when the loop ends).
+void AppRunExitRoutine();
+int AppRunMessageLoop();
+// Ends the program with code after the running handler returns.
+void AppExit(int code);
+// Lets timers and painting run, but no user input.
+void AppProcessEvents();
+void AppSleep(int ms);
+void AppWaitProcessingEvents(int ms);
+
+// The program's directory, without a trailing separator.
+std::string AppGetRunDirectory();
+void SetRunDirectoryForTesting(const std::string& dir);
+std::string AppGetCurrentDirectory();
+// dir + separator + name.
+std::string PathJoin(const std::string& dir, const std::string& name);
+char PathSeparator();
+
+// ---- time --------------------------------------------------------------
+// Milliseconds since an arbitrary start, monotonic, 64 bit.
+std::uint64_t SystemGetTickCount();
+struct DateTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+DateTime TimeGetNow();
+void SetClockForTesting(std::function<DateTime()> clock); // null = the real clock
+
+// ---- screen and window metrics ------------------------------------------
+int ScreenGetWidth();
+int ScreenGetHeight();
+enum SystemMetric { SM_CYCAPTION = 4, SM_CXFRAME = 32, SM_CYFRAME = 33 };
+int GetSystemMetrics(int metric);
+// Fixes the screen size and frame metrics (tests); width 0 = the real screen.
+void SetScreenForTesting(int width, int height, int caption, int frameX, int frameY);
+
+// The main window takes the whole screen (taskbar hidden) or leaves it.
+void TaskbarHide();
+void TaskbarShow();
+bool TaskbarHidden();
+
+// ---- mouse -------------------------------------------------------------
+int MouseGetX();
+int MouseGetY();
+void SetCursorPos(int x, int y);
+
+// ---- clipboard -----------------------------------------------------------
+std::string ClipboardGetText();
+void ClipboardSetText(const std::string& text);
+
+// ---- threads -------------------------------------------------------------
+// Starts a routine "on a new thread". The routines of this program touch
+// widgets, which are not thread-safe, so the routine is queued onto the
+// interface thread and runs after the handler that started it has returned.
+void ThreadStart(std::function<void()> routine);
+// Runs every queued routine now (tests and the message loop).
+void RunQueuedRoutines();
+bool HasQueuedRoutines();
+
+// ---- files -----------------------------------------------------------------
+bool FileExists(const std::string& path);
+bool FileDelete(const std::string& path);
+bool FileRename(const std::string& from, const std::string& to);
+// Whole file; nullopt when missing, unreadable or larger than maxBytes.
+std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxBytes = 64u << 20);
+// Replaces the file atomically (temporary file in the same folder, then rename).
+bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+void BrowserOpenUrl(const std::string& url);
+
+} // namespace platform

@@ -1,0 +1,805 @@
+// Windows built from definitions, the registry of loaded windows and controls,
+// menus, and the bridge from Qt input events to the program's events.
+#include "platform/controls.h"
+#include "platform/qt_support.h"
+#include "platform/runtime.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QWidget>
+
+#include <map>
+
+namespace platform {
+
+// ---------------------------------------------------------------------------
+// Definitions
+
+namespace {
+std::map<std::string, WindowDef>& windowDefs() {
+    static std::map<std::string, WindowDef> defs;
+    return defs;
+}
+
+std::map<int, std::unique_ptr<Window>>& liveWindows() {
+    static std::map<int, std::unique_ptr<Window>> w;
+    return w;
+}
+int g_nextWindowId = 0;
+
+// Objects whose deletion waits until no handler runs.
+std::vector<std::unique_ptr<Window>> g_deadWindows;
+std::vector<std::unique_ptr<Control>> g_deadControls;
+bool g_reapScheduled = false;
+
+void scheduleReap() {
+    if (g_reapScheduled) return;
+    g_reapScheduled = true;
+    Defer([] {
+        g_reapScheduled = false;
+        g_deadControls.clear();
+        g_deadWindows.clear();
+    });
+}
+
+int g_popupDepth = 0;
+MenuItem* g_popupChosen = nullptr;
+
+int keyStateOf(Qt::KeyboardModifiers m) {
+    int s = 0;
+    if (m & Qt::ControlModifier) s |= 1;
+    if (m & Qt::ShiftModifier) s |= 2;
+    if (m & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+int virtualKeyOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_F2: return 113;
+    default: break;
+    }
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+    return qtKey & 0xFFFF;
+}
+
+Control* controlOfWidget(QObject* o) {
+    QVariant w = o->property("qfdWindow");
+    QVariant c = o->property("qfdControl");
+    if (!w.isValid() || !c.isValid()) return nullptr;
+    return ControlFromRef(ControlRef{w.toInt(), c.toInt()});
+}
+
+Window* windowOfTopWidget(QWidget* top) {
+    for (auto& [id, w] : liveWindows())
+        if (w->qwindow() == top) return w.get();
+    return nullptr;
+}
+
+// Turns mouse, key and focus events of a control's widget into the control's events.
+class EventBridge : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        Control* c = controlOfWidget(o);
+        if (!c) return false;
+        EventArgs a;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            a.x = static_cast<int>(me->position().x());
+            a.y = static_cast<int>(me->position().y());
+            a.keyState = keyStateOf(me->modifiers());
+            if (me->button() == Qt::LeftButton) RaiseControlEvent(*c, Event::LeftButtonDown, a);
+            else if (me->button() == Qt::RightButton) RaiseControlEvent(*c, Event::RightButtonDown, a);
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            a.x = static_cast<int>(me->position().x());
+            a.y = static_cast<int>(me->position().y());
+            a.keyState = keyStateOf(me->modifiers());
+            if (me->button() == Qt::LeftButton) RaiseControlEvent(*c, Event::LeftButtonUp, a);
+            else if (me->button() == Qt::RightButton) RaiseControlEvent(*c, Event::RightButtonUp, a);
+            return false;
+        }
+        case QEvent::MouseButtonDblClick: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            a.x = static_cast<int>(me->position().x());
+            a.y = static_cast<int>(me->position().y());
+            a.keyState = keyStateOf(me->modifiers());
+            if (me->button() == Qt::LeftButton) RaiseControlEvent(*c, Event::DoubleClicked, a);
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            a.x = static_cast<int>(me->position().x());
+            a.y = static_cast<int>(me->position().y());
+            a.keyState = keyStateOf(me->modifiers());
+            RaiseControlEvent(*c, Event::MouseMoved, a);
+            return false;
+        }
+        case QEvent::FocusIn:
+            RaiseControlEvent(*c, Event::GotFocus, a);
+            return false;
+        case QEvent::FocusOut:
+            RaiseControlEvent(*c, Event::LostFocus, a);
+            return false;
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            a.keyCode = virtualKeyOf(ke->key());
+            a.keyState = keyStateOf(ke->modifiers());
+            RaiseControlEvent(*c, Event::KeyDown, a);
+            if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) {
+                EventArgs ca;
+                ca.keyCode = ke->text().at(0).unicode();
+                RaiseControlEvent(*c, Event::CharInput, ca);
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+EventBridge* bridge() {
+    static EventBridge* b = new EventBridge(qApp);
+    return b;
+}
+
+// Drops user input aimed at a disabled window, without greying its controls.
+class InputBlocker : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            break;
+        default:
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) return false;
+        Window* win = windowOfTopWidget(w->window());
+        return win && win->disabled();
+    }
+};
+
+void installInputBlocker() {
+    static bool done = false;
+    if (done || !qApp) return;
+    done = true;
+    qApp->installEventFilter(new InputBlocker(qApp));
+}
+
+} // namespace
+
+// The top-level widget of a window: menu bar on top, client area below it.
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(Window& w) : win_(w) {}
+    QWidget* client = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override { win_.layoutClient(); }
+    void closeEvent(QCloseEvent* e) override {
+        if (closing_) { e->accept(); return; }
+        EventArgs a;
+        RaiseEvent(win_, "", win_.ref(), Event::CanClose, a);
+        if (!a.allow) { e->ignore(); return; }
+        e->accept();
+        // A window closed by its close box is gone, as if destroyed.
+        QPointer<WindowWidget> self(this);
+        Window* w = &win_;
+        closing_ = true;
+        Defer([w] {
+            if (ControlIsCreated(w->ref())) WindowDestroy(w);
+        });
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+            EventArgs a;
+            RaiseEvent(win_, "", win_.ref(), Event::Activated, a);
+        } else if (e->type() == QEvent::WindowStateChange) {
+            EventArgs a;
+            RaiseEvent(win_, "", win_.ref(), Event::PositionChanged, a);
+        }
+        QWidget::changeEvent(e);
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        EventArgs a;
+        RaiseEvent(win_, "", win_.ref(), Event::PositionChanged, a);
+    }
+
+private:
+    Window& win_;
+    bool closing_ = false;
+};
+
+void RegisterWindowDef(WindowDef def) {
+    std::string name = def.name;
+    windowDefs()[name] = std::move(def);
+}
+
+const WindowDef* FindWindowDef(const std::string& name) {
+    auto it = windowDefs().find(name);
+    return it == windowDefs().end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Control base
+
+Control::Control(Window& window, const ControlDef& def, int id)
+    : window_(window), kind_(def.kind), name_(def.name), bindingName_(def.name), id_(id), left_(def.left),
+      top_(def.top), width_(def.width), height_(def.height), tag_(def.tag), visible_(def.visible),
+      parentName_(def.parent) {}
+
+Control::~Control() { detachWidget(); }
+
+ControlRef Control::ref() const { return ControlRef{window_.id(), id_}; }
+
+QWidget* Control::hostWidget() const {
+    if (!parentName_.empty()) {
+        if (Control* p = window_.find(parentName_); p && p->widget()) return p->widget();
+    }
+    return window_.client();
+}
+
+void Control::attachWidget(QWidget* w) {
+    widget_ = w;
+    if (!w) return;
+    w->setProperty("qfdWindow", window_.id());
+    w->setProperty("qfdControl", id_);
+    w->setMouseTracking(true);
+    w->installEventFilter(bridge());
+    applyGeometry();
+    w->setVisible(visible_);
+}
+
+void Control::detachWidget() {
+    if (!widget_) return;
+    QWidget* w = widget_;
+    widget_ = nullptr;
+    w->removeEventFilter(bridge());
+    w->setProperty("qfdControl", QVariant());
+    w->hide();
+    w->deleteLater();
+}
+
+void Control::applyGeometry() {
+    if (widget_) widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_));
+}
+
+void Control::setLeft(int v) { left_ = v; applyGeometry(); }
+void Control::setTop(int v) { top_ = v; applyGeometry(); }
+void Control::setWidth(int v) { width_ = v; applyGeometry(); }
+void Control::setHeight(int v) { height_ = v; applyGeometry(); }
+void Control::move(int l, int t, int w, int h) {
+    left_ = l; top_ = t; width_ = w; height_ = h;
+    applyGeometry();
+}
+
+void Control::setVisible(bool v) {
+    visible_ = v;
+    if (widget_) widget_->setVisible(v);
+}
+
+void Control::setDisabled(bool v) {
+    disabled_ = v;
+    if (widget_) widget_->setEnabled(!v);
+}
+
+void Control::setMousePointer(const std::string& curBytes) {
+    mousePointer_ = curBytes;
+    if (!widget_) return;
+    QCursor cur;
+    if (CursorFromBytes(curBytes, &cur)) widget_->setCursor(cur);
+    else widget_->unsetCursor();
+}
+
+int Control::clientHeight() const { return height_; }
+
+void Control::setFocus() {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::raiseToTop() {
+    if (widget_) widget_->raise();
+}
+
+void Control::lowerToBottom() {
+    if (widget_) widget_->lower();
+}
+
+void Control::renderAll() {}
+
+void Control::copyFrom(const Control& other) {
+    left_ = other.left_;
+    top_ = other.top_;
+    width_ = other.width_;
+    height_ = other.height_;
+    tag_ = other.tag_;
+    visible_ = other.visible_;
+    disabled_ = other.disabled_;
+    mousePointer_ = other.mousePointer_;
+}
+
+// ---------------------------------------------------------------------------
+// Menu items
+
+MenuItem::MenuItem(Window& w, const MenuDef& def, int id)
+    : window_(w), name_(def.name), id_(id), caption_(def.caption), checked_(def.checked),
+      disabled_(def.disabled), visible_(def.visible) {}
+
+ControlRef MenuItem::ref() const { return ControlRef{window_.id(), -id_}; }
+
+void MenuItem::render() {
+    if (menu) {
+        menu->setTitle(Q(caption_));
+        menu->menuAction()->setEnabled(!disabled_);
+        menu->menuAction()->setVisible(visible_);
+    }
+    if (action) {
+        action->setText(Q(caption_));
+        action->setEnabled(!disabled_);
+        action->setVisible(visible_);
+        action->setCheckable(checked_);
+        action->setChecked(checked_);
+    }
+}
+
+void MenuItem::setCaption(const std::string& v) { caption_ = v; render(); }
+void MenuItem::setChecked(bool v) { checked_ = v; render(); }
+void MenuItem::setDisabled(bool v) { disabled_ = v; render(); }
+void MenuItem::setVisible(bool v) { visible_ = v; render(); }
+
+// ---------------------------------------------------------------------------
+// Windows
+
+namespace {
+std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
+    switch (def.kind) {
+    case Kind::Label:
+    case Kind::TransLabel:
+    case Kind::PicBox:
+        return std::make_unique<Label>(w, def, id);
+    case Kind::DrawPanel: return std::make_unique<DrawPanel>(w, def, id);
+    case Kind::ShapeBox: return std::make_unique<ShapeBox>(w, def, id);
+    case Kind::EditBox: return std::make_unique<EditBox>(w, def, id);
+    case Kind::CheckBox:
+    case Kind::RadioBox:
+        return std::make_unique<CheckBox>(w, def, id);
+    case Kind::Button:
+    case Kind::SuperBtn:
+        return std::make_unique<Button>(w, def, id);
+    case Kind::Timer: return std::make_unique<Timer>(w, def, id);
+    case Kind::StatusBar: return std::make_unique<StatusBar>(w, def, id);
+    case Kind::ToolBar: return std::make_unique<ToolBar>(w, def, id);
+    case Kind::BalloonTip: return std::make_unique<BalloonTip>(w, def, id);
+    case Kind::StyledMenu: return std::make_unique<StyledMenu>(w, def, id);
+    case Kind::CommonDlg: return std::make_unique<CommonDlg>(w, def, id);
+    case Kind::AdvancedGrid: return MakeAdvancedGrid(w, def, id);
+    case Kind::LineChart: return MakeLineChart(w, def, id);
+    case Kind::BarChart: return MakeBarChart(w, def, id);
+    default:
+        // Kinds without their own class yet behave as plain labels.
+        return std::make_unique<Label>(w, def, id);
+    }
+}
+} // namespace
+
+Window::Window(const WindowDef& def, int instanceId, Window* parent) : def_(def), id_(instanceId), parent_(parent) {
+    auto* ww = new WindowWidget(*this);
+    qwin_ = ww;
+    if (parent && parent->qwindow()) {
+        ww->setParent(parent->qwindow(), Qt::Window);
+    }
+    ww->setAttribute(Qt::WA_DeleteOnClose, false);
+    client_ = new QWidget(ww);
+    ww->client = client_;
+    client_->setAutoFillBackground(true);
+    caption_ = def.caption;
+    ww->setWindowTitle(Q(caption_));
+    for (auto& [k, v] : def.props) {
+        if (k == "backColor") setBackColor(static_cast<Colour>(std::stoul(v)));
+    }
+    buildMenu();
+    for (const ControlDef& cd : def.controls) createControl(cd, cd.name);
+    move(def.left, def.top, def.width, def.height);
+}
+
+Window::~Window() {
+    // Controls go first: their widgets are children of the window's widget.
+    for (auto& c : controls_) c->detachWidget();
+    controls_.clear();
+    if (qwin_) {
+        qwin_->hide();
+        qwin_->deleteLater();
+        qwin_ = nullptr;
+    }
+}
+
+void Window::buildMenu() {
+    if (def_.menu.empty()) return;
+    menuBar_ = new QMenuBar(qwin_);
+    std::vector<MenuItem*> stack; // parents by level
+    std::vector<QMenu*> menus;
+    int id = 0;
+    for (const MenuDef& md : def_.menu) {
+        if (md.level < 0) continue;
+        if (static_cast<int>(stack.size()) > md.level) {
+            stack.resize(md.level);
+            menus.resize(md.level);
+        }
+        QMenu* parentMenu = menus.empty() ? nullptr : menus.back();
+        if (md.separator) {
+            if (parentMenu) parentMenu->addSeparator();
+            continue;
+        }
+        auto item = std::make_unique<MenuItem>(*this, md, ++id);
+        MenuItem* it = item.get();
+        it->parent_ = stack.empty() ? nullptr : stack.back();
+        if (it->parent_) it->parent_->children_.push_back(it);
+        else topMenus_.push_back(it);
+        menuByName_[md.name] = it;
+        menuItems_.push_back(std::move(item));
+        // Whether this entry has children: the next entry is deeper.
+        std::size_t idx = &md - &def_.menu[0];
+        bool hasChildren = idx + 1 < def_.menu.size() && def_.menu[idx + 1].level > md.level;
+        if (md.level == 0 || hasChildren) {
+            QMenu* m = parentMenu ? parentMenu->addMenu(Q(md.caption)) : menuBar_->addMenu(Q(md.caption));
+            it->menu = m;
+            stack.push_back(it);
+            menus.push_back(m);
+        } else {
+            QAction* a = parentMenu->addAction(Q(md.caption));
+            it->action = a;
+            Window* self = this;
+            std::string name = md.name;
+            QObject::connect(a, &QAction::triggered, a, [self, it, name] {
+                it->render(); // the check mark is the program's to set
+                if (g_popupDepth > 0) {
+                    g_popupChosen = it;
+                    return;
+                }
+                EventArgs args;
+                RaiseEvent(*self, name, it->ref(), Event::Selected, args);
+            });
+        }
+        it->render();
+    }
+}
+
+int Window::menuBarHeight() const {
+    if (!menuBar_ || !menuBar_->isVisibleTo(qwin_)) return 0;
+    return menuBar_->sizeHint().height();
+}
+
+void Window::layoutClient() {
+    if (!qwin_) return;
+    int mb = menuBarHeight();
+    if (menuBar_) menuBar_->setGeometry(0, 0, qwin_->width(), mb);
+    client_->setGeometry(0, mb, qwin_->width(), std::max(0, qwin_->height() - mb));
+    // Status bars dock at the bottom of the client area.
+    for (auto& c : controls_) {
+        if (c->kind() == Kind::StatusBar) {
+            c->move(0, client_->height() - c->height(), client_->width(), c->height());
+        }
+    }
+}
+
+Control* Window::createControl(const ControlDef& def, const std::string& bindingName) {
+    int id = nextControlId();
+    auto c = makeControl(*this, def, id);
+    c->bindingName_ = bindingName;
+    Control* raw = c.get();
+    controls_.push_back(std::move(c));
+    byName_[def.name] = raw;
+    raw->renderAll();
+    return raw;
+}
+
+void Window::removeControl(Control* c) {
+    auto it = std::find_if(controls_.begin(), controls_.end(), [c](auto& p) { return p.get() == c; });
+    if (it == controls_.end()) return;
+    byName_.erase(c->name());
+    c->detachWidget();
+    g_deadControls.push_back(std::move(*it));
+    controls_.erase(it);
+    scheduleReap();
+}
+
+Control* Window::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Control& Window::control(const std::string& name) const {
+    Control* c = find(name);
+    if (!c) FatalError("找不到控件: " + name + " (" + def_.name + ")");
+    return *c;
+}
+
+MenuItem* Window::findMenuItem(const std::string& name) const {
+    auto it = menuByName_.find(name);
+    return it == menuByName_.end() ? nullptr : it->second;
+}
+
+MenuItem& Window::menuItem(const std::string& name) const {
+    MenuItem* m = findMenuItem(name);
+    if (!m) FatalError("找不到菜单项: " + name + " (" + def_.name + ")");
+    return *m;
+}
+
+Control* Window::findByTag(const std::string& tag) const {
+    for (auto& c : controls_)
+        if (c->tag() == tag) return c.get();
+    return nullptr;
+}
+
+Control* Window::findById(int id) const {
+    // Ids grow with creation, so the vector is ordered by id.
+    auto it = std::lower_bound(controls_.begin(), controls_.end(), id,
+                               [](const std::unique_ptr<Control>& c, int v) { return c->id() < v; });
+    if (it != controls_.end() && (*it)->id() == id) return it->get();
+    return nullptr;
+}
+
+void Window::setCaption(const std::string& v) {
+    caption_ = v;
+    if (qwin_) qwin_->setWindowTitle(Q(v));
+}
+
+void Window::move(int l, int t, int w, int h) {
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
+    if (!qwin_) return;
+    int cap = GetSystemMetrics(SM_CYCAPTION), fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
+    if (qwin_->isFullScreen()) {
+        layoutClient();
+        return;
+    }
+    qwin_->move(l, t);
+    qwin_->resize(std::max(1, w - 2 * fx), std::max(1, h - cap - 2 * fy));
+    layoutClient();
+}
+
+int Window::clientWidth() const { return client_ ? client_->width() : 0; }
+int Window::clientHeight() const { return client_ ? client_->height() : 0; }
+
+void Window::syncGeometryFromWidget() {}
+
+void Window::setVisible(bool v) {
+    visible_ = v;
+    if (qwin_) qwin_->setVisible(v);
+}
+
+void Window::setDisabled(bool v) {
+    installInputBlocker();
+    disabled_ = v;
+}
+
+void Window::setBackColor(Colour v) {
+    backColor_ = v;
+    if (!client_) return;
+    QPalette p = client_->palette();
+    if (v == kSystemColour) p = QApplication::palette();
+    else p.setColor(QPalette::Window, ToQColor(v));
+    client_->setPalette(p);
+    if (menuBar_ && v != kSystemColour) {
+        QPalette mp = menuBar_->palette();
+        mp.setColor(QPalette::Window, ToQColor(v));
+        menuBar_->setPalette(mp);
+    }
+}
+
+void Window::setAlwaysOnTop(bool v) {
+    alwaysOnTop_ = v;
+    if (!qwin_) return;
+    bool shown = qwin_->isVisible();
+    qwin_->setWindowFlag(Qt::WindowStaysOnTopHint, v);
+    if (shown) qwin_->show();
+}
+
+void Window::setBorder(int v) {
+    border_ = v;
+    if (!qwin_) return;
+    bool shown = qwin_->isVisible();
+    qwin_->setWindowFlag(Qt::FramelessWindowHint, v == 0);
+    if (shown) qwin_->show();
+}
+
+int Window::windowState() const {
+    if (!qwin_) return 1;
+    if (qwin_->isMinimized()) return 2;
+    if (qwin_->isMaximized() || qwin_->isFullScreen()) return 3;
+    return 1;
+}
+
+void Window::setWindowState(int v) {
+    if (!qwin_) return;
+    if (v == 2) qwin_->showMinimized();
+    else if (v == 3) qwin_->showMaximized();
+    else qwin_->showNormal();
+}
+
+void Window::setFullScreen(bool on) {
+    if (!qwin_) return;
+    if (on == qwin_->isFullScreen()) return;
+    if (on) {
+        if (qwin_->isVisible()) qwin_->showFullScreen();
+        else qwin_->setWindowState(qwin_->windowState() | Qt::WindowFullScreen);
+    } else {
+        qwin_->setWindowState(qwin_->windowState() & ~Qt::WindowFullScreen);
+        move(left_, top_, width_, height_);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Registry operations
+
+Window* WindowLoad(const std::string& defName, Window* parent) {
+    const WindowDef* def = FindWindowDef(defName);
+    if (!def) FatalError("载入窗口失败: " + defName);
+    installInputBlocker();
+    InstallFontSubstitutions();
+    int id = ++g_nextWindowId;
+    auto w = std::make_unique<Window>(*def, id, parent);
+    Window* raw = w.get();
+    liveWindows()[id] = std::move(w);
+    EventArgs a;
+    RaiseEvent(*raw, "", raw->ref(), Event::Created, a);
+    return raw;
+}
+
+Window* FindWindow(const std::string& defName) {
+    for (auto& [id, w] : liveWindows())
+        if (w->name() == defName) return w.get();
+    return nullptr;
+}
+
+bool ControlIsCreated(const std::string& windowName) { return FindWindow(windowName) != nullptr; }
+
+bool ControlIsCreated(ControlRef ref) {
+    if (ref.isNull()) return false;
+    if (ref.control == 0) return WindowFromRef(ref) != nullptr;
+    if (ref.control < 0) return MenuItemFromRef(ref) != nullptr;
+    return ControlFromRef(ref) != nullptr;
+}
+
+void WindowDestroy(Window* w) {
+    if (!w) return;
+    auto it = liveWindows().find(w->id());
+    if (it == liveWindows().end()) return;
+    // Child windows go with their parent.
+    std::vector<Window*> children;
+    for (auto& [id, other] : liveWindows())
+        if (other->parentWindow() == w) children.push_back(other.get());
+    for (Window* c : children) WindowDestroy(c);
+    it = liveWindows().find(w->id());
+    if (w->qwindow()) w->qwindow()->hide();
+    g_deadWindows.push_back(std::move(it->second));
+    liveWindows().erase(it);
+    scheduleReap();
+}
+
+void DestroyAllWindows() {
+    while (!liveWindows().empty()) WindowDestroy(liveWindows().begin()->second.get());
+    g_deadControls.clear();
+    g_deadWindows.clear();
+}
+
+void ControlDestroy(Control* c) {
+    if (!c) return;
+    c->window().removeControl(c);
+}
+
+Control* ControlCopy(const Control& source) {
+    Window& w = source.window();
+    const ControlDef* base = nullptr;
+    for (const ControlDef& d : w.def().controls)
+        if (d.name == source.bindingName()) base = &d;
+    ControlDef def;
+    if (base) def = *base;
+    def.kind = source.kind();
+    int n = w.nextControlId();
+    def.name = source.bindingName() + "#" + std::to_string(n);
+    def.left = source.left();
+    def.top = source.top();
+    def.width = source.width();
+    def.height = source.height();
+    def.visible = source.visible();
+    def.tag = source.tag();
+    Control* c = w.createControl(def, source.bindingName());
+    c->copyFrom(source);
+    c->renderAll();
+    return c;
+}
+
+Control* WindowFindControlByTag(const Window& w, const std::string& tag) { return w.findByTag(tag); }
+
+Window* WindowFromRef(ControlRef ref) {
+    auto it = liveWindows().find(ref.window);
+    return it == liveWindows().end() ? nullptr : it->second.get();
+}
+
+Control* ControlFromRef(ControlRef ref) {
+    Window* w = WindowFromRef(ref);
+    if (!w || ref.control <= 0) return nullptr;
+    return w->findById(ref.control);
+}
+
+MenuItem* MenuItemFromRef(ControlRef ref) {
+    Window* w = WindowFromRef(ref);
+    if (!w || ref.control >= 0) return nullptr;
+    for (MenuItem* top : w->topMenus()) {
+        std::vector<MenuItem*> todo{top};
+        while (!todo.empty()) {
+            MenuItem* m = todo.back();
+            todo.pop_back();
+            if (-m->id() == ref.control) return m;
+            for (MenuItem* ch : m->children()) todo.push_back(ch);
+        }
+    }
+    return nullptr;
+}
+
+void MenuShowPopup(Window& w, const std::string& menuName, int x, int y) {
+    MenuItem* m = w.findMenuItem(menuName);
+    if (!m || !m->menu) return;
+    ++g_popupDepth;
+    g_popupChosen = nullptr;
+    m->menu->exec(QPoint(x + 3, y + 3));
+    --g_popupDepth;
+    MenuItem* chosen = g_popupChosen;
+    g_popupChosen = nullptr;
+    if (!chosen) return;
+    ControlRef ref = chosen->ref();
+    std::string name = chosen->name();
+    Defer([ref, name] {
+        Window* win = WindowFromRef(ref);
+        if (!win || !MenuItemFromRef(ref)) return;
+        EventArgs a;
+        RaiseEvent(*win, name, ref, Event::Selected, a);
+    });
+}
+
+void InstallEventBridge(QWidget* w, Control* c) {
+    w->setProperty("qfdWindow", c->window().id());
+    w->setProperty("qfdControl", c->id());
+    w->setMouseTracking(true);
+    w->installEventFilter(bridge());
+}
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// The window definitions of the program, as data.
+
+#include "platform/window_def.h"
+
+namespace resources {
+
+platform::WindowDef MainWindowDef();
+
+// Registers every window definition with the platform; called once before the
+// first window is loaded.
+void RegisterWindowDefinitions();
+
+} // namespace resources

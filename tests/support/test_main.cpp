@@ -1,0 +1,68 @@
+// Main of every test executable.
+#include "tests/support/test_env.h"
+
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace qfdtest {
+namespace {
+platform::ScriptedDialogHost* g_host = nullptr;
+std::string g_dir;
+} // namespace
+
+platform::ScriptedDialogHost& dialogs() { return *g_host; }
+const std::string& programDir() { return g_dir; }
+
+std::string fixture(const std::string& relative) {
+    const char* base = std::getenv("QFD_FIXTURES");
+    std::string root = base ? base : "tests/fixtures";
+    return root + "/" + relative;
+}
+
+void settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        platform::RunQueuedRoutines();
+    } while (t.elapsed() < ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    platform::RunQueuedRoutines();
+}
+
+} // namespace qfdtest
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+
+    // Each test process gets its own program directory, so config.ini,
+    // documents and snapshots never leak between tests.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qfdtest.XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) return 2;
+    qfdtest::g_dir = buf.data();
+    platform::SetRunDirectoryForTesting(qfdtest::g_dir);
+    std::filesystem::current_path(qfdtest::g_dir);
+    platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
+
+    auto host = std::make_unique<platform::ScriptedDialogHost>();
+    host->onUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; };
+    qfdtest::g_host = host.get();
+    platform::SetDialogHost(std::move(host));
+
+    int rc = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(qfdtest::g_dir, ec);
+    return rc;
+}
