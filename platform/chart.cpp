@@ -51,7 +51,9 @@ void fitValueAxis(QValueAxis* axis, const ChartData& data) {
             lo = std::min(lo, finiteOrZero(v));
             hi = std::max(hi, finiteOrZero(v));
         }
-    axis->setRange(lo < 0 ? -NiceAxisCeiling(-lo) : 0.0, std::max(1.0, NiceAxisCeiling(hi)));
+    const double min = lo < 0 ? -NiceAxisCeiling(-lo) : 0.0;
+    const double max = std::max(1.0, NiceAxisCeiling(hi));
+    if (axis->min() != min || axis->max() != max) axis->setRange(min, max);
 }
 
 } // namespace
@@ -131,26 +133,34 @@ void ChartControl::renderAll() {
     flush();
 }
 
+// Each Qt setter re-lays out the whole chart scene, even with an unchanged
+// value, so only what differs from the chart's current state is set.
 void ChartControl::render() {
     if (!qt_->box) return; // the widget went with its window
     ++renderCount_;
     QChart* chart = qt_->chart;
 
-    const QColor back = toQColor(backColor_, QColor(::Qt::white));
-    chart->setBackgroundBrush(back);
-    qt_->view->setBackgroundBrush(back);
-    chart->setBackgroundPen(drawBorder_ ? QPen(toQColor(borderColor_, QColor(::Qt::black)), 2) : QPen(::Qt::NoPen));
+    const QBrush back(toQColor(backColor_, QColor(::Qt::white)));
+    if (chart->backgroundBrush() != back) {
+        chart->setBackgroundBrush(back);
+        qt_->view->setBackgroundBrush(back);
+    }
+    const QPen border = drawBorder_ ? QPen(toQColor(borderColor_, QColor(::Qt::black)), 2) : QPen(::Qt::NoPen);
+    if (chart->backgroundPen() != border) chart->setBackgroundPen(border);
 
-    chart->setTitle(Q(title_));
-    chart->setTitleFont(toQFont(titleFont_));
-    chart->setTitleBrush(toQColor(titleColor_, QColor(::Qt::black)));
+    const QString title = Q(title_);
+    if (chart->title() != title) chart->setTitle(title);
+    const QFont titleFont = toQFont(titleFont_);
+    if (chart->titleFont() != titleFont) chart->setTitleFont(titleFont);
+    const QBrush titleBrush(toQColor(titleColor_, QColor(::Qt::black)));
+    if (chart->titleBrush() != titleBrush) chart->setTitleBrush(titleBrush);
 
     const QFont axisFont = toQFont(axisFont_);
     const QColor axisColour = toQColor(axisColor_, QColor(::Qt::black));
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)}) {
-        axis->setLabelsFont(axisFont);
-        axis->setLabelsBrush(axisColour);
-        axis->setLinePenColor(axisColour);
+        if (axis->labelsFont() != axisFont) axis->setLabelsFont(axisFont);
+        if (axis->labelsBrush() != QBrush(axisColour)) axis->setLabelsBrush(axisColour);
+        if (axis->linePenColor() != axisColour) axis->setLinePenColor(axisColour);
     }
 
     QStringList labels;
@@ -161,9 +171,11 @@ void ChartControl::render() {
     fitValueAxis(yAxis_, data_);
 
     QLegend* legend = chart->legend();
-    legend->setVisible(showLegend_);
-    legend->setFont(toQFont(legendFont_));
-    legend->setLabelColor(toQColor(legendColor_, QColor(::Qt::black)));
+    if (legend->isVisible() != showLegend_) legend->setVisible(showLegend_);
+    const QFont legendFont = toQFont(legendFont_);
+    if (legend->font() != legendFont) legend->setFont(legendFont);
+    const QColor legendColour = toQColor(legendColor_, QColor(::Qt::black));
+    if (legend->labelColor() != legendColour) legend->setLabelColor(legendColour);
 }
 
 void ChartControl::copyFrom(const Control& other) {
@@ -229,7 +241,7 @@ void LineChart::renderSeries() {
     points.reserve(static_cast<qsizetype>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i)
         points.append(QPointF(static_cast<qreal>(i), finiteOrZero(values[i])));
-    line_->replace(points);
+    if (line_->points() != points) line_->replace(points);
 }
 
 // ---- bar chart ------------------------------------------------------------------
@@ -253,7 +265,8 @@ void BarChart::renderSeries() {
     const QList<QBarSet*> sets = bars_->barSets();
     for (int s = 0; s < data_.seriesCount(); ++s) {
         QBarSet* set = sets[s];
-        set->setLabel(Q(data_.seriesNameAt(s)));
+        const QString label = Q(data_.seriesNameAt(s));
+        if (set->label() != label) set->setLabel(label);
         const std::vector<double>& values = data_.seriesValues(s);
         QList<qreal> list;
         list.reserve(static_cast<qsizetype>(values.size()));

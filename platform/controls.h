@@ -424,6 +424,7 @@ public:
     int windowState() const; // 1 normal, 2 minimised, 3 maximised
     void setWindowState(int v);
     void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
 
     // Lookup by design name; fatal error when missing or of another kind.
     Control* find(const std::string& name) const; // null when missing
@@ -473,6 +474,7 @@ private:
     Colour backColor_ = kSystemColour;
     bool alwaysOnTop_ = false;
     int border_ = 2;
+    bool fullScreen_ = false;
     QWidget* qwin_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;

@@ -80,6 +80,7 @@ void ConvertAppend(iconv_t cd, std::string_view in, std::string_view replacement
 }
 
 constexpr std::string_view kEuroUtf8 = "\xE2\x82\xAC";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD"; // U+FFFD
 
 } // namespace
 
@@ -110,7 +111,20 @@ std::string FromGb(std::string_view gb) {
     if (IsAscii(gb)) return std::string(gb);
     std::string out;
     out.reserve(gb.size() * 3 / 2 + 8);
-    ConvertAppend(ThreadConverters().fromGb(), gb, "\xEF\xBF\xBD", out);
+    iconv_t cd = ThreadConverters().fromGb();
+    // The single byte 0x80 is the euro sign of code page 936; GB18030 has no
+    // single-byte 0x80 (it is only a second byte there).
+    std::size_t segment = 0;
+    for (std::size_t i = 0; i < gb.size();) {
+        const std::size_t len = GbCharLength(gb, i);
+        if (len == 1 && gb[i] == '\x80') {
+            ConvertAppend(cd, gb.substr(segment, i - segment), kReplacementUtf8, out);
+            out.append(kEuroUtf8);
+            segment = i + 1;
+        }
+        i += len;
+    }
+    ConvertAppend(cd, gb.substr(segment), kReplacementUtf8, out);
     return out;
 }
 

@@ -11,11 +11,11 @@
 namespace platform {
 
 // UTF-8 -> GB18030. Invalid UTF-8 bytes become '?'. The euro sign is written
-// as the single byte 0x80, as code page 936 writes it.
+// as the single byte 0x80, as code page 936 writes it (FromGb reads it back).
 std::string ToGb(std::string_view utf8);
 
-// GB18030 -> UTF-8. Bytes that form no character become U+FFFD; decoding goes
-// on after them.
+// GB18030 -> UTF-8, also reading the code page 936 euro sign 0x80. Bytes that
+// form no character become U+FFFD; decoding goes on after them.
 std::string FromGb(std::string_view gb);
 
 // Length in bytes of the GB18030 character that starts at gb[pos] (1, 2 or 4).

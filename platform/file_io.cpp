@@ -14,13 +14,6 @@ void SetError(std::string* error, const std::string& what, const std::string& pa
     if (error) *error = what + " " + path + ": " + std::strerror(err);
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 bool WriteAll(int fd, const std::string& bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -80,12 +73,6 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         ::unlink(temp.c_str());
         SetError(error, "cannot replace", path, err);
         return false;
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     return true;
 }

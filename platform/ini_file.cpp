@@ -280,8 +280,8 @@ std::string IniReader::read(const std::string& section, const std::string& key) 
 // ---- IniBatch --------------------------------------------------------------
 
 IniBatch::IniBatch(const std::string& path) : path_(path), doc_(std::make_unique<IniDocument>()) {
-    std::string bytes, error;
-    const Load load = LoadFile(path, kIniMaxFileBytes, bytes, error);
+    std::string bytes;
+    const Load load = LoadFile(path, kIniMaxFileBytes, bytes, loadError_);
     if (load == Load::Loaded) doc_->parse(bytes);
     loadFailed_ = load == Load::Failed;
 }
@@ -301,9 +301,7 @@ std::string IniBatch::read(const std::string& section, const std::string& key) c
 bool IniBatch::commit(std::string* error) {
     if (loadFailed_) {
         // Rewriting a file that could not be read would lose its content.
-        std::string bytes, message;
-        LoadFile(path_, kIniMaxFileBytes, bytes, message);
-        if (error) *error = message.empty() ? "cannot read " + path_ : message;
+        if (error) *error = loadError_;
         return false;
     }
     if (!pending_) return true;

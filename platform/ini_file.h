@@ -76,6 +76,7 @@ private:
     std::string path_;
     std::unique_ptr<IniDocument> doc_;
     bool loadFailed_ = false;
+    std::string loadError_;
     bool pending_ = false;
 };
 

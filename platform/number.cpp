@@ -96,6 +96,7 @@ double MathRound(double x, int n) {
     const double scaled = std::fabs(x) * scale + 1e-12;
     double whole = std::trunc(scaled);
     if (scaled - whole >= 0.5) whole += 1;
+    if (whole == 0) return 0; // no negative zero: it would print as "-0"
     const double result = whole / scale;
     return x < 0 ? -result : result;
 }

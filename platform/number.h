@@ -25,7 +25,7 @@ int ValueToInteger(std::string_view text);
 
 // x rounded half away from zero at n decimals: 0 stays 0; otherwise
 // |x| * 10^n + 1e-12, its integer part, plus 1 when the fraction is at least
-// 0.5, divided by 10^n, with the sign put back.
+// 0.5, divided by 10^n, with the sign put back (a result of 0 gets no sign).
 double MathRound(double x, int n);
 
 // MathRound(x, n) printed with up to 13 significant digits, then padded with

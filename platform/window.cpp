@@ -586,7 +586,8 @@ void Window::move(int l, int t, int w, int h) {
     height_ = h;
     if (!qwin_) return;
     int cap = GetSystemMetrics(SM_CYCAPTION), fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
-    if (qwin_->isFullScreen()) {
+    if (fullScreen_) {
+        qwin_->setGeometry(0, 0, ScreenGetWidth(), ScreenGetHeight());
         layoutClient();
         return;
     }
@@ -636,14 +637,14 @@ void Window::setBorder(int v) {
     border_ = v;
     if (!qwin_) return;
     bool shown = qwin_->isVisible();
-    qwin_->setWindowFlag(Qt::FramelessWindowHint, v == 0);
+    qwin_->setWindowFlag(Qt::FramelessWindowHint, v == 0 || fullScreen_);
     if (shown) qwin_->show();
 }
 
 int Window::windowState() const {
     if (!qwin_) return 1;
     if (qwin_->isMinimized()) return 2;
-    if (qwin_->isMaximized() || qwin_->isFullScreen()) return 3;
+    if (qwin_->isMaximized() || fullScreen_) return 3;
     return 1;
 }
 
@@ -655,15 +656,19 @@ void Window::setWindowState(int v) {
 }
 
 void Window::setFullScreen(bool on) {
-    if (!qwin_) return;
-    if (on == qwin_->isFullScreen()) return;
+    // Full screen: the window covers the whole screen without a frame. Done by
+    // geometry rather than the window manager's state, which not every X server has.
+    if (!qwin_ || on == fullScreen_) return;
+    fullScreen_ = on;
+    bool shown = qwin_->isVisible();
+    qwin_->setWindowFlag(Qt::FramelessWindowHint, on || border_ == 0);
     if (on) {
-        if (qwin_->isVisible()) qwin_->showFullScreen();
-        else qwin_->setWindowState(qwin_->windowState() | Qt::WindowFullScreen);
+        qwin_->setGeometry(0, 0, ScreenGetWidth(), ScreenGetHeight());
+        layoutClient();
     } else {
-        qwin_->setWindowState(qwin_->windowState() & ~Qt::WindowFullScreen);
         move(left_, top_, width_, height_);
     }
+    if (shown) qwin_->show();
 }
 
 // ---------------------------------------------------------------------------

@@ -37,15 +37,24 @@ constexpr int kStatusTop = 700 - kStatusHeight;
 // Heading label captions of the Chinese interface; the others start empty.
 std::string HeadingCaption(int n) {
     switch (n) {
-    case 1: return "重要度";
-    case 25: return "客户目标";
-    case 26: return "改进率";
-    case 27: return "销售点";
-    case 28: return "绝对权重";
-    case 29: return "相对权重";
-    case 30: return "技术";
-    case 31: return "评估";
-    default: return {};
+    case 1:
+        return "重要度";
+    case 25:
+        return "客户目标";
+    case 26:
+        return "改进率";
+    case 27:
+        return "销售点";
+    case 28:
+        return "绝对权重";
+    case 29:
+        return "相对权重";
+    case 30:
+        return "技术";
+    case 31:
+        return "评估";
+    default:
+        return {};
     }
 }
 
@@ -66,7 +75,8 @@ ControlDef& Add(std::vector<ControlDef>& c, std::string name, Kind kind, int lef
 void AddControls(std::vector<ControlDef>& c) {
     // Invisible helpers: styled menu bar look, file dialog, balloon tips.
     Add(c, "超级菜单1", Kind::StyledMenu);
-    Add(c, "通用对话框1", Kind::CommonDlg).props = {{"filter", "QFD文件(*.qfd)|*.qfd"}, {"defaultExt", "QFD"}};
+    Add(c, "通用对话框1", Kind::CommonDlg).props = {{"filter", "QFD文件(*.qfd)|*.qfd"},
+                                                    {"defaultExtension", "QFD"}};
     Add(c, "气球提示框1", Kind::BalloonTip);
 
     // Timers: clock (runs from the start), autosave, update check, busy bar.
@@ -127,8 +137,9 @@ void AddControls(std::vector<ControlDef>& c) {
     // evaluation below) and the project description box that takes their place.
     constexpr int chartLeft = kGridLeft + 27 * kUnit;
     constexpr int chartWidth = kGridWidth - chartLeft;
-    Add(c, "曲线图控件1", Kind::LineChart, chartLeft, 0, chartWidth, kRoof / 2);
-    Add(c, "曲线图控件2", Kind::LineChart, chartLeft, kRoof / 2, chartWidth, kRoof / 2);
+    Add(c, "曲线图控件1", Kind::LineChart, chartLeft, 0, chartWidth, kRoof / 2).props = {{"drawBorder", "0"}};
+    Add(c, "曲线图控件2", Kind::LineChart, chartLeft, kRoof / 2, chartWidth, kRoof / 2).props = {
+        {"drawBorder", "0"}};
     {
         ControlDef& d = Add(c, "编辑框3", Kind::EditBox, chartLeft + 2, 2, chartWidth - 3, kRoof - 3);
         d.text = "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：";
@@ -157,8 +168,8 @@ void AddControls(std::vector<ControlDef>& c) {
         d.parent = "画板2";
     }
     {
-        ControlDef& d = Add(c, "透明标签5", Kind::TransLabel, 1, cornerHeight - captionHeight - 1, captionWidth,
-                            captionHeight);
+        ControlDef& d = Add(c, "透明标签5", Kind::TransLabel, 1, cornerHeight - captionHeight - 1,
+                            captionWidth, captionHeight);
         d.text = "客户\r\n需求";
         d.parent = "画板2";
     }
@@ -232,7 +243,8 @@ void AddControls(std::vector<ControlDef>& c) {
 MenuDef Item(int level, std::string name, std::string caption = {}) {
     MenuDef m;
     m.level = level;
-    if (caption.empty()) caption = name;
+    if (caption.empty())
+        caption = name;
     m.name = std::move(name);
     m.caption = std::move(caption);
     return m;

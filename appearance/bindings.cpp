@@ -1,0 +1,5 @@
+#include "appearance/bindings.h"
+
+namespace appearance {
+void RegisterBindings() {}
+} // namespace appearance

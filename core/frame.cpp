@@ -1,0 +1,184 @@
+#include "core/frame.h"
+
+#include "core/document_commands.h"
+#include "core/globals.h"
+#include "core/main_window.h"
+#include "core/recompute.h"
+#include "editing/undo_redo.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+
+#include <cstdio>
+
+namespace core {
+
+namespace {
+struct TimingNames {
+    const char* english;
+    const char* chinese;
+};
+
+TimingNames namesOf(Operation op) {
+    switch (op) {
+    case Operation::Booting: return {"Time Consumption (Booting): ", "耗时（启动）："};
+    case Operation::Calculation: return {"Time Consumption (Calculation): ", "耗时（计算）："};
+    case Operation::OpenFile: return {"Time Consumption (Open file): ", "耗时（打开文件）："};
+    case Operation::SaveFile: return {"Time Consumption (Save file): ", "耗时（保存文件）："};
+    case Operation::SaveAs: return {"Time Consumption (Save as): ", "耗时（另存为）："};
+    case Operation::GenerateTemplate:
+        return {"Time Consumption (Generate QFD Template): ", "耗时（生成QFD模板）："};
+    case Operation::DefaultTemplate: return {"Time Consumption (Default Template): ", "耗时（默认模板）："};
+    case Operation::Example: return {"Time Consumption (Example): ", "耗时（示例）："};
+    case Operation::CheckUpdate: return {"Time Consumption (Check for update): ", "耗时（检查更新）："};
+    case Operation::InsertRow: return {"Time Comsumption (Insert 1 row): ", "耗时（插入一行）："};
+    case Operation::ClearRow: return {"Time Comsumption (Clear 1 row): ", "耗时（清空一行）："};
+    case Operation::ClearColumn: return {"Time Comsumption (Clear 1 column): ", "耗时（清空一列）："};
+    case Operation::DeleteRow: return {"Time Comsumption (Delete 1 row): ", "耗时（删除一行）："};
+    case Operation::InsertColumn: return {"Time Comsumption (Insert 1 column): ", "耗时（插入一列）："};
+    case Operation::DeleteColumn: return {"Time Comsumption (Delete 1 column): ", "耗时（删除一列）："};
+    case Operation::Snapshot: return {"Time Comsumption (Snapshot): ", "耗时（截取窗口）："};
+    }
+    return {"", ""};
+}
+
+const char* footerOf(int pane) {
+    static const char* const names[4] = {"标签39", "标签40", "标签41", "标签42"};
+    return (pane >= 0 && pane < 4) ? names[pane] : nullptr;
+}
+
+int g_busyDepth = 0;
+
+std::string two(int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+} // namespace
+
+std::string ElapsedSecondsText() {
+    double s = static_cast<double>(platform::SystemGetTickCount() - g.operationStartTick) / 1000.0;
+    return platform::DoubleToText(s);
+}
+
+std::string TimingText(Operation op) {
+    TimingNames n = namesOf(op);
+    if (IsEnglish()) return std::string(n.english) + ElapsedSecondsText() + " Sec.";
+    return std::string(n.chinese) + ElapsedSecondsText() + "秒";
+}
+
+void CopyPaneToFooter(int pane) {
+    const char* f = footerOf(pane);
+    if (!f) return;
+    MainWin().label(f).setCaption(MainWin().statusBar("状态条1").text(pane));
+}
+
+void WritePane(int pane, const std::string& text) {
+    MainWin().statusBar("状态条1").setText(pane, text);
+    CopyPaneToFooter(pane);
+}
+
+void WriteTimingPane(Operation op) { WritePane(1, TimingText(op)); }
+
+void BusyStart() {
+    platform::Window& w = MainWin();
+    ++g_busyDepth;
+    w.setDisabled(true);
+    w.label("标签32").setVisible(true);
+    w.label("标签32").setWidth(20);
+    w.label("标签39").setTextColor(g.themeBackColour);
+    w.label("透明标签7").setVisible(true);
+    w.timer("时钟4").setPeriod(g.busyTimerPeriod);
+    platform::AppProcessEvents();
+}
+
+void BusyStop() {
+    platform::Window& w = MainWin();
+    if (g_busyDepth > 0) --g_busyDepth;
+    w.timer("时钟4").setPeriod(0);
+    w.label("标签32").setVisible(false);
+    w.label("透明标签7").setVisible(false);
+    w.label("标签39").setTextColor(g.themeTextColour);
+    w.setDisabled(false);
+}
+
+bool IsBusy() { return g_busyDepth > 0; }
+
+std::string ClockText() {
+    platform::DateTime t = platform::TimeGetNow();
+    return std::to_string(t.year) + "/" + std::to_string(t.month) + "/" + std::to_string(t.day) + "  " +
+           two(t.hour) + ":" + two(t.minute) + ":" + two(t.second);
+}
+
+void ClockTick() { WritePane(3, ClockText()); }
+
+void BusyBarTick() {
+    platform::Label& bar = MainWin().label("标签32");
+    int w = bar.width() + 20;
+    if (w > 204) w = 20;
+    bar.setWidth(w);
+}
+
+namespace {
+// Buttons 4 and 5 take the disabled state of Redo and Undo.
+void syncUndoButtons() {
+    platform::Window& w = MainWin();
+    auto& tb = w.toolBar("工具条1");
+    if (w.menuItem("&R. 重做").disabled()) tb.addState(4, 4);
+    else tb.removeState(4, 4);
+    if (w.menuItem("&U. 撤销").disabled()) tb.addState(5, 4);
+    else tb.removeState(5, 4);
+}
+} // namespace
+
+void ToolbarButtonClicked(int index) {
+    switch (index) {
+    case 1: ShowStartWindow(); break;
+    case 2: OpenWithSavePrompt(); break;
+    case 3: SaveDocument(); break;
+    case 4:
+        editing::RedoEdit();
+        syncUndoButtons();
+        RecomputeHouse();
+        break;
+    case 5:
+        editing::UndoEdit();
+        syncUndoButtons();
+        RecomputeHouse();
+        break;
+    default: break;
+    }
+}
+
+void ToggleToolbarRow() {
+    platform::Window& w = MainWin();
+    platform::MenuItem& item = w.menuItem("&O. 显示工具条");
+    item.setChecked(!item.checked());
+    bool v = item.checked();
+    w.control("工具条1").setVisible(v);
+    w.control("外形框12").setVisible(v);
+    w.control("外形框13").setVisible(v);
+    w.control("标签38").setVisible(v);
+    w.control("编辑框2").setVisible(v);
+    w.editBox("编辑框2").setContent("");
+}
+
+void MainWindowActivated() { platform::TaskbarHide(); }
+
+void MainWindowPositionChanged() {
+    int s = MainWin().windowState();
+    if (s == 3) platform::TaskbarHide();
+    else if (s == 2) platform::TaskbarShow();
+}
+
+void RegisterFrameBindings() {
+    using platform::Bind;
+    using platform::Event;
+    Bind("MainWindow", "时钟1", Event::PeriodElapsed, [](platform::EventArgs&) { ClockTick(); });
+    Bind("MainWindow", "时钟4", Event::PeriodElapsed, [](platform::EventArgs&) { BusyBarTick(); });
+    Bind("MainWindow", "工具条1", Event::ButtonClicked, [](platform::EventArgs& a) { ToolbarButtonClicked(a.index); });
+    Bind("MainWindow", "&O. 显示工具条", Event::Selected, [](platform::EventArgs&) { ToggleToolbarRow(); });
+    Bind("MainWindow", "", Event::Activated, [](platform::EventArgs&) { MainWindowActivated(); });
+    Bind("MainWindow", "", Event::PositionChanged, [](platform::EventArgs&) { MainWindowPositionChanged(); });
+}
+
+} // namespace core

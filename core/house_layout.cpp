@@ -1,0 +1,411 @@
+#include "core/house_layout.h"
+
+#include "appearance/fonts.h"
+#include "core/globals.h"
+#include "core/main_window.h"
+#include "core/markers.h"
+#include "platform/chart.h"
+#include "platform/runtime.h"
+
+#include <cmath>
+
+namespace core {
+
+using platform::GridRange;
+
+namespace {
+constexpr unsigned kDirectionColour = 0xC080FF;
+constexpr unsigned kSatisfactionColour = 0x00E080;
+constexpr unsigned kEvaluationColour = 0x00FFFF;
+constexpr unsigned kStrongColour = 0x0000FF;
+constexpr unsigned kModerateColour = 0xFF8800;
+constexpr unsigned kWeakColour = 0x606060;
+
+int trunc(double v) { return static_cast<int>(v); }
+
+GridRange cell(int r, int c) { return GridRange{r, c, r, c}; }
+GridRange range(int r1, int c1, int r2, int c2) { return GridRange{r1, c1, r2, c2}; }
+
+int gridHeightFor(int roofCanvasHeight) {
+    return platform::ScreenGetHeight() - roofCanvasHeight - platform::GetSystemMetrics(platform::SM_CYCAPTION) -
+           platform::GetSystemMetrics(platform::SM_CYFRAME) - MainWin().statusBar("状态条1").height() - 15;
+}
+} // namespace
+
+HouseLayout CurrentLayout() { return HouseLayout{g.customerCount, g.technicalCount, g.singleCompetitor}; }
+
+bool CountsInRange(int customers, int technicals, int singleCompetitor) {
+    return customers >= 3 && customers <= 15 && technicals >= 3 && technicals <= 20 &&
+           (singleCompetitor == 0 || singleCompetitor == 1);
+}
+
+int RoofSlot(int a, int d, int t) { return (d - 1) * t - d * (d - 1) / 2 + a; }
+
+int RoofSlotCount(int t) { return t * (t - 1) / 2; }
+
+bool RoofPairOfSlot(int m, int t, int* a, int* d) {
+    for (int dd = 1; dd <= t - 1; ++dd) {
+        int first = RoofSlot(1, dd, t);
+        int last = RoofSlot(t - dd, dd, t);
+        if (m >= first && m <= last) {
+            *d = dd;
+            *a = m - first + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ChartsZoomed() { return MainWin().control("曲线图控件1").top() != 0; }
+
+void PlaceMarkingModeRows() {
+    platform::Window& w = MainWin();
+    int frameH = w.control("外形框10").height();
+    int toolH = w.control("工具条1").height();
+    int swatchH = w.control("标签35").height();
+    int s = (frameH - toolH - 3 * swatchH) / 4;
+    auto& l35 = w.control("标签35");
+    auto& l36 = w.control("标签36");
+    auto& l37 = w.control("标签37");
+    l35.setTop(s + toolH);
+    l36.setTop(l35.top() + swatchH + s);
+    l37.setTop(l36.top() + swatchH + s);
+    const char* captions[3] = {"透明标签1", "透明标签2", "透明标签3"};
+    const char* boxes[3] = {"选择框1", "选择框2", "选择框3"};
+    platform::Control* swatches[3] = {&l35, &l36, &l37};
+    for (int i = 0; i < 3; ++i) {
+        w.control(captions[i]).setTop(swatches[i]->top());
+        w.control(boxes[i]).setTop(swatches[i]->top() - 2);
+    }
+}
+
+void DrawRoofLattice() {
+    platform::DrawPanel& canvas = MainWin().drawPanel("画板1");
+    int t = g.technicalCount;
+    for (int f = 1; f <= t; ++f) {
+        double W = canvas.width(), H = canvas.height();
+        double h = f - 1;
+        canvas.drawLine(trunc(h * W / t - 1), trunc(H), trunc(W / 2 + h * W / (2.0 * t) + 1), trunc(h * H / t));
+        canvas.drawLine(trunc((t + 1 - f) * W / t), trunc(H), trunc(W / 2 - h * W / (2.0 * t) - 1), trunc(h * H / t));
+    }
+}
+
+void PlaceRoofLabel(int slot, int a, int d) {
+    platform::Window& w = MainWin();
+    platform::Control* c = platform::ControlFromRef(g.roofLabels(slot));
+    if (!c) return;
+    const platform::Control& tmpl = w.control("相关性标签O");
+    const platform::DrawPanel& canvas = w.drawPanel("画板1");
+    double W = canvas.width(), H = canvas.height();
+    int t = g.technicalCount;
+    c->setLeft(trunc((a + (d - 1) / 2.0) * W / t - tmpl.width() / 2.0));
+    c->setTop(trunc((t - d) * H / t - tmpl.height() / 2.0));
+}
+
+void DrawCornerDiagonals() {
+    platform::DrawPanel& corner = MainWin().drawPanel("画板2");
+    double W = corner.width(), H = corner.height();
+    corner.drawLine(0, 0, trunc(W), trunc(0.6 * H));
+    corner.drawLine(0, 0, trunc(0.6 * W), trunc(H));
+}
+
+bool BuildHouse() {
+    // Step 1: counts of 0 take the defaults; anything else out of range is refused.
+    if (g.technicalCount == 0) g.technicalCount = 20;
+    if (g.customerCount == 0) g.customerCount = 15;
+    if (!CountsInRange(g.customerCount, g.technicalCount, g.singleCompetitor)) return false;
+
+    platform::Window& w = MainWin();
+    platform::AdvancedGrid& grid = Grid();
+    const HouseLayout L = CurrentLayout();
+    const int c = L.c, t = L.t, o = L.o;
+    const bool chinese = IsChinese();
+    const unsigned back = g.themeBackColour, text = g.themeTextColour;
+
+    ClearTopBottomMarks();
+
+    grid.reset();
+    grid.setRowCount(L.rows());
+    grid.setColumnCount(L.columns());
+
+    platform::DrawPanel& roof = w.drawPanel("画板1");
+    roof.setHeight(g.roofHeight);
+    grid.setHeight(gridHeightFor(roof.height()));
+    grid.setTop(roof.height());
+    g.maxRowHeight = grid.height() / grid.rowCount();
+
+    const int u = g.columnUnit;
+    const int gl = grid.left(), y0 = grid.top();
+    for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, g.rowHeight);
+    platform::AppProcessEvents();
+    for (int k = 0; k < grid.columnCount(); ++k) grid.setColumnWidth(k, grid.width() / 35);
+    platform::AppProcessEvents();
+
+    // Corner canvas with its diagonals and captions.
+    platform::DrawPanel& corner = w.drawPanel("画板2");
+    corner.setTop(y0 + g.rowHeight + 1);
+    corner.setHeight(6 * g.rowHeight - 2);
+    corner.clear();
+    DrawCornerDiagonals();
+    {
+        double H = corner.height();
+        w.control("透明标签4").setTop(1);
+        auto& l5 = w.control("透明标签5");
+        l5.setTop(trunc(H - l5.height() - 1));
+        w.control("透明标签6").setTop(trunc(0.6 * H + 1));
+    }
+
+    // Roof frame lines, marking-mode rows and grid border lines.
+    w.control("外形框10").setHeight(roof.height());
+    w.control("外形框11").setHeight(roof.height());
+    w.control("外形框11").setLeft(grid.width());
+    PlaceMarkingModeRows();
+    {
+        auto& b14 = w.shape("外形框14");
+        b14.setLeft(gl);
+        b14.setTop(y0);
+        b14.setLineColor(g.themeLineColour);
+        b14.setWidth(35 * u);
+        auto& b15 = w.shape("外形框15");
+        b15.setLeft(gl);
+        b15.setTop(y0);
+        b15.setHeight(28 * g.rowHeight);
+    }
+
+    for (int n = 1; n <= 29; ++n) {
+        platform::Label& hl = HeadingLabel(n);
+        hl.setTop(y0 + g.rowHeight + 1);
+        hl.setHeight(6 * g.rowHeight - 1);
+        platform::AppProcessEvents();
+    }
+
+    platform::Control& chart1 = w.control("曲线图控件1");
+    platform::Control& chart2 = w.control("曲线图控件2");
+    if (!ChartsZoomed()) {
+        chart1.setTop(0);
+        chart2.setTop(g.roofHeight / 2);
+        chart1.setHeight(g.roofHeight / 2);
+        chart2.setHeight(g.roofHeight / 2);
+    }
+
+    roof.setLeft(gl + 7 * u);
+    roof.setWidth(t * u);
+    roof.setHeight(g.roofHeight);
+    roof.setBackColor(back);
+    roof.setPenColor(g.themeLineColour);
+    roof.clear();
+
+    // Technical and competitor heading labels.
+    for (int n = 2; n <= 21; ++n) {
+        platform::Label& hl = HeadingLabel(n);
+        hl.setCaption("");
+        hl.setVisible(false);
+    }
+    for (int k = 1; k <= t; ++k) {
+        platform::Label& hl = HeadingLabel(k + 1);
+        hl.setCaption("");
+        hl.setFontAngle(900);
+        hl.setLeft(gl + (k + 6) * u);
+        hl.setVisible(true);
+        platform::AppProcessEvents();
+    }
+    for (int n = 22; n <= 24; ++n) {
+        platform::Label& hl = HeadingLabel(n);
+        hl.setCaption("");
+        hl.setVisible(false);
+    }
+    for (int e = 1; e <= 3 - o; ++e) {
+        platform::Label& hl = HeadingLabel(21 + e);
+        hl.setCaption("");
+        hl.setLeft(gl + (t + 6 + e) * u);
+        hl.setVisible(true);
+        platform::AppProcessEvents();
+    }
+
+    DrawRoofLattice();
+
+    // Roof labels: the previous build's labels go, one new label per pair.
+    if (g.roofTechnicalCount > 0) {
+        for (int m = 1; m <= RoofSlotCount(g.roofTechnicalCount); ++m) {
+            platform::ControlDestroy(platform::ControlFromRef(g.roofLabels(m)));
+            g.roofLabels(m) = platform::ControlRef{};
+        }
+    }
+    {
+        const platform::Control& tmpl = w.control("相关性标签O");
+        int slot = 0;
+        for (int d = 1; d <= t - 1; ++d) {
+            for (int a = 1; a <= t - d; ++a) {
+                ++slot;
+                platform::Control* copy = platform::ControlCopy(tmpl);
+                g.roofLabels(slot) = copy->ref();
+                copy->setTag(std::to_string(slot + 99));
+                PlaceRoofLabel(slot, a, d);
+                copy->setVisible(true);
+                if (auto* lbl = dynamic_cast<platform::Label*>(copy)) lbl->setBackColor(back);
+                platform::AppProcessEvents();
+            }
+        }
+        g.roofTechnicalCount = t;
+    }
+
+    // Grid cells.
+    grid.mergeCells(range(0, 0, 0, 6));
+    grid.setColumnWidth(0, 6 * u);
+    for (int k = 1; k <= 5; ++k) grid.setColumnWidth(k, 0);
+    for (int col = 6; col <= t + 14 - o; ++col) {
+        grid.mergeCells(range(1, col, 6, col));
+        grid.setTextColor(range(1, col, 6, col), 0xFFFFFF);
+    }
+
+    // Direction row.
+    grid.setTextColor(range(0, 7, 0, t + 6), kDirectionColour);
+    grid.setFontStyle(range(0, 7, 0, t + 6), true);
+    grid.setAlignment(range(0, 7, 0, t + 6), 2);
+    for (int col : {t + 7, t + 11 - o}) {
+        grid.setTextColor(cell(0, col), kDirectionColour);
+        grid.setFontStyle(cell(0, col), true);
+        grid.setAlignment(cell(0, col), 2);
+    }
+    grid.setCellText(0, t + 7, "+");
+    grid.setCellText(0, t + 11 - o, "-");
+    // Theme text colours of the fixed areas.
+    grid.setTextColor(cell(0, 0), text);
+    grid.setTextColor(cell(0, t + 8), text);
+    grid.setTextColor(cell(0, t + 12 - o), text);
+    grid.setTextColor(range(7, t + 11 - o, c + 6, t + 11 - o), text);
+    grid.setTextColor(range(7, t + 13 - o, c + 6, t + 14 - o), text);
+    grid.setTextColor(range(c + 7, t + 7, c + 8, t + 10 - o), text);
+    grid.setTextColor(range(c + 7, t + 11 - o, c + 8, t + 14 - o), text);
+    grid.setTextColor(cell(c + 12 - o, 0), text);
+    grid.setTextColor(range(c + 9, t + 7, c + 12 - o, t + 7), text);
+    grid.setTextColor(range(c + 9, t + 11 - o, c + 12 - o, t + 11 - o), text);
+
+    for (int k = 1; k <= t; ++k) {
+        grid.setCellText(c + 7, k + 6, "0");
+        grid.setCellText(c + 8, k + 6, "0");
+    }
+    for (int j = 1; j <= c; ++j) {
+        grid.setCellText(j + 6, t + 11 - o, "1");
+        grid.setCellText(j + 6, t + 12 - o, "1.0");
+        grid.setCellText(j + 6, t + 13 - o, "0");
+        grid.setCellText(j + 6, t + 14 - o, "0");
+    }
+    platform::AppProcessEvents();
+
+    for (int i = 0; i < 5; ++i) HeadingLabel(25 + i).setLeft(gl + (t + 10 - o + i) * u);
+
+    // Read-only ranges, with the merges and fixed colours between them.
+    grid.setReadOnly(range(0, 0, 1, 0), true);
+    grid.setReadOnly(range(c + 7, 0, c + 8, t + 14 - o), true);
+    grid.mergeCells(range(c + 7, 6, c + 12 - o, 6));
+    grid.setReadOnly(range(c + 7, 6, c + 12 - o, 6), true);
+    grid.mergeCells(range(c + 8, t + 7, c + 8, t + 10 - o));
+    grid.setReadOnly(cell(c + 8, t + 7), true);
+    grid.setReadOnly(cell(c + 12 - o, 0), true);
+    for (int col = t + 7; col <= t + 10 - o; ++col) grid.setCellText(c + 7, col, "0");
+    grid.setBackColor(range(c + 7, t + 7, c + 8, t + 10 - o), kSatisfactionColour);
+    grid.setReadOnly(range(c + 7, t + 7, c + 8, t + 10 - o), true);
+    for (int r = c + 9; r <= c + 12 - o; ++r) grid.setCellText(r, t + 7, "0");
+    grid.setBackColor(range(c + 9, t + 7, c + 12 - o, t + 8), kEvaluationColour);
+    grid.mergeCells(range(c + 9, t + 8, c + 12 - o, t + 8));
+    if (o == 0) grid.mergeCells(range(c + 9, t + 9, c + 12, t + 9));
+    grid.setReadOnly(range(c + 9, t + 7, c + 12 - o, t + 8), true);
+    grid.setReadOnly(range(0, t + 7, 0, t + 14 - o), true);
+    grid.setReadOnly(range(7, t + 11 - o, c + 7, t + 11 - o), true);
+    grid.setReadOnly(cell(c + 12 - o, 0), true);
+    grid.setReadOnly(range(7, t + 13 - o, c + 6, t + 14 - o), true);
+    grid.mergeCells(range(c + 7, t + 11 - o, c + 8, t + 14 - o));
+    grid.setWordWrap(cell(c + 7, t + 11 - o), true);
+    for (int r = c + 9; r <= c + 12 - o; ++r) grid.mergeCells(range(r, t + 11 - o, r, t + 14 - o));
+    grid.setReadOnly(range(c + 9, t + 9 - o, c + 12 - o, t + 11), true);
+    grid.setCellText(c + 7, 0, HeadingLabel(28).caption());
+    grid.setCellText(c + 8, 0, HeadingLabel(29).caption());
+    grid.setAlignment(range(7, 6, c + 6, t + 14 - o), 2);
+    grid.setAlignment(range(c + 7, 7, c + 8, t + 10 - o), 2);
+    grid.setAlignment(range(c + 9, 7, c + 12 - o, t + 7), 2);
+    platform::AppProcessEvents();
+
+    // Labels 30 and 31 over the technical-evaluation caption block; row 0 legend merges.
+    {
+        auto& l30 = HeadingLabel(30);
+        auto& l31 = HeadingLabel(31);
+        int top = y0 + (c + 9) * g.rowHeight + 2;
+        int h = o == 0 ? 4 * g.rowHeight - 5 : 3 * g.rowHeight - 2;
+        l30.setTop(top);
+        l31.setTop(top);
+        l30.setLeft(gl + (t + 8) * u);
+        l31.setLeft(trunc(gl + (t + 8.5) * u - 1));
+        l30.setHeight(h);
+        l31.setHeight(h);
+    }
+    grid.mergeCells(range(0, t + 8, 0, t + 10 - o));
+    grid.mergeCells(range(0, t + 12 - o, 0, t + 14 - o));
+
+    // Font preset stored in the settings.
+    appearance::ApplyFontPresetSetting(ReadSetting("Fonts"));
+
+    // Texts of the interface language and the grid's face.
+    grid.setCellText(0, 0, chinese ? "改进方向" : "Direction of improvement");
+    grid.setCellText(0, t + 8, chinese ? "正向改进" : "Pos. improvement");
+    grid.setCellText(0, t + 12 - o, chinese ? "反向改进" : "Neg. improvement");
+    grid.setCellText(c + 8, t + 7, chinese ? "客户满意度" : "Customer satisfaction");
+    grid.setCellText(c + 7, t + 11 - o, chinese ? "1 - 最差\r\n5 - 最好" : "1 - Worst\r\n5 - Best");
+    grid.setCellText(c + 12 - o, 0, chinese ? "改进目标" : "Design targets");
+    grid.setCellText(c + 9, t + 11 - o, chinese ? "强相关（9）" : "Strong relationship（9）");
+    grid.setCellText(c + 10, t + 11 - o, chinese ? "中等相关（3）" : "Moderate relationship（3）");
+    grid.setCellText(c + 11, t + 11 - o, chinese ? "弱相关（1）" : "Weak relationship（1）");
+    grid.setFontFace(range(0, 0, c + 12 - o, t + 15 - o), chinese ? "宋体" : "Arial");
+
+    appearance::ApplyFonts();
+
+    // Backgrounds of the fixed areas, the name cells and the legend swatches.
+    grid.setBackColor(range(0, 0, 1, 0), back);
+    grid.setBackColor(range(0, t + 7, 0, t + 14 - o), back);
+    grid.setBackColor(range(1, 6, 6, 6), back);
+    grid.setBackColor(range(1, t + 10 - o, 6, t + 14 - o), back);
+    grid.setBackColor(range(7, t + 11 - o, c + 6, t + 11 - o), back);
+    grid.setBackColor(range(7, t + 13 - o, c + 6, t + 14 - o), back);
+    grid.setBackColor(range(c + 7, 0, c + 8, 0), back);
+    grid.setBackColor(range(c + 7, 7, c + 8, t + 6), back);
+    grid.setBackColor(range(c + 7, t + 11 - o, c + 12 - o, t + 14 - o), back);
+    grid.setBackColor(cell(c + 12 - o, 0), back);
+    if (o == 0) grid.setBackColor(range(c + 9, t + 9, c + 12, t + 9), back);
+    else grid.setBackColor(cell(c + 9, t + 8), back);
+    grid.setBackColor(range(c + 12 - o, t + 9 - o, c + 12 - o, t + 14 - o), back);
+    grid.setBackColor(range(c + 9, 0, c + 11 - o, 0), 0xFFFFFF);
+    grid.setBackColor(cell(c + 9, t + 10 - o), kStrongColour);
+    grid.setBackColor(cell(c + 10, t + 10 - o), kModerateColour);
+    grid.setBackColor(cell(c + 11, t + 10 - o), kWeakColour);
+    grid.setReadOnly(range(c + 9, t + 10 - o, c + 11, t + 10 - o), true);
+    grid.setGridBackColor(back);
+
+    // Line charts beside the roof, and the description box in their place.
+    if (!ChartsZoomed()) {
+        int width = u * grid.columnCount() - roof.left() - roof.width();
+        chart1.setWidth(width);
+        chart2.setWidth(width);
+        chart1.setLeft(roof.left() + roof.width());
+        w.control("编辑框3").setLeft(chart1.left());
+        chart2.setLeft(chart1.left());
+        chart1.setHeight(roof.height() / 2);
+        chart2.setHeight(roof.height() / 2);
+        g.chartHeight = roof.height() / 2;
+    }
+    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+        auto& ch = w.get<platform::LineChart>(name);
+        ch.setCategoryCount(4 - o);
+        for (int i = 0; i < 4 - o; ++i) {
+            ch.setCurrentCategory(i);
+            ch.setCategoryName("");
+            ch.setValue(0);
+        }
+    }
+    {
+        std::string a = HeadingLabel(30).caption(), b = HeadingLabel(31).caption();
+        w.get<platform::LineChart>("曲线图控件2").setTitle(IsEnglish() ? a + " " + b : a + b);
+    }
+    return true;
+}
+
+} // namespace core

@@ -1,0 +1,61 @@
+#pragma once
+// The positions of every section of the house as functions of the three counts,
+// the roof-pair slot numbering, and the layout builder.
+
+namespace core {
+
+struct HouseLayout {
+    int c = 15; // customer requirements
+    int t = 20; // technical requirements
+    int o = 0;  // 1 = one competitor, 0 = two
+
+    int rows() const { return c + 13 - o; }
+    int columns() const { return t + 15 - o; }
+    int customerRow(int j) const { return j + 6; }
+    int technicalColumn(int k) const { return k + 6; }
+    int colImportance() const { return 6; }
+    int colRatingA() const { return t + 7; }
+    int colRatingB() const { return t + 8; } // two competitors only
+    int colOwn() const { return t + 9 - o; }
+    int colTarget() const { return t + 10 - o; }
+    int colRatio() const { return t + 11 - o; }
+    int colSalesPoint() const { return t + 12 - o; }
+    int colAbsWeight() const { return t + 13 - o; }
+    int colRelWeight() const { return t + 14 - o; }
+    int rowAbsImportance() const { return c + 7; }
+    int rowRelImportance() const { return c + 8; }
+    int rowTechA() const { return c + 9; }
+    int rowTechB() const { return c + 10; } // two competitors only
+    int rowTechOwn() const { return c + 11 - o; }
+    int rowImprovementTarget() const { return c + 12 - o; }
+};
+
+// The layout of the counts in the globals.
+HouseLayout CurrentLayout();
+bool CountsInRange(int customers, int technicals, int singleCompetitor);
+
+// Roof pairs (a, b), a < b, distance d = b - a: slots numbered by d, then a, from 1.
+int RoofSlot(int a, int d, int t);
+int RoofSlotCount(int t);
+// The pair of a slot; false when m is no slot of t.
+bool RoofPairOfSlot(int m, int t, int* a, int* d);
+// Colours that mark a pair.
+constexpr unsigned kPositiveMark = 0x800000;
+constexpr unsigned kNegativeMark = 0x0060C0;
+
+// Lays down an empty house for the counts in the globals. Refuses (false, the
+// house unchanged) counts outside customers 3-15, technicals 3-20, mode 0-1.
+bool BuildHouse();
+
+// Places the marking-mode rows beside the roof (swatches, captions, boxes).
+void PlaceMarkingModeRows();
+// Draws the roof lattice on the roof canvas with its pen.
+void DrawRoofLattice();
+// Places the roof label of slot m (pair a, distance d) on the canvas.
+void PlaceRoofLabel(int slot, int a, int d);
+// Draws the two diagonals of the corner canvas.
+void DrawCornerDiagonals();
+// Whether the line charts are zoomed (the first chart's top is not 0).
+bool ChartsZoomed();
+
+} // namespace core

@@ -1,0 +1,29 @@
+#include "core/install_settings.h"
+
+#include "platform/ini_file.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+
+namespace core {
+const InstallSettingsData& InstallSettings() {
+    static const InstallSettingsData data = [] {
+        InstallSettingsData d;
+        std::string path = platform::PathJoin(platform::AppGetRunDirectory(), "install.ini");
+        auto get = [&](const char* key) { return platform::IniReadValue(path, "Install", key); };
+        d.homePageUrl = get("homePageUrl");
+        d.downloadPageUrl = get("downloadPageUrl");
+        d.certificateUrl = get("certificateUrl");
+        d.feedbackSmtpServer = get("feedbackSmtpServer");
+        std::string port = get("feedbackSmtpPort");
+        if (!port.empty()) d.feedbackSmtpPort = platform::ValueToInteger(port);
+        d.feedbackAccount = get("feedbackAccount");
+        d.feedbackPassword = get("feedbackPassword");
+        d.feedbackRecipient = get("feedbackRecipient");
+        d.editionWord = get("editionWord");
+        d.aboutContactText = get("aboutContactText");
+        d.certificateButtonCaption = get("certificateButtonCaption");
+        return d;
+    }();
+    return data;
+}
+} // namespace core

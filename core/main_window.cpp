@@ -1,0 +1,64 @@
+#include "core/main_window.h"
+
+#include "platform/dialogs.h"
+#include "platform/ini_file.h"
+#include "platform/runtime.h"
+
+namespace core {
+
+platform::Window& MainWin() {
+    platform::Window* w = platform::FindWindow("MainWindow");
+    if (!w) platform::FatalError("载入启动窗口失败");
+    return *w;
+}
+
+bool MainWindowLoaded() { return platform::FindWindow("MainWindow") != nullptr; }
+
+platform::AdvancedGrid& Grid() { return MainWin().get<platform::AdvancedGrid>("高级表格1"); }
+
+bool IsEnglish() { return MainWin().menuItem("&E. English").checked(); }
+bool IsChinese() { return MainWin().menuItem("&C. 中文").checked(); }
+
+platform::Window* MessageOwner() {
+    if (platform::Window* s = platform::FindWindow("StartWindow")) return s;
+    return &MainWin();
+}
+
+platform::Label& HeadingLabel(int n) {
+    platform::Control* c = platform::WindowFindControlByTag(MainWin(), std::to_string(n));
+    auto* l = dynamic_cast<platform::Label*>(c);
+    if (!l) platform::FatalError("找不到标题标签: " + std::to_string(n));
+    return *l;
+}
+
+std::string MessageCaption() { return IsEnglish() ? "Message:" : "信息："; }
+
+void ShowStopMessage(const std::string& english, const std::string& chinese) {
+    bool en = IsEnglish();
+    platform::MessageBoxShow(en ? english : chinese, 16, en ? "Message:" : "信息：", MessageOwner());
+}
+
+std::string SettingsPath() { return platform::PathJoin(platform::AppGetRunDirectory(), "config.ini"); }
+
+std::string ReadSetting(const std::string& key) { return platform::IniReadValue(SettingsPath(), "Settings", key); }
+
+bool WriteSetting(const std::string& key, const std::string& value) {
+    return platform::IniWriteValue(SettingsPath(), "Settings", key, value);
+}
+
+bool IsModified() {
+    const std::string& c = MainWin().caption();
+    return !c.empty() && c.back() == '*';
+}
+
+void MarkModified() {
+    if (!IsModified()) MainWin().setCaption(MainWin().caption() + "*");
+}
+
+void SetSaveEnabled(bool enabled) {
+    auto& tb = MainWin().toolBar("工具条1");
+    if (enabled) tb.removeState(3, 4);
+    else tb.addState(3, 4);
+}
+
+} // namespace core

@@ -1,0 +1,41 @@
+#pragma once
+// Access to the main window and the controls every part of the program uses,
+// and the settings file.
+
+#include "platform/controls.h"
+#include "platform/grid.h"
+
+#include <string>
+
+namespace core {
+
+platform::Window& MainWin();
+bool MainWindowLoaded();
+platform::AdvancedGrid& Grid();
+// The interface language: English exactly when "&E. English" carries its check mark.
+bool IsEnglish();
+// "&C. 中文" carries its check mark.
+bool IsChinese();
+// Message boxes are owned by the start window while it is loaded, else by the main window.
+platform::Window* MessageOwner();
+// The heading label whose tag is n (1 to 31).
+platform::Label& HeadingLabel(int n);
+
+// Caption, "Message:" / "信息：", of refused-input messages.
+std::string MessageCaption();
+// Shows a message in the current language with style 16 (stop icon, OK).
+void ShowStopMessage(const std::string& english, const std::string& chinese);
+
+// ---- settings file: config.ini in the program's directory, section [Settings] ----
+std::string SettingsPath();
+std::string ReadSetting(const std::string& key);
+bool WriteSetting(const std::string& key, const std::string& value);
+
+// ---- the modified mark: the caption ends with "*" ----
+bool IsModified();
+// Appends "*" once.
+void MarkModified();
+// Enables (or disables) the toolbar's Save button (button 3).
+void SetSaveEnabled(bool enabled);
+
+} // namespace core

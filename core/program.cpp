@@ -1,0 +1,47 @@
+#include "core/program.h"
+
+#include "appearance/bindings.h"
+#include "core/bindings.h"
+#include "core/globals.h"
+#include "editing/bindings.h"
+#include "platform/controls.h"
+#include "platform/runtime.h"
+#include "resources/window_defs.h"
+
+namespace core {
+
+namespace {
+// The program's start-up routine; the program has nothing to do before its first window.
+int StartupRoutineBody() { return 0; }
+int RunStartupRoutine() { return StartupRoutineBody(); }
+} // namespace
+
+void RegisterAllBindings() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterBindings();
+    editing::RegisterBindings();
+    appearance::RegisterBindings();
+}
+
+platform::Window* StartProgram() {
+    platform::AppInitRuntime();
+    InitGlobals();
+    platform::AppRegisterExitRoutine(&FreeGlobals);
+    RunStartupRoutine();
+    resources::RegisterWindowDefinitions();
+    RegisterAllBindings();
+    platform::Window* w = platform::WindowLoad("MainWindow");
+    if (!w) platform::FatalError("载入启动窗口失败");
+    w->setVisible(true);
+    return w;
+}
+
+int RunProgram() {
+    StartProgram();
+    platform::AppRunMessageLoop();
+    return 0;
+}
+
+} // namespace core

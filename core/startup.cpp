@@ -1,0 +1,306 @@
+#include "core/startup.h"
+
+#include "appearance/fonts.h"
+#include "appearance/language.h"
+#include "appearance/themes.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/install_settings.h"
+#include "core/main_window.h"
+#include "core/markers.h"
+#include "editing/undo_redo.h"
+#include "platform/chart.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+
+namespace core {
+
+namespace {
+int trunc(double v) { return static_cast<int>(v); }
+
+void placeChartsForStartup() {
+    platform::Window& w = MainWin();
+    auto& roof = w.control("画板1");
+    auto& grid = Grid();
+    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+        auto& ch = w.get<platform::LineChart>(name);
+        ch.setLeft(roof.left() + roof.width());
+        ch.setTop(name[std::char_traits<char>::length(name) - 1] == '1' ? 0 : roof.height() / 2);
+        ch.setWidth(g.columnUnit * grid.columnCount() - roof.left() - roof.width());
+        ch.setHeight(roof.height() / 2);
+        ch.setTitleFontSize(8);
+        ch.setAxisFontSize(7);
+    }
+    g.chartHeight = w.control("曲线图控件1").height();
+}
+
+// Fonts: "1" to "5" are presets, empty the default, a number from 6 to 25 a custom size.
+void applyStoredFontSize(const std::string& fonts) {
+    if (appearance::ApplyFontPresetSetting(fonts)) return;
+    double v = platform::ValueToNumber(fonts);
+    if (v - 6 >= -1e-7 && v - 25 <= 1e-7) {
+        g.fontSize = platform::TruncateToInt(v);
+        appearance::ApplyFonts();
+        platform::Window& w = MainWin();
+        for (const char* item : {"&A. 偏小", "&D. 默认", "&B. 偏大", "&M. 更大", "&H. 最大"}) {
+            w.menuItem(item).setChecked(false);
+            w.menuItem(item).setDisabled(false);
+        }
+        w.menuItem("&C. 自定义3").setChecked(true);
+        return;
+    }
+    // A value that is no size at all (or above 25) counts as missing.
+    appearance::ApplyFontPresetSetting("");
+}
+} // namespace
+
+std::string UpdateStamp(const platform::DateTime& t) {
+    return std::to_string(t.year) + std::to_string(t.month) + std::to_string(t.day);
+}
+
+std::string RowHeightRangeCaption(int n) {
+    return (IsChinese() ? "表格行高（15-" : "Row Height (15-") + std::to_string(n) + "）";
+}
+
+void MainWindowCreated() {
+    platform::Window& w = MainWin();
+    platform::AdvancedGrid& grid = Grid();
+
+    // 1-2: busy period, start window or the default counts.
+    g.busyTimerPeriod = 30;
+    bool startWindow = false;
+    if (ReadSetting("Start") == "真" && platform::FindWindowDef("StartWindow")) {
+        platform::WindowLoad("StartWindow", &w);
+        startWindow = true;
+    } else {
+        g.technicalCount = 20;
+        g.customerCount = 15;
+        g.singleCompetitor = 0;
+    }
+
+    // 3-5
+    g.roofHeight = 160;
+    g.operationStartTick = platform::SystemGetTickCount();
+    g.versionText = kVersionText;
+    g.certificateUrl = InstallSettings().certificateUrl;
+    g.competitorNamesFromLabels = 1;
+    platform::ClipboardSetText("");
+
+    // 6-9
+    editing::InitUndoRedo(grid.ref(), g.startStackUndo, g.startStackRedo, w.menuItem("&U. 撤销").ref(),
+                          w.menuItem("&R. 重做").ref(), 0, {}, 0, 0);
+    HideSelectionMarkers();
+    grid.setBackColor({0, 0, 28, 35}, 0xFFFFFF);
+    platform::TaskbarHide();
+    w.menuItem("&C. 显示图表").setChecked(true);
+    w.menuItem("&T. 标记前三").setChecked(false);
+    w.menuItem("&L. 标记后三").setChecked(false);
+    w.toolBar("工具条1").addState(3, 4);
+
+    // 10-11: the window takes the screen; the grid takes what the roof and the status bar leave.
+    auto& roof = w.drawPanel("画板1");
+    roof.setHeight(g.roofHeight);
+    const int sw = platform::ScreenGetWidth(), sh = platform::ScreenGetHeight();
+    w.move(0, 0, sw, sh);
+    grid.setWidth(sw - platform::GetSystemMetrics(platform::SM_CXFRAME) - grid.left());
+    grid.setHeight(sh - roof.height() - platform::GetSystemMetrics(platform::SM_CYCAPTION) -
+                   platform::GetSystemMetrics(platform::SM_CYFRAME) - w.statusBar("状态条1").height() - 15);
+    grid.setTop(roof.height());
+    w.control("外形框9").setWidth(sw - 1);
+
+    // 12-13: row height and column unit from the grid's size.
+    int rh = grid.height() / grid.rowCount();
+    for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, rh);
+    platform::AppProcessEvents();
+    g.rowHeight = g.maxRowHeight = rh;
+    int cw = grid.width() / grid.columnCount();
+    for (int k = 0; k < grid.columnCount(); ++k) grid.setColumnWidth(k, cw);
+    platform::AppProcessEvents();
+    g.columnUnit = grid.columnWidth(7);
+    const int u = g.columnUnit, gl = grid.left(), y0 = grid.top();
+
+    // 14: marker lines.
+    {
+        int h27 = grid.rowHeight(27);
+        w.control("外形框1").setLeft(1);
+        w.control("外形框2").setLeft(1);
+        w.control("外形框1").setWidth(35 * u - 1);
+        w.control("外形框2").setWidth(35 * u - 1);
+        w.control("外形框5").setLeft(2);
+        w.control("外形框6").setLeft(35 * u);
+        w.control("外形框5").setHeight(h27 + 1);
+        w.control("外形框6").setHeight(h27 + 1);
+        for (const char* n : {"外形框3", "外形框4"}) {
+            w.control(n).setTop(y0 + 1);
+            w.control(n).setHeight(28 * h27 - 1);
+        }
+        w.control("外形框7").setTop(y0 + 1);
+        w.control("外形框8").setTop(y0 + 28 * h27);
+        w.control("外形框7").setWidth(u + 1);
+        w.control("外形框8").setWidth(u + 1);
+    }
+
+    // 15-16
+    {
+        auto& tb = w.control("工具条1");
+        auto& line = w.control("外形框12");
+        line.setTop(tb.height());
+        line.setWidth(tb.width() + w.control("标签38").width() + w.control("编辑框2").width() + 3);
+    }
+    roof.setLeft(gl + u);
+    roof.setWidth(20 * u);
+
+    // 17: corner canvas and its captions.
+    {
+        auto& corner = w.control("画板2");
+        corner.move(gl + 1, y0 + g.rowHeight + 1, 6 * u - 2, 6 * g.rowHeight - 2);
+        double W = corner.width(), H = corner.height();
+        auto& l4 = w.control("透明标签4");
+        auto& l5 = w.control("透明标签5");
+        auto& l6 = w.control("透明标签6");
+        l4.setTop(1);
+        l4.setWidth(trunc(0.45 * W - 1));
+        l4.setLeft(trunc(W - l4.width() + 1));
+        l5.setLeft(1);
+        l5.setWidth(trunc(0.45 * W - 1));
+        l4.setHeight(trunc(H / 4 - 1));
+        l5.setHeight(trunc(H / 4 - 1));
+        l5.setTop(trunc(H - l5.height() - 1));
+        l6.setHeight(trunc(H / 5 - 1));
+        l6.setTop(trunc(0.6 * H + 1));
+        l6.setWidth(trunc(0.35 * W - 1));
+        l6.setLeft(trunc(0.6 * W));
+    }
+
+    // 18-20
+    placeChartsForStartup();
+    w.control("外形框10").setHeight(roof.height());
+    w.control("外形框11").setHeight(roof.height());
+    w.control("外形框11").setLeft(grid.width());
+    PlaceMarkingModeRows();
+
+    // 21: heading labels over the default house.
+    {
+        auto& l1 = HeadingLabel(1);
+        l1.move(gl + 6 * u, y0 + g.rowHeight + 1, u - 1, 6 * g.rowHeight - 1);
+        for (int n = 1; n <= 29; ++n) {
+            auto& l = HeadingLabel(n);
+            l.move(l1.left() + (n - 1) * u, l1.top(), l1.width(), l1.height());
+            l.setCaption("");
+        }
+        for (int n : {30, 31}) {
+            auto& l = HeadingLabel(n);
+            l.setTop(y0 + 24 * g.rowHeight + 2);
+            l.setLeft(n == 30 ? gl + 27 * u : trunc(gl + 27.5 * u - 1));
+            l.setWidth(u / 2 - 1);
+            l.setHeight(4 * g.rowHeight - 5);
+        }
+    }
+
+    // 22: footer labels over the status bar, busy indicator at their left.
+    {
+        auto& bar = w.statusBar("状态条1");
+        const char* names[4] = {"标签39", "标签40", "标签41", "标签42"};
+        int widths[4] = {205, 300, sw - 625, 120};
+        int left = gl;
+        for (int i = 0; i < 4; ++i) {
+            auto& f = w.control(names[i]);
+            f.setWidth(widths[i]);
+            f.setLeft(left);
+            f.setTop(bar.top());
+            f.raiseToTop();
+            left += widths[i];
+        }
+        auto& f39 = w.control("标签39");
+        for (const char* n : {"标签32", "透明标签7"}) {
+            w.control(n).setLeft(f39.left() + 1);
+            w.control(n).setTop(f39.top() + 2);
+            w.control(n).raiseToTop();
+        }
+        for (const char* n : {"透明标签1", "透明标签2", "透明标签3"}) w.label(n).setFontSize(8);
+    }
+
+    // 23-24
+    for (int n = 1; n <= 31; ++n) {
+        auto& l = HeadingLabel(n);
+        l.setVisible(true);
+        l.setFontAngle(900);
+    }
+    BuildHouse();
+
+    // 25: language; the other language's untitled caption lets the switch take its untitled branch.
+    if (ReadSetting("Lan") == "EN") {
+        w.setCaption("质量功能展开（QFD " + g.versionText + "）- 未命名.qfd");
+        appearance::SwitchToEnglish();
+    } else {
+        w.setCaption("Quality Function Deployment (QFD " + g.versionText + ") - Untitled.qfd");
+        appearance::SwitchToChinese();
+    }
+
+    // 26-27: status panes, grid border lines, welcome text and boot time.
+    {
+        auto& bar = w.statusBar("状态条1");
+        bar.setPaneWidth(3, 120);
+        bar.setPaneWidth(2, sw - 625);
+        bar.setPaneWidth(1, 280);
+        bar.setPaneWidth(0, 225);
+        auto& b14 = w.control("外形框14");
+        b14.setLeft(gl);
+        b14.setTop(y0);
+        b14.setWidth(35 * u);
+        auto& b15 = w.control("外形框15");
+        b15.setLeft(gl);
+        b15.setTop(y0);
+        b15.setHeight(28 * g.rowHeight);
+        if (IsEnglish()) {
+            bar.setText(0, "Welcome to \"QFD\"!");
+            bar.setText(1, "Time Consumption (Booting): " + ElapsedSecondsText() + " Sec.");
+        } else {
+            bar.setText(0, "欢迎使用\"QFD\"！");
+            bar.setText(1, "耗时（启动）：" + ElapsedSecondsText() + "秒");
+        }
+        CopyPaneToFooter(0);
+        CopyPaneToFooter(1);
+    }
+
+    // 28-30: theme and font size.
+    appearance::SelectStartupTheme();
+    applyStoredFontSize(ReadSetting("Fonts"));
+    appearance::ApplyTheme();
+
+    // 31: the daily update check; the stamp is written first, so a failing check
+    // is not repeated the same day.
+    {
+        std::string today = UpdateStamp(platform::TimeGetNow());
+        if (ReadSetting("Update") != today) {
+            w.timer("时钟3").setPeriod(1500);
+            WriteSetting("Update", today);
+        } else {
+            w.timer("时钟3").setPeriod(0);
+        }
+    }
+
+    // 32-33
+    if (startWindow && ReadSetting("Start") == "真") {
+        if (platform::Window* s = platform::FindWindow("StartWindow")) {
+            s->setVisible(true);
+            if (platform::Control* roofBox = s->find("编辑框3"); platform::Control* countBox = s->find("编辑框1")) {
+                auto* rb = dynamic_cast<platform::EditBox*>(roofBox);
+                auto* cb = dynamic_cast<platform::EditBox*>(countBox);
+                if (rb && cb) {
+                    double denom = platform::ValueToNumber(cb->content()) + 13;
+                    int n = static_cast<int>((w.clientHeight() - platform::ValueToNumber(rb->content())) / denom);
+                    if (auto* l7 = dynamic_cast<platform::Label*>(s->find("标签7"))) l7->setCaption(RowHeightRangeCaption(n));
+                }
+            }
+        }
+    }
+    grid.setEditable(true);
+}
+
+void RegisterStartupBindings() {
+    platform::Bind("MainWindow", "", platform::Event::Created, [](platform::EventArgs&) { MainWindowCreated(); });
+}
+
+} // namespace core

@@ -1,0 +1,7 @@
+#include "editing/bindings.h"
+
+#include "editing/cell_editing.h"
+
+namespace editing {
+void RegisterBindings() { RegisterCellEditingBindings(); }
+} // namespace editing

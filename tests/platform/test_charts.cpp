@@ -1,0 +1,405 @@
+// LineChart and BarChart: the cursor protocol, reading back what was written,
+// and what the Qt chart finally shows.
+#include "platform/chart.h"
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "tests/support/test_env.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMainWindow>
+#include <QTest>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace platform;
+
+namespace {
+
+const char* kWindow = "ChartTestWindow";
+
+void registerTestWindow() {
+    WindowDef def;
+    def.name = kWindow;
+    def.caption = "charts";
+    def.width = 640;
+    def.height = 480;
+    ControlDef line;
+    line.name = "曲线图控件1";
+    line.kind = Kind::LineChart;
+    line.left = 10;
+    line.top = 10;
+    line.width = 300;
+    line.height = 80;
+    ControlDef bar;
+    bar.name = "柱状图控件1";
+    bar.kind = Kind::BarChart;
+    bar.left = 10;
+    bar.top = 100;
+    bar.width = 390;
+    bar.height = 200;
+    bar.text = "对比";
+    bar.props = {{"showLegend", "0"}, {"backColor", "12632256"}};
+    def.controls = {line, bar};
+    RegisterWindowDef(def);
+}
+
+class ChartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerTestWindow();
+        window = WindowLoad(kWindow);
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        WindowDestroy(window);
+        qfdtest::settle();
+    }
+    LineChart& line() { return window->get<LineChart>("曲线图控件1"); }
+    BarChart& bar() { return window->get<BarChart>("柱状图控件1"); }
+
+    static QStringList shownCategories(ChartControl& c) {
+        auto* axis = qobject_cast<QBarCategoryAxis*>(c.qchart()->axes(Qt::Horizontal).value(0));
+        return axis ? axis->categories() : QStringList();
+    }
+    static QValueAxis* valueAxis(ChartControl& c) {
+        return qobject_cast<QValueAxis*>(c.qchart()->axes(Qt::Vertical).value(0));
+    }
+    static QList<QPointF> shownPoints(LineChart& c) {
+        auto* s = qobject_cast<QLineSeries*>(c.qchart()->series().value(0));
+        return s ? s->points() : QList<QPointF>();
+    }
+    static QBarSeries* shownBars(BarChart& c) { return qobject_cast<QBarSeries*>(c.qchart()->series().value(0)); }
+    // The axis label without the zero-width spaces that keep labels unique.
+    static std::string visibleText(const QString& label) {
+        QString s = label;
+        s.remove(QChar(0x200B));
+        return s.toStdString();
+    }
+
+    Window* window = nullptr;
+};
+
+// Fills the current series the way the recomputation does: per category the
+// cursor, then the name, then the value.
+void fill(ChartControl& c, const std::vector<std::pair<std::string, double>>& cats) {
+    c.setCategoryCount(static_cast<int>(cats.size()));
+    for (std::size_t i = 0; i < cats.size(); ++i) {
+        c.setCurrentCategory(static_cast<int>(i));
+        c.setCategoryName(cats[i].first);
+        c.setValue(cats[i].second);
+    }
+}
+
+} // namespace
+
+TEST_F(ChartTest, CursorAddressesOneCategoryAtATime) {
+    LineChart& c = line();
+    fill(c, {{"竞争对手A", 0.62}, {"竞争对手B", 0.6}, {"本公司", 0.58}, {"客户目标", 0.74}});
+    EXPECT_EQ(c.currentCategory(), 3);
+    const std::vector<std::pair<std::string, double>> expected = {
+        {"竞争对手A", 0.62}, {"竞争对手B", 0.6}, {"本公司", 0.58}, {"客户目标", 0.74}};
+    for (int i = 3; i >= 0; --i) {
+        c.setCurrentCategory(i);
+        EXPECT_EQ(c.categoryName(), expected[i].first) << i;
+        EXPECT_EQ(c.value(), expected[i].second) << i;
+    }
+    // Writing through the cursor changes only the category it points at.
+    c.setCurrentCategory(1);
+    c.setValue(0.9);
+    c.setCategoryName("B");
+    c.setCurrentCategory(0);
+    EXPECT_EQ(c.categoryName(), "竞争对手A");
+    EXPECT_EQ(c.value(), 0.62);
+    c.setCurrentCategory(2);
+    EXPECT_EQ(c.categoryName(), "本公司");
+    EXPECT_EQ(c.value(), 0.58);
+}
+
+TEST_F(ChartTest, CursorOutsideTheCategoriesReadsEmptyAndIgnoresWrites) {
+    LineChart& c = line();
+    fill(c, {{"a", 1}, {"b", 2}});
+    for (int outside : {2, 7, -1}) {
+        c.setCurrentCategory(outside);
+        EXPECT_EQ(c.currentCategory(), outside);
+        EXPECT_EQ(c.categoryName(), "");
+        EXPECT_EQ(c.value(), 0.0);
+        c.setCategoryName("x");
+        c.setValue(5);
+        EXPECT_EQ(c.categoryCount(), 2);
+    }
+    EXPECT_EQ(c.data().categoryNames(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(c.data().seriesValues(0), (std::vector<double>{1, 2}));
+}
+
+TEST_F(ChartTest, CategoryCountKeepsLowerCategoriesAndClearsNewOnes) {
+    LineChart& c = line();
+    fill(c, {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}});
+    c.setCategoryCount(2);
+    EXPECT_EQ(c.data().categoryNames(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(c.data().seriesValues(0), (std::vector<double>{1, 2}));
+    // Growing again brings back empty categories, not the dropped ones.
+    c.setCategoryCount(4);
+    EXPECT_EQ(c.data().categoryNames(), (std::vector<std::string>{"a", "b", "", ""}));
+    EXPECT_EQ(c.data().seriesValues(0), (std::vector<double>{1, 2, 0, 0}));
+    c.setCategoryCount(-3);
+    EXPECT_EQ(c.categoryCount(), 0);
+    c.flush();
+    EXPECT_TRUE(shownCategories(c).isEmpty());
+    EXPECT_TRUE(shownPoints(c).isEmpty());
+}
+
+TEST_F(ChartTest, EmptyAndRepeatedNamesAreAllShownAndReadBackUnchanged) {
+    LineChart& c = line();
+    const std::vector<std::pair<std::string, double>> cats = {{"", 0.5}, {"公司", 0.25}, {"", 0.75}, {"公司", 1}};
+    fill(c, cats);
+    c.flush();
+    QStringList shown = shownCategories(c);
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 4) << "labels must be distinct for Qt";
+    QList<QPointF> points = shownPoints(c);
+    ASSERT_EQ(points.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(visibleText(shown[i]), cats[i].first) << i;
+        EXPECT_EQ(points[i], QPointF(i, cats[i].second)) << i;
+        c.setCurrentCategory(i);
+        EXPECT_EQ(c.categoryName(), cats[i].first) << "the model keeps the real name";
+    }
+}
+
+TEST(UniqueCategoryLabels, OnlyRepeatsAndEmptyNamesAreChanged) {
+    const std::string z = "\xE2\x80\x8B";
+    struct Case {
+        std::vector<std::string> names, labels;
+    } cases[] = {
+        {{"A", "B"}, {"A", "B"}},
+        {{"", ""}, {z, z + z}},
+        {{"A", "A", "A"}, {"A", "A" + z, "A" + z + z}},
+        {{"A" + z, "A", "A"}, {"A" + z, "A", "A" + z + z}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UniqueCategoryLabels(c.names), c.labels);
+}
+
+TEST_F(ChartTest, ValuesReadBackExactly) {
+    LineChart& c = line();
+    const double values[] = {0.1 + 0.2, 1e7, -3.25, 0.0, 1.0 / 3.0, std::numeric_limits<double>::quiet_NaN()};
+    c.setCategoryCount(6);
+    for (int i = 0; i < 6; ++i) {
+        c.setCurrentCategory(i);
+        c.setValue(values[i]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        c.setCurrentCategory(i);
+        EXPECT_EQ(c.value(), values[i]) << i;
+    }
+    c.setCurrentCategory(5);
+    EXPECT_TRUE(std::isnan(c.value()));
+    c.flush(); // a value that cannot be drawn is drawn as 0
+    EXPECT_EQ(shownPoints(c).value(5), QPointF(5, 0));
+}
+
+TEST_F(ChartTest, AppearanceReadsBackAndReachesTheChart) {
+    LineChart& c = line();
+    c.setTitle("Customer satisfaction");
+    c.setTitleFontSize(14);
+    c.setTitleFontFace("Arial");
+    c.setAxisFont(Font{"宋体", 6, true, 0});
+    c.setLegendFontSize(5);
+    c.setLegendFontFace("Arial");
+    c.setBackColor(0x00C0FFEE);
+    c.setBorderColor(0x000000FF);
+    c.setDrawBorder(true);
+    c.setTitleColor(0x00FF0000);
+    c.setAxisColor(0x0000FF00);
+    c.setLegendColor(0x00123456);
+    c.setShowLegend(true);
+
+    EXPECT_EQ(c.title(), "Customer satisfaction");
+    EXPECT_EQ(c.titleFont().size, 14);
+    EXPECT_EQ(c.titleFont().face, "Arial");
+    EXPECT_EQ(c.axisFont().face, "宋体");
+    EXPECT_EQ(c.axisFont().size, 6);
+    EXPECT_TRUE(c.axisFont().bold);
+    EXPECT_EQ(c.legendFont().size, 5);
+    EXPECT_EQ(c.legendFont().face, "Arial");
+    EXPECT_EQ(c.backColor(), 0x00C0FFEEu);
+    EXPECT_EQ(c.borderColor(), 0x000000FFu);
+    EXPECT_TRUE(c.drawBorder());
+    EXPECT_EQ(c.titleColor(), 0x00FF0000u);
+    EXPECT_EQ(c.axisColor(), 0x0000FF00u);
+    EXPECT_EQ(c.legendColor(), 0x00123456u);
+    EXPECT_TRUE(c.showLegend());
+
+    c.flush();
+    QChart* q = c.qchart();
+    EXPECT_EQ(q->title(), QStringLiteral("Customer satisfaction"));
+    EXPECT_EQ(q->titleFont().pointSize(), 14);
+    // Colours are 0x00BBGGRR.
+    EXPECT_EQ(q->titleBrush().color(), QColor(0, 0, 255));
+    EXPECT_EQ(q->backgroundBrush().color(), QColor(0xEE, 0xFF, 0xC0));
+    EXPECT_EQ(q->backgroundPen().color(), QColor(255, 0, 0));
+    EXPECT_EQ(valueAxis(c)->labelsBrush().color(), QColor(0, 255, 0));
+    EXPECT_EQ(valueAxis(c)->labelsFont().pointSize(), 6);
+    EXPECT_EQ(q->legend()->labelColor(), QColor(0x56, 0x34, 0x12));
+    EXPECT_TRUE(q->legend()->isVisible());
+
+    c.setDrawBorder(false);
+    c.setShowLegend(false);
+    c.flush();
+    EXPECT_EQ(q->backgroundPen().style(), Qt::NoPen);
+    EXPECT_FALSE(q->legend()->isVisible());
+}
+
+TEST_F(ChartTest, DefinitionGivesTheInitialTitleAndColours) {
+    BarChart& b = bar();
+    EXPECT_EQ(b.title(), "对比");
+    EXPECT_FALSE(b.showLegend());
+    EXPECT_EQ(b.backColor(), 12632256u);
+    EXPECT_FALSE(line().showLegend());
+    EXPECT_FALSE(line().drawBorder());
+    EXPECT_EQ(b.qchart()->title(), QStringLiteral("对比"));
+}
+
+TEST_F(ChartTest, WritesAreDrawnOnceWhenControlReturnsToTheLoop) {
+    LineChart& c = line();
+    qfdtest::settle();
+    const int before = c.renderCount();
+    c.setTitle("技术评估");
+    fill(c, {{"A", 0.588}, {"B", 0.6}, {"本公司", 0.688}, {"改进目标", 0.875}});
+    EXPECT_EQ(c.renderCount(), before) << "nothing is drawn while the handler writes";
+    EXPECT_TRUE(shownCategories(c).isEmpty());
+    qfdtest::settle();
+    EXPECT_EQ(c.renderCount(), before + 1);
+    EXPECT_EQ(shownCategories(c), (QStringList{"A", "B", "本公司", "改进目标"}));
+    EXPECT_EQ(shownPoints(c).value(3), QPointF(3, 0.875));
+    EXPECT_EQ(c.qchart()->title(), QStringLiteral("技术评估"));
+    qfdtest::settle();
+    EXPECT_EQ(c.renderCount(), before + 1) << "no further drawing without a write";
+}
+
+TEST_F(ChartTest, ValueAxisRunsFromZeroToARoundCeiling) {
+    struct Case {
+        std::vector<double> values;
+        double min, max;
+    } cases[] = {
+        {{0.62, 0.6, 0.58, 0.74}, 0, 1},
+        {{0, 0, 0}, 0, 1},
+        {{1.0, 0.5}, 0, 1},
+        {{1.2, 0.5}, 0, 2},
+        {{62, 74, 58}, 0, 100},
+        {{3, -0.4}, -0.5, 5},
+    };
+    LineChart& c = line();
+    for (const Case& k : cases) {
+        c.setCategoryCount(static_cast<int>(k.values.size()));
+        for (std::size_t i = 0; i < k.values.size(); ++i) {
+            c.setCurrentCategory(static_cast<int>(i));
+            c.setValue(k.values[i]);
+        }
+        c.flush();
+        EXPECT_EQ(valueAxis(c)->min(), k.min) << k.values[0];
+        EXPECT_EQ(valueAxis(c)->max(), k.max) << k.values[0];
+    }
+}
+
+TEST(NiceAxisCeiling, RoundsUpToOneTwoOrFiveTimesAPowerOfTen) {
+    const std::pair<double, double> cases[] = {
+        {0, 1}, {-5, 1}, {0.74, 1}, {1, 1}, {1.01, 2}, {2, 2}, {3, 5}, {5, 5},
+        {5.5, 10}, {62, 100}, {100, 100}, {101, 200}, {1e7, 1e7}, {0.003, 0.005},
+    };
+    for (auto [v, expected] : cases) EXPECT_DOUBLE_EQ(NiceAxisCeiling(v), expected) << v;
+}
+
+TEST_F(ChartTest, BarChartSeriesAreAddressedFromZeroAndCreatedOnWrite) {
+    BarChart& b = bar();
+    EXPECT_EQ(b.seriesCount(), 1);
+    b.setCategoryCount(3);
+    b.setCurrentSeries(0);
+    b.setSeriesName("旧数据");
+    for (int i = 0; i < 3; ++i) {
+        b.setCurrentCategory(i);
+        b.setCategoryName(std::string(1, static_cast<char>('A' + i)));
+        b.setValue(10.0 * (i + 1));
+    }
+    // Series 1 exists once a value is written to it.
+    b.setCurrentSeries(1);
+    EXPECT_EQ(b.seriesName(), "");
+    EXPECT_EQ(b.value(), 0.0);
+    EXPECT_EQ(b.seriesCount(), 1);
+    b.setCurrentCategory(2);
+    b.setValue(87.5);
+    EXPECT_EQ(b.seriesCount(), 2);
+    b.setSeriesName("新数据");
+
+    const std::vector<double> old = {10, 20, 30};
+    const std::vector<double> fresh = {0, 0, 87.5};
+    EXPECT_EQ(b.data().seriesValues(0), old);
+    EXPECT_EQ(b.data().seriesValues(1), fresh);
+    b.setCurrentSeries(0);
+    b.setCurrentCategory(1);
+    EXPECT_EQ(b.seriesName(), "旧数据");
+    EXPECT_EQ(b.value(), 20.0);
+    EXPECT_EQ(b.categoryName(), "B") << "category names are shared by all series";
+
+    // A name written to series 3 creates series 2 too.
+    b.setCurrentSeries(3);
+    b.setSeriesName("x");
+    EXPECT_EQ(b.seriesCount(), 4);
+    EXPECT_EQ(b.data().seriesValues(2), (std::vector<double>{0, 0, 0}));
+
+    b.flush();
+    QBarSeries* bars = shownBars(b);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 4);
+    EXPECT_EQ(bars->barSets()[0]->label(), QStringLiteral("旧数据"));
+    EXPECT_EQ(bars->barSets()[1]->label(), QStringLiteral("新数据"));
+    EXPECT_EQ(bars->barSets()[3]->label(), QStringLiteral("x"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(bars->barSets()[0]->at(i), old[i]);
+        EXPECT_EQ(bars->barSets()[1]->at(i), fresh[i]);
+    }
+    EXPECT_EQ(shownCategories(b), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(valueAxis(b)->max(), 100);
+
+    // Fewer categories shorten every series.
+    b.setCategoryCount(2);
+    b.flush();
+    EXPECT_EQ(bars->barSets()[1]->count(), 2);
+    EXPECT_EQ(b.data().seriesValues(1), (std::vector<double>{0, 0}));
+}
+
+TEST_F(ChartTest, MouseEventsOverTheChartReachTheControl) {
+    int doubleClicks = 0, moves = 0;
+    Bind(kWindow, "曲线图控件1", Event::DoubleClicked, [&](EventArgs& a) {
+        ++doubleClicks;
+        EXPECT_EQ(a.x, 40);
+        EXPECT_EQ(a.y, 30);
+    });
+    Bind(kWindow, "曲线图控件1", Event::MouseMoved, [&](EventArgs&) { ++moves; });
+    window->setVisible(true);
+    fill(line(), {{"A", 0.5}, {"B", 0.7}});
+    qfdtest::settle();
+    QWidget* w = line().widget();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    // Through the window, as the window system delivers them, so the chart view
+    // inside the control's widget is hit-tested too.
+    QWindow* handle = w->window()->windowHandle();
+    QPoint at = w->mapTo(w->window(), QPoint(40, 30));
+    QTest::mouseMove(handle, at);
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+    qfdtest::settle();
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_GE(moves, 1);
+    // The handlers refer to this test's locals.
+    Bind(kWindow, "曲线图控件1", Event::DoubleClicked, [](EventArgs&) {});
+    Bind(kWindow, "曲线图控件1", Event::MouseMoved, [](EventArgs&) {});
+}

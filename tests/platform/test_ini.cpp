@@ -1,0 +1,415 @@
+// INI reading and writing with the profile-string rules, on GB18030 files,
+// and the atomic file replacement under it.
+#include "platform/encoding.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+
+#include "tests/support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ToGb;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::set<std::string> FolderEntries(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+TEST(Ini, ReadFollowsTheProfileRules) {
+    const std::string path = "rules.ini";
+    WriteBytes(path, ToGb("orphan=before any section\r\n"
+                          "; comment line\r\n"
+                          "[Settings]\r\n"
+                          "Lan=EN\r\n"
+                          "  Theme  =  3  \r\n"
+                          "Quoted=\"  spaced  \"\r\n"
+                          "Single='8.0'\r\n"
+                          "Mismatched=\"abc'\r\n"
+                          "OneQuote=\"\r\n"
+                          "TwoQuotes=\"\"\r\n"
+                          "Inner=a \"b\" c\r\n"
+                          "Empty=\r\n"
+                          "NoEquals line\r\n"
+                          ";Commented=1\r\n"
+                          "  ; Indented=2\r\n"
+                          "Eq=a=b\r\n"
+                          "Dup=first\r\n"
+                          "Dup=second\r\n"
+                          "[settings]\r\n"
+                          "Extra=in the second section of the same name\r\n"
+                          "[ Spaced Name ]  trailing\r\n"
+                          "Key=spaced section\r\n"
+                          "[质量功能展开(QFD)]\r\n"
+                          "T1=重量\r\n"
+                          "\tC1I\t=\t 8.0\t\r\n"));
+    struct Case {
+        std::string section, key, expected;
+    };
+    const std::vector<Case> cases = {
+        {"Settings", "Lan", "EN"},
+        {"SETTINGS", "lan", "EN"},
+        {" Settings ", " Lan ", "EN"},
+        {"Settings", "Theme", "3"},
+        {"Settings", "Quoted", "  spaced  "},
+        {"Settings", "Single", "8.0"},
+        {"Settings", "Mismatched", "\"abc'"},
+        {"Settings", "OneQuote", "\""},
+        {"Settings", "TwoQuotes", ""},
+        {"Settings", "Inner", "a \"b\" c"},
+        {"Settings", "Empty", ""},
+        {"Settings", "NoEquals line", ""},
+        {"Settings", ";Commented", ""},
+        {"Settings", "Commented", ""},
+        {"Settings", "Indented", ""},
+        {"Settings", "Eq", "a=b"},
+        {"Settings", "Dup", "first"},
+        {"Settings", "Extra", ""},
+        {"", "orphan", ""},
+        {"Spaced Name", "Key", "spaced section"},
+        {"质量功能展开(QFD)", "T1", "重量"},
+        {"质量功能展开(qfd)", "c1i", "8.0"},
+        {"Missing", "Lan", ""},
+        {"Settings", "Missing", ""},
+    };
+    platform::IniReader reader(path);
+    ASSERT_TRUE(reader.ok());
+    ASSERT_TRUE(reader.exists());
+    for (const Case& c : cases) {
+        EXPECT_EQ(reader.read(c.section, c.key), c.expected) << "[" << c.section << "] " << c.key;
+        EXPECT_EQ(platform::IniReadValue(path, c.section, c.key), c.expected) << "[" << c.section << "] " << c.key;
+    }
+    EXPECT_EQ(platform::IniReadValue("no_such_file.ini", "Settings", "Lan"), "");
+    platform::IniReader missing("no_such_file.ini");
+    EXPECT_TRUE(missing.ok());
+    EXPECT_FALSE(missing.exists());
+}
+
+TEST(Ini, AcceptsEveryLineEnd) {
+    for (const std::string eol : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(eol == "\r\n" ? "CR LF" : eol == "\n" ? "LF" : "CR");
+        const std::string path = "line_ends.ini";
+        const std::string original = "[A]" + eol + "k1=v1" + eol + "[B]" + eol + "k2=v2";
+        WriteBytes(path, original);
+        EXPECT_EQ(platform::IniReadValue(path, "A", "k1"), "v1");
+        EXPECT_EQ(platform::IniReadValue(path, "B", "k2"), "v2");
+
+        ASSERT_TRUE(platform::IniWriteValue(path, "A", "k1", "x"));
+        ASSERT_TRUE(platform::IniWriteValue(path, "A", "k3", "new"));
+        EXPECT_EQ(ReadBytes(path), "[A]" + eol + "k1=x" + eol + "k3=new\r\n[B]" + eol + "k2=v2");
+    }
+    WriteBytes("mixed.ini", "[A]\rk1=v1\n[B]\r\nk2=v2\n\rk3=v3");
+    EXPECT_EQ(platform::IniReadValue("mixed.ini", "A", "k1"), "v1");
+    EXPECT_EQ(platform::IniReadValue("mixed.ini", "B", "k2"), "v2");
+    EXPECT_EQ(platform::IniReadValue("mixed.ini", "B", "k3"), "v3");
+}
+
+// A document saved in code page 936 reads as it was written, and a write
+// changes only the line of its key.
+TEST(Ini, GbkFileRewrittenByteForByteExceptTheChangedLine) {
+    const std::string original = ReadBytes(qfdtest::fixture("ini/gbk_document.ini"));
+    ASSERT_FALSE(original.empty());
+    const std::string path = "gbk_document.qfd";
+    WriteBytes(path, original);
+    const std::string main = "质量功能展开(QFD)";
+
+    platform::IniReader reader(path);
+    EXPECT_EQ(reader.read(main, "T1"), "重量");
+    EXPECT_EQ(reader.read(main, "T2"), " 成本 ");
+    EXPECT_EQ(reader.read(main, "C1I"), "8.0");
+    EXPECT_EQ(reader.read(main, "乚键"), "尾字节");
+    EXPECT_EQ(reader.read("Table", "Content"), "第一行#hhf第二行");
+    EXPECT_EQ(reader.read("qfd6", "QTYT"), "20");
+
+    ASSERT_TRUE(platform::IniWriteValue(path, main, "T1", "成本和重量"));
+    std::string expected = Replaced(original, "T1=\xD6\xD8\xC1\xBF", "T1=" + ToGb("成本和重量"));
+    EXPECT_EQ(ReadBytes(path), expected);
+
+    // A new key goes after the last non-blank line of its section.
+    ASSERT_TRUE(platform::IniWriteValue(path, "Table", "Content1", "顾客需求"));
+    expected = Replaced(expected, ToGb("#hhf第二行") + "\r\n", ToGb("#hhf第二行") + "\r\nContent1=" + ToGb("顾客需求") + "\r\n");
+    EXPECT_EQ(ReadBytes(path), expected);
+
+    // A new section goes at the end of the file.
+    ASSERT_TRUE(platform::IniWriteValue(path, "Memo", "Content", "备忘"));
+    expected += "[Memo]\r\nContent=" + ToGb("备忘") + "\r\n";
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+// Letters are folded only where they are characters of their own: 丄 (81 41)
+// and 乤 (81 61) differ only in the case of their second byte.
+TEST(Ini, NamesAreNeverFoldedInsideADoubleByteCharacter) {
+    const std::string path = "trail_bytes.ini";
+    WriteBytes(path, ToGb("[丄]\r\nk=upper\r\n[乤]\r\nk=lower\r\n[乚]\r\nK乚A=trail\r\n"));
+    EXPECT_EQ(platform::IniReadValue(path, "丄", "K"), "upper");
+    EXPECT_EQ(platform::IniReadValue(path, "乤", "k"), "lower");
+    EXPECT_EQ(platform::IniReadValue(path, "乚", "k乚a"), "trail"); // 乚 = 81 5D: ']' as second byte
+
+    ASSERT_TRUE(platform::IniWriteValue(path, "乤", "k", "changed"));
+    EXPECT_EQ(ReadBytes(path), ToGb("[丄]\r\nk=upper\r\n[乤]\r\nk=changed\r\n[乚]\r\nK乚A=trail\r\n"));
+}
+
+TEST(Ini, CharactersOutsideGbkSurvive) {
+    const std::string path = "outside_gbk.ini";
+    const std::string value = "😀 𠀀 and 中";
+    ASSERT_TRUE(platform::IniWriteValue(path, "Emoji😀", "Key𠀀", value));
+    EXPECT_EQ(platform::IniReadValue(path, "Emoji😀", "Key𠀀"), value);
+    const std::string bytes = ReadBytes(path);
+    EXPECT_NE(bytes.find("\x94\x39\xFC\x36 \x95\x32\x82\x36 and \xD6\xD0"), std::string::npos);
+    EXPECT_EQ(bytes.find("?"), std::string::npos);
+}
+
+TEST(Ini, ReadValueIsCutAt10239BytesBetweenCharacters) {
+    struct Case {
+        const char* what;
+        std::string stored, expected;
+    };
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {"exactly the limit", std::string(10239, 'x'), std::string(10239, 'x')},
+        {"one byte more", std::string(10240, 'x'), std::string(10239, 'x')},
+        {"cut falls between characters", "a" + repeat("中", 5120), "a" + repeat("中", 5119)},
+        {"cut would split a character", repeat("中", 5120), repeat("中", 5119)},
+        {"quotes removed before the cut", "\"" + std::string(10239, 'q') + "\"", std::string(10239, 'q')},
+    };
+    for (const Case& c : cases) {
+        WriteBytes("long.ini", "[S]\r\nk=" + ToGb(c.stored) + "\r\n");
+        EXPECT_EQ(platform::IniReadValue("long.ini", "S", "k"), c.expected) << c.what;
+    }
+}
+
+TEST(Ini, WritesPlaceLinesAsTheProfileFunctionsDo) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;
+        std::string section, key, value, after;
+    };
+    const std::vector<Case> cases = {
+        {"new file", std::nullopt, "S", "k", "v", "[S]\r\nk=v\r\n"},
+        {"empty file", "", "S", "k", "v", "[S]\r\nk=v\r\n"},
+        {"new key before the blank lines of its section", "[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n", "S", "c", "3",
+         "[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=2\r\n"},
+        {"new key in the last section", "[S]\r\n\r\n\r\n", "S", "k", "v", "[S]\r\nk=v\r\n\r\n\r\n"},
+        {"last line without a line end", "[S]\r\na=1", "S", "b", "2", "[S]\r\na=1\r\nb=2\r\n"},
+        {"header only", "[S]", "S", "k", "v", "[S]\r\nk=v\r\n"},
+        {"new section after a last line without end", "[S]\r\na=1", "T", "b", "2", "[S]\r\na=1\r\n[T]\r\nb=2\r\n"},
+        {"replace keeps the file's spelling and line end", "[S]\n  A = old  \n[T]\n", "s", "a", "new",
+         "[S]\nA=new\n[T]\n"},
+        {"replace in the first section of that name", "[S]\r\na=1\r\n[s]\r\nb=2\r\n", "S", "b", "3",
+         "[S]\r\na=1\r\nb=3\r\n[s]\r\nb=2\r\n"},
+        {"replace the first key of that name", "[S]\r\nk=1\r\nk=2\r\n", "S", "K", "3", "[S]\r\nk=3\r\nk=2\r\n"},
+        {"a comment is a non-blank line", "[S]\r\n; last\r\n", "S", "k", "v", "[S]\r\n; last\r\nk=v\r\n"},
+        {"commented key is not replaced", "[S]\r\n;k=1\r\n", "S", "k", "2", "[S]\r\n;k=1\r\nk=2\r\n"},
+        {"value written as it is", "[S]\r\n", "S", "k", " \"spaced\" ", "[S]\r\nk= \"spaced\" \r\n"},
+        {"no escaping of line breaks", "[S]\r\n", "S", "k", "a\r\nb", "[S]\r\nk=a\r\nb\r\n"},
+        {"keys before the first section belong to none", "x=1\r\n", "S", "x", "2", "x=1\r\n[S]\r\nx=2\r\n"},
+        {"names trimmed", "[S]\r\nk=1\r\n", " S ", " k ", "2", "[S]\r\nk=2\r\n"},
+        {"Chinese names in GB18030", "", "质量功能展开(QFD)", "名称", "值",
+         ToGb("[质量功能展开(QFD)]\r\n名称=值\r\n")},
+    };
+    for (const Case& c : cases) {
+        const std::string path = "place.ini";
+        fs::remove(path);
+        if (c.before) WriteBytes(path, *c.before);
+        EXPECT_TRUE(platform::IniWriteValue(path, c.section, c.key, c.value)) << c.what;
+        EXPECT_EQ(ReadBytes(path), c.after) << c.what;
+    }
+}
+
+TEST(Ini, UnwritableTargetsReportFailure) {
+    const std::string dir = qfdtest::programDir();
+    const std::set<std::string> entriesBefore = FolderEntries(dir);
+
+    EXPECT_FALSE(platform::IniWriteValue("/etc/passwd/x.ini", "S", "k", "v"));
+    platform::IniBatch underFile("/etc/passwd/x.ini");
+    underFile.write("S", "k", "v");
+    std::string error;
+    EXPECT_FALSE(underFile.commit(&error));
+    EXPECT_FALSE(error.empty());
+
+    // A folder in place of the file: it can neither be read nor replaced.
+    fs::create_directory("folder.ini");
+    const std::set<std::string> withFolder = FolderEntries(dir);
+    EXPECT_FALSE(platform::IniWriteValue("folder.ini", "S", "k", "v"));
+    platform::IniReader reader("folder.ini");
+    EXPECT_TRUE(reader.exists());
+    EXPECT_FALSE(reader.ok());
+    EXPECT_EQ(reader.read("S", "k"), "");
+    platform::IniBatch batch("folder.ini");
+    batch.write("S", "k", "v");
+    error.clear();
+    EXPECT_FALSE(batch.commit(&error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory("folder.ini"));
+
+    // No temporary file is left behind.
+    EXPECT_EQ(FolderEntries(dir), withFolder);
+    EXPECT_EQ(withFolder.size(), entriesBefore.size() + 1);
+}
+
+TEST(Ini, ReaderRefusesFilesOverItsLimit) {
+    WriteBytes("big.ini", "[S]\r\nk=" + std::string(200, 'x') + "\r\n");
+    const auto size = static_cast<std::size_t>(fs::file_size("big.ini"));
+    platform::IniReader refused("big.ini", size - 1);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.exists());
+    EXPECT_EQ(refused.read("S", "k"), "");
+    platform::IniReader accepted("big.ini", size);
+    EXPECT_TRUE(accepted.ok());
+    EXPECT_EQ(accepted.read("S", "k"), std::string(200, 'x'));
+}
+
+struct Write {
+    std::string section, key, value;
+};
+
+// Writes that exercise every path of the writer, including those that change
+// the file's structure (line breaks in values, keys that read back otherwise).
+std::vector<Write> MixedWrites() {
+    return {
+        {"质量功能展开(QFD)", "T1", "新的名称"},
+        {"Settings", "Lan", "EN"},
+        {"settings", "LAN", "CN"},
+        {"Table", "Content", "a#hhfb"},
+        {"Table", "Content2", "第二"},
+        {"QFD6", "Qtyt", "8"},
+        {"QFD6", "Hg", "17"},
+        {"Title", "Content", "line\r\n[Injected]\r\nx=1"},
+        {"Injected", "x", "2"},
+        {"Settings", "a=b", "eq"},
+        {"Settings", "a=b", "eq again"},
+        {"Settings", ";c", "comment-like"},
+        {"Settings", "[d]", "header-like"},
+        {"Settings", "e", "after them"},
+        {"Emoji😀", "Key", "😀𠀀"},
+        {"Memo", "Content", "\"quoted\""},
+        {"质量功能展开(QFD)", "t1", "再次"},
+        {"QFD6", "qtyt", "20"},
+    };
+}
+
+TEST(Ini, BatchGivesTheSameFileAsKeyByKeyWrites) {
+    const std::string fixtureBytes = ReadBytes(qfdtest::fixture("ini/gbk_document.ini"));
+    for (const std::optional<std::string>& start : {std::optional<std::string>(), std::optional<std::string>(fixtureBytes)}) {
+        SCOPED_TRACE(start ? "existing file" : "new file");
+        fs::remove("single.ini");
+        fs::remove("batch.ini");
+        if (start) {
+            WriteBytes("single.ini", *start);
+            WriteBytes("batch.ini", *start);
+        }
+        for (const Write& w : MixedWrites()) ASSERT_TRUE(platform::IniWriteValue("single.ini", w.section, w.key, w.value));
+
+        platform::IniBatch batch("batch.ini");
+        for (const Write& w : MixedWrites()) batch.write(w.section, w.key, w.value);
+        // Pending writes are visible before the commit, and the file is untouched.
+        EXPECT_EQ(batch.read("QFD6", "Qtyt"), "20");
+        EXPECT_EQ(batch.read("Injected", "x"), platform::IniReadValue("single.ini", "Injected", "x"));
+        EXPECT_EQ(fs::exists("batch.ini"), start.has_value());
+        if (start) {
+            EXPECT_EQ(ReadBytes("batch.ini"), *start);
+        }
+
+        ASSERT_TRUE(batch.commit());
+        EXPECT_EQ(ReadBytes("batch.ini"), ReadBytes("single.ini"));
+    }
+}
+
+TEST(Ini, BatchWithoutWritesChangesNothing) {
+    platform::IniBatch batch("never_written.ini");
+    EXPECT_EQ(batch.read("S", "k"), "");
+    EXPECT_TRUE(batch.commit());
+    EXPECT_FALSE(fs::exists("never_written.ini"));
+}
+
+// A whole house in the document's shape: ~750 keys into a new file, then all
+// of them rewritten in place in the existing file.
+TEST(Ini, BatchWritesAWholeDocument) {
+    std::vector<Write> writes;
+    const std::string main = "质量功能展开(QFD)";
+    for (int k = 1; k <= 20; ++k) writes.push_back({main, "T" + std::to_string(k), "技术需求" + std::to_string(k)});
+    for (int j = 1; j <= 15; ++j) {
+        writes.push_back({main, "C" + std::to_string(j), "顾客需求" + std::to_string(j)});
+        for (int k = 1; k <= 20; ++k) writes.push_back({main, "C" + std::to_string(j) + "T" + std::to_string(k), "9"});
+    }
+    for (int m = 1; m <= 190; ++m) writes.push_back({main, "CORR" + std::to_string(m), std::to_string(99 + m) + "N"});
+    writes.push_back({"Table", "Content", "顾客需求#hhf技术需求"});
+    writes.push_back({"QFD6", "Qtyt", "20"});
+    writes.push_back({"Title", "Content", "描述"});
+
+    for (int round = 0; round < 2; ++round) {
+        const auto began = std::chrono::steady_clock::now();
+        platform::IniBatch batch("house.qfd");
+        for (Write& w : writes) {
+            if (round == 1) w.value += "+";
+            batch.write(w.section, w.key, w.value);
+        }
+        ASSERT_TRUE(batch.commit());
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+        RecordProperty(round == 0 ? "new_file_us" : "existing_file_us", static_cast<int>(us.count()));
+
+        platform::IniReader reader("house.qfd");
+        ASSERT_TRUE(reader.ok());
+        for (const Write& w : writes) ASSERT_EQ(reader.read(w.section, w.key), w.value) << w.key;
+    }
+}
+
+TEST(FileIo, ReadHonoursTheLimitAndWriteKeepsPermissions) {
+    WriteBytes("data.bin", std::string("a\0b", 3));
+    EXPECT_EQ(platform::ReadFileBytes("data.bin", 3), std::string("a\0b", 3));
+    EXPECT_EQ(platform::ReadFileBytes("data.bin", 2), std::nullopt);
+    EXPECT_EQ(platform::ReadFileBytes("missing.bin", 100), std::nullopt);
+    fs::create_directory("a_folder");
+    EXPECT_EQ(platform::ReadFileBytes("a_folder", 100), std::nullopt);
+
+    ASSERT_EQ(::chmod("data.bin", 0640), 0);
+    std::string error;
+    ASSERT_TRUE(platform::WriteFileAtomic("data.bin", "new content", &error)) << error;
+    EXPECT_EQ(ReadBytes("data.bin"), "new content");
+    struct stat st {};
+    ASSERT_EQ(::stat("data.bin", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    EXPECT_FALSE(platform::WriteFileAtomic("/etc/passwd/data.bin", "x", &error));
+    EXPECT_NE(error.find("/etc/passwd/data.bin"), std::string::npos) << error;
+    EXPECT_FALSE(platform::WriteFileAtomic("a_folder", "x", &error));
+    EXPECT_TRUE(fs::is_directory("a_folder"));
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// Starts the whole program in the test process, as the executable does, but
+// without entering the message loop. Write config.ini (or other files) into
+// qfdtest::programDir() before calling it.
+
+#include "platform/controls.h"
+
+#include <string>
+
+namespace qfdtest {
+// Loads the main window (once per process) and lets queued work run.
+platform::Window& StartProgram();
+// Writes [Settings] keys into config.ini in the program directory, one "key=value" each.
+void WriteSettings(const std::string& lines);
+} // namespace qfdtest
