@@ -13,6 +13,6 @@ function(qfd_add_test folder topic)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       LABELS "${folder}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QFD_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       TIMEOUT 120)
 endfunction()

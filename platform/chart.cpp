@@ -226,9 +226,10 @@ void ChartControl::setShowLegend(bool v) { showLegend_ = v; scheduleRender(); }
 
 LineChart::LineChart(Window& w, const ControlDef& def, int id) : ChartControl(w, def, id, 1, false) {
     line_ = new QLineSeries(qchart());
-    line_->setPointsVisible(true);
-    line_->setMarkerSize(6);
     qchart()->addSeries(line_);
+    // Small markers: the chart is often only about 80 pixels high.
+    line_->setPointsVisible(true);
+    line_->setMarkerSize(4);
     line_->attachAxis(categoryAxis());
     line_->attachAxis(valueAxis());
     valueAxis()->setTickCount(3);

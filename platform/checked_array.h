@@ -11,14 +11,14 @@
 
 namespace platform {
 
-template <class T>
-class CheckedArray {
+template <class T> class CheckedArray {
 public:
     CheckedArray() = default;
     explicit CheckedArray(int n) { redim(n); }
     CheckedArray(const CheckedArray& other) { copyFrom(other); }
     CheckedArray& operator=(const CheckedArray& other) {
-        if (this != &other) copyFrom(other);
+        if (this != &other)
+            copyFrom(other);
         return *this;
     }
     CheckedArray(CheckedArray&&) noexcept = default;
@@ -26,7 +26,8 @@ public:
 
     // n elements, all value-initialised (the old ones are dropped); n < 0 is fatal.
     void redim(int n) {
-        if (n < 0) FatalError("Array dimension " + std::to_string(n) + " is negative");
+        if (n < 0)
+            FatalError("Array dimension " + std::to_string(n) + " is negative");
         data_ = std::make_unique<T[]>(static_cast<std::size_t>(n));
         size_ = n;
     }
@@ -55,18 +56,19 @@ private:
 };
 
 // Two-dimensional form: element (i, j) with 1 <= i <= rows(), 1 <= j <= columns().
-template <class T>
-class CheckedArray2 {
+template <class T> class CheckedArray2 {
 public:
     CheckedArray2() = default;
     CheckedArray2(int rows, int columns) { redim(rows, columns); }
 
     void redim(int rows, int columns) {
         if (rows < 0 || columns < 0)
-            FatalError("Array dimensions " + std::to_string(rows) + "x" + std::to_string(columns) + " are negative");
+            FatalError("Array dimensions " + std::to_string(rows) + "x" + std::to_string(columns) +
+                       " are negative");
         // Checked against overflow before the product is formed.
         if (columns != 0 && rows > static_cast<int>(0x7FFFFFFF / columns))
-            FatalError("Array dimensions " + std::to_string(rows) + "x" + std::to_string(columns) + " are too large");
+            FatalError("Array dimensions " + std::to_string(rows) + "x" + std::to_string(columns) +
+                       " are too large");
         cells_.redim(rows * columns);
         rows_ = rows;
         columns_ = columns;

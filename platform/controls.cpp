@@ -504,6 +504,10 @@ void Button::setCaption(const std::string& v) {
     caption_ = v;
     renderAll();
 }
+void Button::setToolTip(const std::string& v) {
+    toolTip_ = v;
+    if (widget_) widget_->setToolTip(QDisplay(v));
+}
 
 // ---------------------------------------------------------------------------
 // Timer

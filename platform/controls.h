@@ -249,10 +249,14 @@ public:
     Button(Window& w, const ControlDef& def, int id);
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& v);
+    // Tip shown while the mouse rests over the button (super buttons' ToolTip).
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(const std::string& v);
     void renderAll() override;
 
 private:
     std::string caption_;
+    std::string toolTip_;
 };
 
 class Timer : public Control {

@@ -133,7 +133,7 @@ public:
             Qt::Alignment h = c->alignment == kGridAlignCentre ? Qt::AlignHCenter
                               : c->alignment == kGridAlignRight ? Qt::AlignRight
                                                                 : Qt::AlignLeft;
-            return QVariant::fromValue(h | Qt::AlignVCenter);
+            return static_cast<int>(h | Qt::AlignVCenter);
         }
         default: return {};
         }
@@ -179,14 +179,23 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        const bool focused = opt.state & QStyle::State_HasFocus;
         if (impl && (opt.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
             // Selected cells keep their background; only the text changes colour.
-            opt.state &= ~QStyle::State_Selected;
+            opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             opt.palette.setColor(QPalette::Text, ToQColor(impl->grid->selectedTextColor()));
         }
         const QWidget* w = opt.widget;
         QStyle* style = w ? w->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        if (impl && focused) {
+            // The focus cell gets a dotted frame instead of the style's tinted one.
+            painter->save();
+            painter->setPen(QPen(ToQColor(impl->grid->selectedTextColor()), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(opt.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 
 protected:
@@ -353,6 +362,32 @@ protected:
     }
 
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+
+    // Many single-cell writes between two paints (a recomputation rewrites
+    // hundreds) become one repaint request for the viewport instead of a
+    // growing dirty region, which costs more with every rectangle added.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
+        if (topLeft == bottomRight && impl && !impl->editor) {
+            if (wholeViewportDirty_) return;
+            if (++cellUpdates_ > kCellUpdatesBeforeFullRepaint) {
+                wholeViewportDirty_ = true;
+                viewport()->update();
+                return;
+            }
+        }
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        cellUpdates_ = 0;
+        wholeViewportDirty_ = false;
+        QTableView::paintEvent(e);
+    }
+
+private:
+    static constexpr int kCellUpdatesBeforeFullRepaint = 32;
+    int cellUpdates_ = 0;
+    bool wholeViewportDirty_ = false;
 };
 
 int GridStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -619,6 +654,7 @@ AdvancedGrid::AdvancedGrid(Window& w, const ControlDef& def, int id)
     attachWidget(v);
     // Installed after the bridge, so it sees focus and key events first.
     v->installEventFilter(d_->filter);
+    renderAll();
 }
 
 AdvancedGrid::~AdvancedGrid() {

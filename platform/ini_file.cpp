@@ -24,19 +24,25 @@ struct ParsedLine {
 
 // None of these bytes can be part of a GB18030 multi-byte character, so they
 // can be looked for byte by byte.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 ParsedLine ParseLine(std::string_view text) {
     ParsedLine p;
     std::size_t b = 0;
-    while (b < text.size() && IsBlank(text[b])) ++b;
-    if (b == text.size()) return p;
+    while (b < text.size() && IsBlank(text[b]))
+        ++b;
+    if (b == text.size())
+        return p;
     if (text[b] == ';') {
         p.kind = LineKind::Comment;
         return p;
@@ -47,7 +53,8 @@ ParsedLine ParseLine(std::string_view text) {
         std::size_t close = std::string_view::npos;
         for (std::size_t i = b + 1; i < text.size();) {
             const std::size_t len = GbCharLength(text, i);
-            if (len == 1 && text[i] == ']') close = i;
+            if (len == 1 && text[i] == ']')
+                close = i;
             i += len;
         }
         if (close != std::string_view::npos) {
@@ -73,18 +80,22 @@ std::string FoldName(std::string_view gb) {
     std::string out(gb);
     for (std::size_t i = 0; i < out.size();) {
         const std::size_t len = GbCharLength(out, i);
-        if (len == 1 && out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] + 32);
+        if (len == 1 && out[i] >= 'A' && out[i] <= 'Z')
+            out[i] = static_cast<char>(out[i] + 32);
         i += len;
     }
     return out;
 }
 
-std::string NameToGb(const std::string& name) { return std::string(TrimBlanks(ToGb(name))); }
+std::string NameToGb(const std::string& name) {
+    return std::string(TrimBlanks(ToGb(name)));
+}
 
 // A read value: one pair of enclosing quotes removed, then cut to the limit
 // before the first character that does not fit whole.
 std::string ValueFromGb(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         value.remove_prefix(1);
         value.remove_suffix(1);
     }
@@ -92,7 +103,8 @@ std::string ValueFromGb(std::string_view value) {
         std::size_t end = 0;
         while (end < value.size()) {
             const std::size_t next = end + GbCharLength(value, end);
-            if (next > kIniMaxValueBytes) break;
+            if (next > kIniMaxValueBytes)
+                break;
             end = next;
         }
         value = value.substr(0, end);
@@ -105,15 +117,17 @@ enum class Load { Missing, Loaded, Failed };
 Load LoadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return Load::Missing;
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Load::Missing;
         error = "cannot read " + path + ": " + std::strerror(errno);
         return Load::Failed;
     }
     std::optional<std::string> read = ReadFileBytes(path, maxBytes);
     if (!read) {
-        error = "cannot read " + path + (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > maxBytes
-                                             ? ": the file is too large"
-                                             : "");
+        error = "cannot read " + path +
+                (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > maxBytes
+                     ? ": the file is too large"
+                     : "");
         return Load::Failed;
     }
     bytes = std::move(*read);
@@ -139,7 +153,8 @@ public:
                 pos = bytes.size();
             } else {
                 line.text.assign(bytes.substr(pos, end - pos));
-                std::size_t eolLen = (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
+                std::size_t eolLen =
+                    (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
                 line.eol.assign(bytes.substr(end, eolLen));
                 pos = end + eolLen;
             }
@@ -150,7 +165,8 @@ public:
     std::string serialize() const {
         std::size_t total = 0;
         for (const Section& s : sections_)
-            for (const IniLine& l : s.lines) total += l.text.size() + l.eol.size();
+            for (const IniLine& l : s.lines)
+                total += l.text.size() + l.eol.size();
         std::string out;
         out.reserve(total);
         for (const Section& s : sections_)
@@ -164,10 +180,12 @@ public:
     // The raw value (GB18030, blanks trimmed, quotes still on) or nullopt.
     std::optional<std::string_view> find(const std::string& gbSection, const std::string& gbKey) const {
         auto sec = index_.find(FoldName(gbSection));
-        if (sec == index_.end()) return std::nullopt;
+        if (sec == index_.end())
+            return std::nullopt;
         const Section& s = sections_[sec->second];
         auto key = s.keys.find(FoldName(gbKey));
-        if (key == s.keys.end()) return std::nullopt;
+        if (key == s.keys.end())
+            return std::nullopt;
         return ParseLine(s.lines[key->second].text).value;
     }
 
@@ -188,9 +206,12 @@ public:
                 // After the section's last non-blank line; only blank lines
                 // follow it, so no key index moves.
                 std::size_t at = s.lines.size();
-                while (at > 1 && ParseLine(s.lines[at - 1].text).kind == LineKind::Blank) --at;
-                if (s.lines[at - 1].eol.empty()) s.lines[at - 1].eol = "\r\n";
-                s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), IniLine{gbKey + "=" + gbValue, "\r\n"});
+                while (at > 1 && ParseLine(s.lines[at - 1].text).kind == LineKind::Blank)
+                    --at;
+                if (s.lines[at - 1].eol.empty())
+                    s.lines[at - 1].eol = "\r\n";
+                s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                               IniLine{gbKey + "=" + gbValue, "\r\n"});
                 s.keys.emplace(foldedKey, at);
             }
         }
@@ -229,8 +250,10 @@ private:
     // Gives the file's last line a line end before something is appended.
     void endLastLine() {
         for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
-            if (s->lines.empty()) continue;
-            if (s->lines.back().eol.empty()) s->lines.back().eol = "\r\n";
+            if (s->lines.empty())
+                continue;
+            if (s->lines.back().eol.empty())
+                s->lines.back().eol = "\r\n";
             return;
         }
     }
@@ -254,7 +277,8 @@ bool IniWriteValue(const std::string& path, const std::string& section, const st
 
 // ---- IniReader -------------------------------------------------------------
 
-IniReader::IniReader(const std::string& path, std::size_t maxFileBytes) : doc_(std::make_unique<IniDocument>()) {
+IniReader::IniReader(const std::string& path, std::size_t maxFileBytes)
+    : doc_(std::make_unique<IniDocument>()) {
     std::string bytes, error;
     switch (LoadFile(path, maxFileBytes, bytes, error)) {
     case Load::Missing:
@@ -282,7 +306,8 @@ std::string IniReader::read(const std::string& section, const std::string& key) 
 IniBatch::IniBatch(const std::string& path) : path_(path), doc_(std::make_unique<IniDocument>()) {
     std::string bytes;
     const Load load = LoadFile(path, kIniMaxFileBytes, bytes, loadError_);
-    if (load == Load::Loaded) doc_->parse(bytes);
+    if (load == Load::Loaded)
+        doc_->parse(bytes);
     loadFailed_ = load == Load::Failed;
 }
 
@@ -301,11 +326,14 @@ std::string IniBatch::read(const std::string& section, const std::string& key) c
 bool IniBatch::commit(std::string* error) {
     if (loadFailed_) {
         // Rewriting a file that could not be read would lose its content.
-        if (error) *error = loadError_;
+        if (error)
+            *error = loadError_;
         return false;
     }
-    if (!pending_) return true;
-    if (!WriteFileAtomic(path_, doc_->serialize(), error)) return false;
+    if (!pending_)
+        return true;
+    if (!WriteFileAtomic(path_, doc_->serialize(), error))
+        return false;
     pending_ = false;
     return true;
 }

@@ -287,6 +287,10 @@ void Control::attachWidget(QWidget* w) {
 
 void Control::detachWidget() {
     if (!widget_) return;
+    if (!QCoreApplication::instance()) { // the application is gone and took the widgets
+        widget_ = nullptr;
+        return;
+    }
     QWidget* w = widget_;
     widget_ = nullptr;
     w->removeEventFilter(bridge());
@@ -441,6 +445,7 @@ Window::~Window() {
     // Controls go first: their widgets are children of the window's widget.
     for (auto& c : controls_) c->detachWidget();
     controls_.clear();
+    if (qwin_ && !QCoreApplication::instance()) qwin_ = nullptr;
     if (qwin_) {
         qwin_->hide();
         qwin_->deleteLater();

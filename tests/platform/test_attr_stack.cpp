@@ -40,7 +40,8 @@ AttrNode UndoRecord(int row, int column, const std::string& content, int kind) {
 
 TEST_F(AttrTest, FieldsKeepOrderTypeAndValue) {
     const AttrNode n = UndoRecord(9, 12, std::string("3\0x", 3), 1);
-    EXPECT_EQ(n.names(), (std::vector<std::string>{"开始行", "开始列", "行数量", "列数量", "数据内容", "标志性"}));
+    EXPECT_EQ(n.names(),
+              (std::vector<std::string>{"开始行", "开始列", "行数量", "列数量", "数据内容", "标志性"}));
     EXPECT_EQ(n.fieldCount(), 6);
     EXPECT_EQ(n.getInt("开始行"), 9);
     EXPECT_EQ(n.getDouble("开始列"), 12.0); // an int field reads as a number

@@ -39,7 +39,6 @@ void whenModal(std::function<void(QWidget*)> fn) {
 }
 
 Window* ownerWindow() {
-    if (Window* w = FindWindow("DialogOwner")) return w;
     WindowDef def;
     def.name = "DialogOwner";
     def.caption = "owner";
@@ -92,6 +91,8 @@ TEST(ScriptedDialogHost, AnswersInQueueOrderAndRecordsEveryDialog) {
     EXPECT_EQ(shown[4].owner, "");
     host.clearShown();
     EXPECT_TRUE(host.shown().empty());
+    WindowDestroy(owner);
+    qfdtest::settle();
 }
 
 TEST(ScriptedDialogHost, ReportsADialogWithoutAQueuedReply) {

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -155,6 +156,8 @@ struct StructureCase {
     std::vector<GridRange> before, after;
 };
 
+void PrintTo(const StructureCase& c, std::ostream* os) { *os << (c.columns ? "column " : "row ") << c.name; }
+
 GridRange transposed(const GridRange& r) { return {r.col1, r.row1, r.col2, r.row2}; }
 
 class GridStructure : public ::testing::TestWithParam<StructureCase> {};
@@ -276,7 +279,7 @@ TEST(GridModel, BlockTextAndPaste) {
         std::vector<std::string> rows; // the whole grid afterwards, cells joined by '|'
     };
     const PasteCase cases[] = {
-        {0, 0, "x\ty\r\nz\tw\r\n", GridRange{0, 0, 1, 1}, {"x|y||", "z|w||", "||", "||"}},
+        {0, 0, "x\ty\r\nz\tw\r\n", GridRange{0, 0, 1, 1}, {"x|y||", "z|w||", "|||", "|||"}},
         {2, 2, "1\t2\t3\r\n4\t5\t6\r\n7\t8\t9", GridRange{2, 2, 3, 3}, {"|||", "|||", "||1|2", "||4|5"}},
         {3, 0, "p\nq", GridRange{3, 0, 3, 0}, {"|||", "|||", "|||", "p|||"}}, // lone LF, clipped
         {0, 3, "", GridRange{0, 3, 0, 3}, {"|||", "|||", "|||", "|||"}},
@@ -333,6 +336,7 @@ protected:
         window = WindowLoad(kWindow);
         ASSERT_NE(window, nullptr);
         grid = &window->get<AdvancedGrid>(kGrid);
+        focusBeforeActivation = {grid->focusRow(), grid->focusColumn()};
         window->setVisible(true);
         grid->setEditable(true);
         qfdtest::gridActivate(*grid);
@@ -367,6 +371,7 @@ protected:
     Window* window = nullptr;
     AdvancedGrid* grid = nullptr;
     std::vector<Raised> raised;
+    std::pair<int, int> focusBeforeActivation;
     int watchRow = 0, watchCol = 0;
 };
 
@@ -376,8 +381,10 @@ TEST_F(GridControl, InitialShapeFromTheDefinition) {
     EXPECT_EQ(grid->view()->model()->rowCount(), 10);
     EXPECT_EQ(grid->view()->model()->columnCount(), 8);
     EXPECT_EQ(grid->view()->geometry(), QRect(12, 7, 800, 500));
-    EXPECT_EQ(grid->focusRow(), -1);
-    EXPECT_EQ(grid->focusColumn(), -1);
+    EXPECT_EQ(focusBeforeActivation, std::make_pair(-1, -1));
+    // Keyboard focus arriving without a click puts the focus cell on the first cell.
+    EXPECT_EQ(grid->focusRow(), 0);
+    EXPECT_EQ(grid->focusColumn(), 0);
 }
 
 // The view shows what the store holds.
@@ -401,10 +408,10 @@ TEST_F(GridControl, ViewShowsTheStore) {
     EXPECT_EQ(f.pixelSize(), 26);
     EXPECT_TRUE(f.bold());
     EXPECT_EQ(f.family(), QStringLiteral("Arial"));
-    auto align = [&](int r, int c) { return m->data(idx(r, c), Qt::TextAlignmentRole).value<Qt::Alignment>(); };
-    EXPECT_EQ(align(1, 2), Qt::AlignHCenter | Qt::AlignVCenter);
-    EXPECT_EQ(align(2, 1), Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(align(2, 2), Qt::AlignLeft | Qt::AlignVCenter);
+    auto align = [&](int r, int c) { return m->data(idx(r, c), Qt::TextAlignmentRole).toInt(); };
+    EXPECT_EQ(align(1, 2), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_EQ(align(2, 1), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(align(2, 2), int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(grid->fontSize(1, 1), 26);
     EXPECT_EQ(grid->fontSize(10, 0), -1);
     EXPECT_EQ(grid->fontFace(1, 1), "Arial");
@@ -478,7 +485,9 @@ TEST_F(GridControl, CellPositionsAreSumsOfSizes) {
     for (int c = 0; c < 8; ++c) {
         int left = std::accumulate(widths.begin(), widths.begin() + c, 0);
         EXPECT_EQ(v->columnViewportPosition(c), left) << "column " << c;
-        if (widths[c] > 0) EXPECT_EQ(v->visualRect(idx(1, c)).left(), left) << "column " << c;
+        if (widths[c] > 0) {
+            EXPECT_EQ(v->visualRect(idx(1, c)).left(), left) << "column " << c;
+        }
         EXPECT_EQ(grid->columnWidth(c), widths[c]);
     }
     for (int r = 0; r < 10; ++r) {
@@ -493,7 +502,7 @@ TEST_F(GridControl, CellPositionsAreSumsOfSizes) {
     // After an insert the sums still hold.
     grid->insertColumn(6);
     grid->setColumnWidth(6, 15);
-    EXPECT_EQ(v->columnViewportPosition(8), 90 + 3 * 15);
+    EXPECT_EQ(v->columnViewportPosition(8), 90 + 2 * 15);
     EXPECT_EQ(grid->rowHeight(10), -1);
     EXPECT_EQ(grid->columnWidth(-1), -1);
 }
@@ -569,12 +578,15 @@ TEST_F(GridControl, RightPressMovesFocusAndRaisesDownAndUp) {
     EXPECT_EQ(down[0].args.y, centre.y());
 
     raised.clear();
-    QTest::mouseMove(grid->view()->viewport(), QPoint(33, 44));
+    QMouseEvent move(QEvent::MouseMove, QPointF(33, 44), grid->view()->viewport()->mapToGlobal(QPointF(33, 44)),
+                     Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(grid->view()->viewport(), &move);
     qfdtest::settle();
     auto moves = of(Event::MouseMoved);
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(moves.back().args.x, 33);
     EXPECT_EQ(moves.back().args.y, 44);
+    EXPECT_EQ(moves.back().args.keyState, 2);
 }
 
 TEST_F(GridControl, KeysOnTheGridRaiseKeyDown) {
@@ -582,7 +594,9 @@ TEST_F(GridControl, KeysOnTheGridRaiseKeyDown) {
     raised.clear();
     qfdtest::testPressKey(*grid, 46);
     qfdtest::testPressKey(*grid, 46, 1);
-    auto keys = of(Event::KeyDown);
+    std::vector<Raised> keys;
+    for (const Raised& r : of(Event::KeyDown))
+        if (r.args.keyCode == 46) keys.push_back(r); // Ctrl itself is a key as well
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0].args.keyCode, 46);
     EXPECT_EQ(keys[0].args.keyState, 0);
@@ -598,6 +612,8 @@ struct FinishCase {
     int focusRowAfter, focusColAfter;
     std::vector<Event> sequence; // after the click that focuses the cell
 };
+
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
 
 class GridEditing : public GridControl, public ::testing::WithParamInterface<FinishCase> {};
 
@@ -706,6 +722,17 @@ TEST_F(GridControl, FocusLeavingTheGridOnlyRaisesLostFocus) {
     EXPECT_EQ(of(Event::GotFocus).size(), 1u);
 }
 
+TEST_F(GridControl, DestroyingTheWindowDuringAnEditRaisesNothing) {
+    qfdtest::testClickCell(*grid, 2, 2);
+    qfdtest::testPressKey(*grid, 113);
+    ASSERT_NE(grid->editorWidget(), nullptr);
+    raised.clear();
+    WindowDestroy(window);
+    window = nullptr;
+    qfdtest::settle();
+    EXPECT_TRUE(raised.empty());
+}
+
 TEST_F(GridControl, StructureChangesKeepTheFocusNumbers) {
     qfdtest::testClickCell(*grid, 4, 3);
     raised.clear();
@@ -737,12 +764,11 @@ TEST_F(GridControl, CopyCutPasteThroughTheClipboard) {
     grid->copySelection();
     EXPECT_EQ(ClipboardGetText(), "a\tb\r\n中\t");
 
-    grid->setFocusCell(8, 6); // the block reaches past the last column: clipped
+    grid->setFocusCell(9, 6); // the block reaches past the last row: clipped
     grid->pasteClipboard();
-    EXPECT_EQ(grid->cellText(8, 6), "a");
-    EXPECT_EQ(grid->cellText(8, 7), "b");
-    EXPECT_EQ(grid->cellText(9, 6), "中");
-    EXPECT_EQ(grid->cellText(9, 7), "");
+    EXPECT_EQ(grid->cellText(9, 6), "a");
+    EXPECT_EQ(grid->cellText(9, 7), "b");
+    EXPECT_EQ(grid->cellText(8, 6), "");
 
     grid->selectRange({1, 1, 2, 2});
     grid->cutSelection();

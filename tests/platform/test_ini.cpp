@@ -37,14 +37,16 @@ std::string ReadBytes(const std::string& path) {
 
 std::set<std::string> FolderEntries(const std::string& dir) {
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir))
+        names.insert(e.path().filename().string());
     return names;
 }
 
 std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
     const std::size_t at = bytes.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        bytes.replace(at, from.size(), to);
     return bytes;
 }
 
@@ -109,7 +111,8 @@ TEST(Ini, ReadFollowsTheProfileRules) {
     ASSERT_TRUE(reader.exists());
     for (const Case& c : cases) {
         EXPECT_EQ(reader.read(c.section, c.key), c.expected) << "[" << c.section << "] " << c.key;
-        EXPECT_EQ(platform::IniReadValue(path, c.section, c.key), c.expected) << "[" << c.section << "] " << c.key;
+        EXPECT_EQ(platform::IniReadValue(path, c.section, c.key), c.expected)
+            << "[" << c.section << "] " << c.key;
     }
     EXPECT_EQ(platform::IniReadValue("no_such_file.ini", "Settings", "Lan"), "");
     platform::IniReader missing("no_such_file.ini");
@@ -159,7 +162,8 @@ TEST(Ini, GbkFileRewrittenByteForByteExceptTheChangedLine) {
 
     // A new key goes after the last non-blank line of its section.
     ASSERT_TRUE(platform::IniWriteValue(path, "Table", "Content1", "顾客需求"));
-    expected = Replaced(expected, ToGb("#hhf第二行") + "\r\n", ToGb("#hhf第二行") + "\r\nContent1=" + ToGb("顾客需求") + "\r\n");
+    expected = Replaced(expected, ToGb("#hhf第二行") + "\r\n",
+                        ToGb("#hhf第二行") + "\r\nContent1=" + ToGb("顾客需求") + "\r\n");
     EXPECT_EQ(ReadBytes(path), expected);
 
     // A new section goes at the end of the file.
@@ -198,7 +202,8 @@ TEST(Ini, ReadValueIsCutAt10239BytesBetweenCharacters) {
     };
     auto repeat = [](const std::string& s, int n) {
         std::string out;
-        for (int i = 0; i < n; ++i) out += s;
+        for (int i = 0; i < n; ++i)
+            out += s;
         return out;
     };
     const std::vector<Case> cases = {
@@ -228,12 +233,14 @@ TEST(Ini, WritesPlaceLinesAsTheProfileFunctionsDo) {
         {"new key in the last section", "[S]\r\n\r\n\r\n", "S", "k", "v", "[S]\r\nk=v\r\n\r\n\r\n"},
         {"last line without a line end", "[S]\r\na=1", "S", "b", "2", "[S]\r\na=1\r\nb=2\r\n"},
         {"header only", "[S]", "S", "k", "v", "[S]\r\nk=v\r\n"},
-        {"new section after a last line without end", "[S]\r\na=1", "T", "b", "2", "[S]\r\na=1\r\n[T]\r\nb=2\r\n"},
+        {"new section after a last line without end", "[S]\r\na=1", "T", "b", "2",
+         "[S]\r\na=1\r\n[T]\r\nb=2\r\n"},
         {"replace keeps the file's spelling and line end", "[S]\n  A = old  \n[T]\n", "s", "a", "new",
          "[S]\nA=new\n[T]\n"},
         {"replace in the first section of that name", "[S]\r\na=1\r\n[s]\r\nb=2\r\n", "S", "b", "3",
          "[S]\r\na=1\r\nb=3\r\n[s]\r\nb=2\r\n"},
-        {"replace the first key of that name", "[S]\r\nk=1\r\nk=2\r\n", "S", "K", "3", "[S]\r\nk=3\r\nk=2\r\n"},
+        {"replace the first key of that name", "[S]\r\nk=1\r\nk=2\r\n", "S", "K", "3",
+         "[S]\r\nk=3\r\nk=2\r\n"},
         {"a comment is a non-blank line", "[S]\r\n; last\r\n", "S", "k", "v", "[S]\r\n; last\r\nk=v\r\n"},
         {"commented key is not replaced", "[S]\r\n;k=1\r\n", "S", "k", "2", "[S]\r\n;k=1\r\nk=2\r\n"},
         {"value written as it is", "[S]\r\n", "S", "k", " \"spaced\" ", "[S]\r\nk= \"spaced\" \r\n"},
@@ -246,7 +253,8 @@ TEST(Ini, WritesPlaceLinesAsTheProfileFunctionsDo) {
     for (const Case& c : cases) {
         const std::string path = "place.ini";
         fs::remove(path);
-        if (c.before) WriteBytes(path, *c.before);
+        if (c.before)
+            WriteBytes(path, *c.before);
         EXPECT_TRUE(platform::IniWriteValue(path, c.section, c.key, c.value)) << c.what;
         EXPECT_EQ(ReadBytes(path), c.after) << c.what;
     }
@@ -326,7 +334,8 @@ std::vector<Write> MixedWrites() {
 
 TEST(Ini, BatchGivesTheSameFileAsKeyByKeyWrites) {
     const std::string fixtureBytes = ReadBytes(qfdtest::fixture("ini/gbk_document.ini"));
-    for (const std::optional<std::string>& start : {std::optional<std::string>(), std::optional<std::string>(fixtureBytes)}) {
+    for (const std::optional<std::string>& start :
+         {std::optional<std::string>(), std::optional<std::string>(fixtureBytes)}) {
         SCOPED_TRACE(start ? "existing file" : "new file");
         fs::remove("single.ini");
         fs::remove("batch.ini");
@@ -334,10 +343,12 @@ TEST(Ini, BatchGivesTheSameFileAsKeyByKeyWrites) {
             WriteBytes("single.ini", *start);
             WriteBytes("batch.ini", *start);
         }
-        for (const Write& w : MixedWrites()) ASSERT_TRUE(platform::IniWriteValue("single.ini", w.section, w.key, w.value));
+        for (const Write& w : MixedWrites())
+            ASSERT_TRUE(platform::IniWriteValue("single.ini", w.section, w.key, w.value));
 
         platform::IniBatch batch("batch.ini");
-        for (const Write& w : MixedWrites()) batch.write(w.section, w.key, w.value);
+        for (const Write& w : MixedWrites())
+            batch.write(w.section, w.key, w.value);
         // Pending writes are visible before the commit, and the file is untouched.
         EXPECT_EQ(batch.read("QFD6", "Qtyt"), "20");
         EXPECT_EQ(batch.read("Injected", "x"), platform::IniReadValue("single.ini", "Injected", "x"));
@@ -363,12 +374,15 @@ TEST(Ini, BatchWithoutWritesChangesNothing) {
 TEST(Ini, BatchWritesAWholeDocument) {
     std::vector<Write> writes;
     const std::string main = "质量功能展开(QFD)";
-    for (int k = 1; k <= 20; ++k) writes.push_back({main, "T" + std::to_string(k), "技术需求" + std::to_string(k)});
+    for (int k = 1; k <= 20; ++k)
+        writes.push_back({main, "T" + std::to_string(k), "技术需求" + std::to_string(k)});
     for (int j = 1; j <= 15; ++j) {
         writes.push_back({main, "C" + std::to_string(j), "顾客需求" + std::to_string(j)});
-        for (int k = 1; k <= 20; ++k) writes.push_back({main, "C" + std::to_string(j) + "T" + std::to_string(k), "9"});
+        for (int k = 1; k <= 20; ++k)
+            writes.push_back({main, "C" + std::to_string(j) + "T" + std::to_string(k), "9"});
     }
-    for (int m = 1; m <= 190; ++m) writes.push_back({main, "CORR" + std::to_string(m), std::to_string(99 + m) + "N"});
+    for (int m = 1; m <= 190; ++m)
+        writes.push_back({main, "CORR" + std::to_string(m), std::to_string(99 + m) + "N"});
     writes.push_back({"Table", "Content", "顾客需求#hhf技术需求"});
     writes.push_back({"QFD6", "Qtyt", "20"});
     writes.push_back({"Title", "Content", "描述"});
@@ -377,16 +391,19 @@ TEST(Ini, BatchWritesAWholeDocument) {
         const auto began = std::chrono::steady_clock::now();
         platform::IniBatch batch("house.qfd");
         for (Write& w : writes) {
-            if (round == 1) w.value += "+";
+            if (round == 1)
+                w.value += "+";
             batch.write(w.section, w.key, w.value);
         }
         ASSERT_TRUE(batch.commit());
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+        const auto us =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
         RecordProperty(round == 0 ? "new_file_us" : "existing_file_us", static_cast<int>(us.count()));
 
         platform::IniReader reader("house.qfd");
         ASSERT_TRUE(reader.ok());
-        for (const Write& w : writes) ASSERT_EQ(reader.read(w.section, w.key), w.value) << w.key;
+        for (const Write& w : writes)
+            ASSERT_EQ(reader.read(w.section, w.key), w.value) << w.key;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,19 @@ struct ParseCase {
     double expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << "\"" << c.text << "\"";
+}
+
 class ValueToNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ValueToNumberTest, ParsesLikeAtofAfterFolding) {
-    EXPECT_DOUBLE_EQ(platform::ValueToNumber(GetParam().text), GetParam().expected) << "[" << GetParam().text << "]";
+    EXPECT_DOUBLE_EQ(platform::ValueToNumber(GetParam().text), GetParam().expected)
+        << "[" << GetParam().text << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValueToNumberTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueToNumberTest,
     ::testing::Values(
         // importance and sales-point texts as typed
         ParseCase{"8", 8}, ParseCase{"7.25", 7.25}, ParseCase{"9.95", 9.95}, ParseCase{"1.2", 1.2},
@@ -38,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueToNumberTest,
         ParseCase{".", 0}, ParseCase{"e5", 0}, ParseCase{"中5", 0}, ParseCase{"5中", 5},
         // full-width forms
         ParseCase{"１２", 12}, ParseCase{"１２abc", 12}, ParseCase{"－３．５", -3.5}, ParseCase{"＋２", 2},
-        ParseCase{"　７", 7}, ParseCase{"　 ８．０", 8}, ParseCase{"1２.５", 12.5}, ParseCase{"９.9５", 9.95}));
+        ParseCase{"　７", 7}, ParseCase{"　 ８．０", 8}, ParseCase{"1２.５", 12.5},
+        ParseCase{"９.9５", 9.95}));
 
 TEST(Number, FloatAndInteger) {
     EXPECT_EQ(platform::ValueToFloat("0.1"), 0.1f);
@@ -52,10 +60,19 @@ TEST(Number, FloatAndInteger) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {"7.9", 7}, {"-7.9", -7}, {"20", 20}, {"abc", 0}, {"", 0}, {"１５", 15},
-        {"2147483647", kIntMax}, {"3000000000", kIntMax}, {"-2147483648", kIntMin}, {"-1e20", kIntMin},
+        {"7.9", 7},
+        {"-7.9", -7},
+        {"20", 20},
+        {"abc", 0},
+        {"", 0},
+        {"１５", 15},
+        {"2147483647", kIntMax},
+        {"3000000000", kIntMax},
+        {"-2147483648", kIntMin},
+        {"-1e20", kIntMin},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::ValueToInteger(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::ValueToInteger(c.text), c.expected) << c.text;
 }
 
 TEST(Number, TruncateToIntSaturates) {
@@ -77,7 +94,8 @@ TEST(Number, TruncateToIntSaturates) {
         {-std::numeric_limits<double>::infinity(), kIntMin},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::TruncateToInt(c.x), c.expected) << c.x;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::TruncateToInt(c.x), c.expected) << c.x;
 }
 
 struct RoundCase {
@@ -87,6 +105,10 @@ struct RoundCase {
     std::string formatted;
 };
 
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.x << " at " << c.n;
+}
+
 class MathRoundTest : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(MathRoundTest, RoundsHalfAwayFromZeroAndFormats) {
@@ -95,31 +117,19 @@ TEST_P(MathRoundTest, RoundsHalfAwayFromZeroAndFormats) {
     EXPECT_EQ(platform::NumberToFormattedText(c.x, c.n), c.formatted) << c.x << " at " << c.n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MathRoundTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MathRoundTest,
     ::testing::Values(
-        RoundCase{8, 1, 8, "8.0"},
-        RoundCase{7.25, 1, 7.3, "7.3"},
-        RoundCase{9.95, 1, 10, "10.0"},
+        RoundCase{8, 1, 8, "8.0"}, RoundCase{7.25, 1, 7.3, "7.3"}, RoundCase{9.95, 1, 10, "10.0"},
         RoundCase{0.5875, 3, 0.588, "0.588"}, // 0.5875 is stored a little below; the 1e-12 lifts it
-        RoundCase{0.6875, 3, 0.688, "0.688"},
-        RoundCase{-0.5875, 3, -0.588, "-0.588"},
-        RoundCase{-7.25, 1, -7.3, "-7.3"},
-        RoundCase{1.005, 2, 1.01, "1.01"},
-        RoundCase{2.5, 0, 3, "3"},
-        RoundCase{-2.5, 0, -3, "-3"},
-        RoundCase{2.4999, 0, 2, "2"},
-        RoundCase{2, 3, 2, "2.000"},
-        RoundCase{0, 3, 0, "0.000"},
-        RoundCase{0, 0, 0, "0"},
-        RoundCase{-0.0001, 1, 0, "0.0"}, // no "-0.0"
-        RoundCase{0.04999, 1, 0, "0.0"},
-        RoundCase{0.015, 3, 0.015, "0.015"},
-        RoundCase{1.0 / 3.0, 3, 0.333, "0.333"},
-        RoundCase{2.0 / 3.0, 3, 0.667, "0.667"},
-        RoundCase{100, 0, 100, "100"},
-        RoundCase{1234567.891, 2, 1234567.89, "1234567.89"},
-        RoundCase{45.678, 1, 45.7, "45.7"},
-        RoundCase{1.5, 1, 1.5, "1.5"}));
+        RoundCase{0.6875, 3, 0.688, "0.688"}, RoundCase{-0.5875, 3, -0.588, "-0.588"},
+        RoundCase{-7.25, 1, -7.3, "-7.3"}, RoundCase{1.005, 2, 1.01, "1.01"}, RoundCase{2.5, 0, 3, "3"},
+        RoundCase{-2.5, 0, -3, "-3"}, RoundCase{2.4999, 0, 2, "2"}, RoundCase{2, 3, 2, "2.000"},
+        RoundCase{0, 3, 0, "0.000"}, RoundCase{0, 0, 0, "0"}, RoundCase{-0.0001, 1, 0, "0.0"}, // no "-0.0"
+        RoundCase{0.04999, 1, 0, "0.0"}, RoundCase{0.015, 3, 0.015, "0.015"},
+        RoundCase{1.0 / 3.0, 3, 0.333, "0.333"}, RoundCase{2.0 / 3.0, 3, 0.667, "0.667"},
+        RoundCase{100, 0, 100, "100"}, RoundCase{1234567.891, 2, 1234567.89, "1234567.89"},
+        RoundCase{45.678, 1, 45.7, "45.7"}, RoundCase{1.5, 1, 1.5, "1.5"}));
 
 TEST(Number, NumberToFormattedTextKeepsExponentForm) {
     EXPECT_EQ(platform::NumberToFormattedText(12345678901234.0, 1), "1.234567890123e+13");
@@ -153,16 +163,19 @@ TEST(Number, ValueTexts) {
         {platform::BoolToText(true), "真"},
         {platform::BoolToText(false), "假"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected);
 }
 
 // A locale with a decimal comma must change nothing.
 TEST(Number, IndependentOfTheProcessLocale) {
     const char* found = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
-        if ((found = std::setlocale(LC_NUMERIC, name))) break;
+        if ((found = std::setlocale(LC_NUMERIC, name)))
+            break;
     }
-    if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!found)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
     struct Restore {
         ~Restore() { std::setlocale(LC_NUMERIC, "C"); }
     } restore;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,11 +31,11 @@ TEST(Encoding, ConvertsBothWays) {
         {"abc\r\n", "abc\r\n"},
         {"中文", "\xD6\xD0\xCE\xC4"},
         {"质量功能展开(QFD)", "\xD6\xCA\xC1\xBF\xB9\xA6\xC4\xDC\xD5\xB9\xBF\xAA(QFD)"},
-        {"　", "\xA1\xA1"},                   // ideographic blank
-        {"€", "\x80"},                         // as code page 936 writes it
-        {"亐€", "\x81\x80\x80"},                // 0x80 as a second byte is no euro sign
+        {"　", "\xA1\xA1"},      // ideographic blank
+        {"€", "\x80"},           // as code page 936 writes it
+        {"亐€", "\x81\x80\x80"}, // 0x80 as a second byte is no euro sign
         {kTrailAt, "\x81\x40"},
-        {kEmoji, "\x94\x39\xFC\x36"},          // outside GBK: four-byte form
+        {kEmoji, "\x94\x39\xFC\x36"}, // outside GBK: four-byte form
         {"\U00020000", "\x95\x32\x82\x36"},
     };
     for (const Case& c : cases) {
@@ -45,11 +46,15 @@ TEST(Encoding, ConvertsBothWays) {
 
 TEST(Encoding, InvalidInputIsReplacedAndDecodingGoesOn) {
     const std::string replacement = "\xEF\xBF\xBD";
-    EXPECT_EQ(FromGb("a\xFF" "b"), "a" + replacement + "b");
+    EXPECT_EQ(FromGb("a\xFF"
+                     "b"),
+              "a" + replacement + "b");
     EXPECT_EQ(FromGb("\xD6\xD0\x81"), "中" + replacement); // lead byte cut at the end
     EXPECT_EQ(FromGb("\x81\x30z"), replacement + "0z");    // broken four-byte form
-    EXPECT_EQ(FromGb("\xA2\xE3"), "€");                     // GB18030's own euro reads too
-    EXPECT_EQ(ToGb("a\xC3" "b"), "a?b");                    // truncated UTF-8 sequence
+    EXPECT_EQ(FromGb("\xA2\xE3"), "€");                    // GB18030's own euro reads too
+    EXPECT_EQ(ToGb("a\xC3"
+                   "b"),
+              "a?b"); // truncated UTF-8 sequence
     EXPECT_EQ(ToGb("\xFF\xFE中"), "??\xD6\xD0");
 }
 
@@ -60,12 +65,15 @@ TEST(Encoding, ConvertsOnSeveralThreadsAtOnce) {
         threads.emplace_back([t, &failures] {
             for (int i = 0; i < 2000; ++i) {
                 const std::string text = "线程" + std::to_string(t) + kEmoji + std::to_string(i);
-                if (FromGb(ToGb(text)) != text) ++failures[t];
+                if (FromGb(ToGb(text)) != text)
+                    ++failures[t];
             }
         });
     }
-    for (auto& th : threads) th.join();
-    for (int t = 0; t < 4; ++t) EXPECT_EQ(failures[t], 0) << "thread " << t;
+    for (auto& th : threads)
+        th.join();
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(failures[t], 0) << "thread " << t;
 }
 
 TEST(Text, LengthCountsGbBytes) {
@@ -83,6 +91,11 @@ struct FindCase {
     int expected;
 };
 
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << "\"" << c.search << "\" in \"" << c.text << "\" from " << c.start
+        << (c.ignoreCase ? " ignoring case" : "");
+}
+
 class TextFindTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(TextFindTest, FindsAtCharacterStarts) {
@@ -91,26 +104,22 @@ TEST_P(TextFindTest, FindsAtCharacterStarts) {
         << "'" << c.text << "' / '" << c.search << "' from " << c.start;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextFindTest,
-    ::testing::Values(
-        FindCase{"中文abc", "abc", 1, false, 5},
-        FindCase{"中文abc", "文", 1, false, 3},
-        FindCase{"中文abc", "ABC", 1, false, -1},
-        FindCase{"中文abc", "ABC", 1, true, 5},
-        FindCase{"abcABC", "abc", 2, false, -1},
-        FindCase{"abcABC", "abc", 2, true, 4},
-        FindCase{"abcabc", "abc", 4, false, 4},
-        FindCase{"abcabc", "abc", 0, false, 1},       // start below 1 counts as 1
-        FindCase{"abc", "c", 4, false, -1},           // start past the end
-        FindCase{"abc", "", 1, false, -1},
-        FindCase{"", "a", 1, false, -1},
-        FindCase{"中中", "中", 2, false, 3},          // start inside a character: next character
-        FindCase{kTrailAt, "@", 1, false, -1},        // never inside a double-byte character
-        FindCase{kTrailAt + "@", "@", 1, false, 3},
-        FindCase{kTrailUpperA, kTrailLowerA, 1, true, -1}, // second bytes are not case-folded
-        FindCase{kTrailUpperA + "a", "A", 1, true, 3},
-        FindCase{kEmoji + "9", "9", 1, false, 5},     // the digits inside the four-byte form
-        FindCase{"<b>v1.25</b>", "v", 1, false, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFindTest,
+    ::testing::Values(FindCase{"中文abc", "abc", 1, false, 5}, FindCase{"中文abc", "文", 1, false, 3},
+                      FindCase{"中文abc", "ABC", 1, false, -1}, FindCase{"中文abc", "ABC", 1, true, 5},
+                      FindCase{"abcABC", "abc", 2, false, -1}, FindCase{"abcABC", "abc", 2, true, 4},
+                      FindCase{"abcabc", "abc", 4, false, 4},
+                      FindCase{"abcabc", "abc", 0, false, 1}, // start below 1 counts as 1
+                      FindCase{"abc", "c", 4, false, -1},     // start past the end
+                      FindCase{"abc", "", 1, false, -1}, FindCase{"", "a", 1, false, -1},
+                      FindCase{"中中", "中", 2, false, 3},   // start inside a character: next character
+                      FindCase{kTrailAt, "@", 1, false, -1}, // never inside a double-byte character
+                      FindCase{kTrailAt + "@", "@", 1, false, 3},
+                      FindCase{kTrailUpperA, kTrailLowerA, 1, true, -1}, // second bytes are not case-folded
+                      FindCase{kTrailUpperA + "a", "A", 1, true, 3},
+                      FindCase{kEmoji + "9", "9", 1, false, 5}, // the digits inside the four-byte form
+                      FindCase{"<b>v1.25</b>", "v", 1, false, 4}));
 
 TEST(Text, FindLast) {
     EXPECT_EQ(platform::TextFindLast("C:\\docs\\house.qfd", "\\"), 8);
@@ -150,7 +159,8 @@ TEST(Text, RightLeftMiddleNeverCutACharacter) {
         {"middle start beyond", platform::TextGetMiddle("abc", 4, 1), ""},
         {"middle version text", platform::TextGetMiddle("<p>v1.25</p>", 4, 4), "v1.2"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
 }
 
 TEST(Text, Replace) {
@@ -173,7 +183,8 @@ TEST(Text, Replace) {
         {"no overlap", platform::TextReplace("aaa", "aa", "b"), "ba"},
         {"emoji kept", platform::TextReplace(kEmoji + "x", "x", "y"), kEmoji + "y"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
 }
 
 TEST(Text, Split) {
@@ -193,7 +204,8 @@ TEST(Text, Split) {
         {"a#hhfb", "#hhf", V{"a", "b"}},
         {kTrailAt + "@x", "@", V{kTrailAt, "x"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::TextSplit(c.text, c.separator), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::TextSplit(c.text, c.separator), c.expected) << c.text;
 }
 
 TEST(Text, Trim) {

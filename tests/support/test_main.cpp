@@ -1,6 +1,7 @@
 // Main of every test executable.
 #include "tests/support/test_env.h"
 
+#include "platform/controls.h"
 #include "platform/runtime.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ const std::string& programDir() { return g_dir; }
 
 std::string fixture(const std::string& relative) {
     const char* base = std::getenv("QFD_FIXTURES");
-    std::string root = base ? base : "tests/fixtures";
+    std::string root = base ? base : QFD_FIXTURES_DIR;
     return root + "/" + relative;
 }
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     platform::SetDialogHost(std::move(host));
 
     int rc = RUN_ALL_TESTS();
+    platform::DestroyAllWindows();
     std::error_code ec;
     std::filesystem::remove_all(qfdtest::g_dir, ec);
     return rc;

@@ -1,0 +1,101 @@
+// The frame: clock, busy indicator, timing texts, toolbar row, taskbar.
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/main_window.h"
+#include "platform/runtime.h"
+#include "tests/support/program.h"
+#include "tests/support/test_env.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::g;
+
+TEST(Frame, ClockTextPadsTimeButNotDate) {
+    platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
+    platform::Window& w = qfdtest::StartProgram();
+    core::ClockTick();
+    EXPECT_EQ(w.statusBar("状态条1").text(3), "2024/1/9  08:05:03");
+    EXPECT_EQ(w.label("标签42").caption(), "2024/1/9  08:05:03");
+}
+
+TEST(Frame, BusyBarCyclesAndNeverExceeds204) {
+    platform::Window& w = qfdtest::StartProgram();
+    core::BusyStart();
+    EXPECT_TRUE(w.disabled());
+    EXPECT_TRUE(w.label("标签32").visible());
+    EXPECT_EQ(w.timer("时钟4").period(), 30);
+    EXPECT_EQ(w.label("标签39").textColor(), g.themeBackColour);
+    std::vector<int> widths;
+    for (int i = 0; i < 11; ++i) {
+        core::BusyBarTick();
+        widths.push_back(w.label("标签32").width());
+    }
+    EXPECT_EQ(widths, (std::vector<int>{40, 60, 80, 100, 120, 140, 160, 180, 200, 20, 40}));
+    core::BusyStop();
+    EXPECT_FALSE(w.disabled());
+    EXPECT_FALSE(w.label("标签32").visible());
+    EXPECT_FALSE(w.label("透明标签7").visible());
+    EXPECT_EQ(w.timer("时钟4").period(), 0);
+    EXPECT_EQ(w.label("标签39").textColor(), g.themeTextColour);
+}
+
+TEST(Frame, TimingTextsInBothLanguages) {
+    platform::Window& w = qfdtest::StartProgram();
+    struct Case {
+        core::Operation op;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {core::Operation::Calculation, "Time Consumption (Calculation): ", "耗时（计算）："},
+        {core::Operation::OpenFile, "Time Consumption (Open file): ", "耗时（打开文件）："},
+        {core::Operation::InsertRow, "Time Comsumption (Insert 1 row): ", "耗时（插入一行）："},
+        {core::Operation::Snapshot, "Time Comsumption (Snapshot): ", "耗时（截取窗口）："},
+        {core::Operation::DefaultTemplate, "Time Consumption (Default Template): ", "耗时（默认模板）："},
+    };
+    for (const Case& c : cases) {
+        g.operationStartTick = platform::SystemGetTickCount() - 2000;
+        std::string zh = core::TimingText(c.op);
+        EXPECT_EQ(zh, std::string(c.chinese) + "2秒");
+    }
+    w.menuItem("&E. English").setChecked(true);
+    for (const Case& c : cases) {
+        g.operationStartTick = platform::SystemGetTickCount() - 15;
+        std::string en = core::TimingText(c.op);
+        EXPECT_EQ(en.rfind(c.english, 0), 0u) << en;
+        EXPECT_EQ(en.substr(en.size() - 5), " Sec.");
+    }
+    g.operationStartTick = platform::SystemGetTickCount() - 2000;
+    core::WriteTimingPane(core::Operation::SaveFile);
+    EXPECT_EQ(w.statusBar("状态条1").text(1), "Time Consumption (Save file): 2 Sec.");
+    EXPECT_EQ(w.label("标签40").caption(), "Time Consumption (Save file): 2 Sec.");
+}
+
+TEST(Frame, HidingAndShowingTheToolbarRowStopsAutosave) {
+    platform::Window& w = qfdtest::StartProgram();
+    w.editBox("编辑框2").setContent("5");
+    core::ToggleToolbarRow();
+    EXPECT_FALSE(w.menuItem("&O. 显示工具条").checked());
+    EXPECT_FALSE(w.control("工具条1").visible());
+    EXPECT_FALSE(w.control("编辑框2").visible());
+    core::ToggleToolbarRow();
+    EXPECT_TRUE(w.control("工具条1").visible());
+    EXPECT_TRUE(w.control("外形框13").visible());
+    EXPECT_EQ(w.editBox("编辑框2").content(), "");
+    EXPECT_EQ(w.timer("时钟2").period(), 0);
+}
+
+TEST(Frame, MinimisingShowsTheTaskbarAndActivationHidesIt) {
+    platform::Window& w = qfdtest::StartProgram();
+    EXPECT_TRUE(platform::TaskbarHidden());
+    w.setWindowState(2);
+    core::MainWindowPositionChanged();
+    EXPECT_FALSE(platform::TaskbarHidden());
+    w.setWindowState(1);
+    core::MainWindowActivated();
+    EXPECT_TRUE(platform::TaskbarHidden());
+}
+
+} // namespace
