@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/fatal.h"
+#include "platform/file_io.h"
 #include "platform/qt_support.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ std::function<DateTime()> g_clock;
 int g_screenW = 0, g_screenH = 0, g_caption = -1, g_frameX = -1, g_frameY = -1;
 void (*g_exitRoutine)() = nullptr;
 bool g_exitRan = false;
+bool g_exitRequested = false;
+int g_exitCode = 0;
 bool g_taskbarHidden = false;
 void (*g_fatalHook)(const std::string&) = nullptr;
 std::chrono::steady_clock::time_point g_lastProcess{};
@@ -71,8 +74,13 @@ int AppRunMessageLoop() {
 }
 
 void AppExit(int code) {
+    g_exitRequested = true;
+    g_exitCode = code;
     Defer([code] { QCoreApplication::exit(code); });
 }
+
+bool AppExitRequested() { return g_exitRequested; }
+int AppExitRequestedCode() { return g_exitCode; }
 
 void AppProcessEvents() {
     // Painting and timers run at most once a frame: long operations call this
@@ -220,56 +228,11 @@ bool FileRename(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxBytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    auto size = fs::file_size(path, ec);
-    if (ec || size > maxBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data(static_cast<std::size_t>(size), '\0');
-    in.read(data.data(), static_cast<std::streamsize>(size));
-    if (!in && !in.eof()) return std::nullopt;
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    return data;
+    return ReadFileBytes(path, maxBytes);
 }
 
 bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
-    fs::path target(path);
-    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (dir / (".~" + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
-        if (error) *error = std::strerror(errno);
-        return false;
-    }
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            if (error) *error = std::strerror(errno);
-            ::close(fd);
-            ::unlink(name.data());
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        if (error) *error = std::strerror(errno);
-        ::unlink(name.data());
-        return false;
-    }
-    ::chmod(name.data(), 0644);
-    if (std::rename(name.data(), path.c_str()) != 0) {
-        if (error) *error = std::strerror(errno);
-        ::unlink(name.data());
-        return false;
-    }
-    return true;
+    return WriteFileAtomic(path, bytes, error);
 }
 
 void BrowserOpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(Q(url))); }

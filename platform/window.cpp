@@ -76,11 +76,14 @@ int virtualKeyOf(int qtKey) {
     case Qt::Key_Down: return 40;
     case Qt::Key_Insert: return 45;
     case Qt::Key_F2: return 113;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
     default: break;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
-    return qtKey & 0xFFFF;
+    return qtKey < 0x100 ? qtKey : 0; // keys without a virtual-key code of their own
 }
 
 Control* controlOfWidget(QObject* o) {
