@@ -1,9 +1,16 @@
 #pragma once
 // The switch between the Chinese and the English interface.
 
+#include <string>
+
 namespace appearance {
 void SwitchToChinese();
 void SwitchToEnglish();
 // The language's font face: "宋体" or "Arial".
 const char* InterfaceFace();
+// The main window's caption after a switch to the language: the untitled
+// caption (keeping a trailing "*") when the caption names the other language's
+// untitled document, else the language's prefix followed by the tail that the
+// other language's prefix leaves (counted in bytes of the file encoding).
+std::string SwitchedCaption(const std::string& caption, bool english, const std::string& versionText);
 } // namespace appearance

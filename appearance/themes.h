@@ -12,4 +12,8 @@ void SetThemeBlue();
 void SetThemeGreen();
 void SetThemeYellow();
 void SetThemeRed();
+// Puts the Theme menu's check mark on the theme stored in [Settings] Theme
+// (used when the theme window goes without applying its colours); a value
+// that names no theme leaves the marks as they are.
+void SetThemeMarksFromSetting();
 } // namespace appearance

@@ -1,23 +1,385 @@
 #include "core/document_commands.h"
 
+#include "core/frame.h"
 #include "core/globals.h"
 #include "core/main_window.h"
+#include "core/markers.h"
+#include "core/qfd_file.h"
+#include "core/recompute.h"
+#include "core/startup.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "platform/window_def.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
 
 namespace core {
-// Completed with the document file and its commands.
+
+namespace {
+// Open dialogs of these commands; an autosave tick that falls meanwhile is
+// dropped (the next one comes a period later), so no second dialog stacks.
+int g_modalDepth = 0;
+bool g_tickWaiting = false;
+
+struct ModalScope {
+    ModalScope() { ++g_modalDepth; }
+    ~ModalScope() { --g_modalDepth; }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
+int showMessage(const std::string& text, int style, const std::string& caption) {
+    ModalScope modal;
+    return platform::MessageBoxShow(text, style, caption, MessageOwner());
+}
+
+void showStop(const QfdMessage& m) { showMessage(IsEnglish() ? m.english : m.chinese, 16, MessageCaption()); }
+
+void showSaved() {
+    if (IsEnglish()) showMessage("Saved successfully!", 64, "Message:");
+    else showMessage("保存成功！", 64, "信息：");
+}
+
+void setStartWindowOnTop(bool on) {
+    if (platform::Window* s = platform::FindWindow("StartWindow")) s->setAlwaysOnTop(on);
+}
+
+// The file dialog of the main window, starting in the current directory.
+std::optional<std::string> chooseDocument(int dialogType) {
+    auto& dlg = MainWin().get<platform::CommonDlg>("通用对话框1");
+    dlg.filter = "QFD文件(*.qfd)|*.qfd";
+    dlg.defaultExtension = "QFD";
+    dlg.initialDirectory = platform::AppGetCurrentDirectory();
+    dlg.dialogType = dialogType;
+    ModalScope modal;
+    if (!dlg.open()) return std::nullopt;
+    return dlg.fileName;
+}
+
+std::string two(int v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+// Writes the house to path; on success the caption shows documentPath
+// without "*" and Save is disabled.
+bool writeDocument(const std::string& path, QfdMessage* error) {
+    g.savePath = path;
+    return WriteQfdFile(error);
+}
+
+void markSaved() {
+    MainWin().setCaption(MainWindowCaption(g.documentPath));
+    SetSaveEnabled(false);
+}
+
+void quitProgram() {
+    platform::TaskbarShow();
+    platform::AppExit(0);
+}
+
+// The shared part of Exit and the close button; true when the program ends.
+bool confirmQuit() {
+    platform::Window& w = MainWin();
+    if (platform::Window* theme = platform::FindWindow("ThemeWindow")) theme->setAlwaysOnTop(false);
+    if (platform::FindWindow("StartWindow")) w.setDisabled(true);
+    if (!IsModified()) {
+        if (QuitPrompt() == platform::kIdOk) {
+            quitProgram();
+            return true;
+        }
+        w.setDisabled(false);
+        return false;
+    }
+    int answer = SavePrompt();
+    if (answer == platform::kIdYes) {
+        // A cancelled or failed save keeps the program running with its changes.
+        if (!SaveDocument()) {
+            w.setDisabled(false);
+            return false;
+        }
+        platform::AppProcessEvents();
+        quitProgram();
+        return true;
+    }
+    if (answer == platform::kIdNo) {
+        quitProgram();
+        return true;
+    }
+    w.setDisabled(false);
+    return false;
+}
+
+// The chosen file is read and checked first; a file that is no house leaves
+// caption, paths and house as they were.
+void openChosenDocument(const std::string& path) {
+    platform::Window& w = MainWin();
+    DocumentIoGuard guard;
+    g.operationStartTick = platform::SystemGetTickCount();
+    QfdMessage error;
+    std::optional<QfdHouse> house = LoadQfdFile(path, &error);
+    if (!house) {
+        showStop(error);
+        return;
+    }
+    ClearTopBottomMarks();
+    BusyStart();
+    w.setCaption(MainWindowCaption(path));
+    g.openedPath = path;
+    g.documentPath = path;
+    ShowQfdHouse(*house);
+    RecomputeInBackground();
+    BusyStop();
+    WriteTimingPane(Operation::OpenFile);
+    WritePane(2, "");
+    SetSaveEnabled(false);
+    w.setDisabled(false);
+}
+
+bool autosaveMustWait() { return DocumentIoRunning() || IsBusy(); }
+
+// A tick that falls while a document is read, written or built runs once that has ended.
+void waitForIdleTick() {
+    if (g_tickWaiting) return;
+    g_tickWaiting = true;
+    WhenDocumentIdle([] {
+        g_tickWaiting = false;
+        if (!MainWindowLoaded() || MainWin().timer("时钟2").period() <= 0) return;
+        if (g_modalDepth == 0 && !autosaveMustWait()) AutosaveTick();
+    });
+}
+} // namespace
+
 std::string MainWindowCaption(const std::string& path) {
     std::string prefix = IsEnglish() ? "Quality Function Deployment (QFD  " + g.versionText + ") - "
                                      : "质量功能展开（QFD  " + g.versionText + "）- ";
     if (path.empty()) return prefix + (IsEnglish() ? "Untitled.qfd" : "未命名.qfd");
     return prefix + path;
 }
-void ShowStartWindow() {}
-void OpenWithSavePrompt() {}
-void OpenDocument() {}
-void SaveDocument() {}
-void SaveDocumentAs() {}
-void ExitProgram() {}
-bool MainWindowCanClose() { return true; }
-void AutosaveTick() {}
-void RegisterDocumentBindings() {}
+
+int SavePrompt() {
+    bool en = IsEnglish();
+    int r = showMessage(en ? "Do you want to save the changes?" : "是否保存修改？", 51, en ? "Warning:" : "警告：");
+    return r == platform::kIdYes || r == platform::kIdNo ? r : platform::kIdCancel;
+}
+
+int QuitPrompt() {
+    bool en = IsEnglish();
+    int r = showMessage(en ? "Are you sure you want to quit?" : "确认退出吗？", 49, en ? "Warning:" : "警告：");
+    return r == platform::kIdOk ? platform::kIdOk : platform::kIdCancel;
+}
+
+std::string LastSaveText(bool autosave) {
+    platform::DateTime t = platform::TimeGetNow();
+    std::string time = two(t.hour) + ":" + two(t.minute) + ":" + two(t.second);
+    if (IsEnglish()) return (autosave ? "Last time (Autosave): " : "Last time (Manual): ") + time;
+    return (autosave ? "最近保存（自动）：" : "最近保存（手动）：") + time;
+}
+
+void ShowStartWindow() {
+    if (DocumentIoRunning() || !platform::FindWindowDef("StartWindow")) return;
+    platform::Window& main = MainWin();
+    platform::Window* s = platform::FindWindow("StartWindow");
+    if (!s) s = platform::WindowLoad("StartWindow", &main);
+    if (!s) return;
+    s->setVisible(true);
+    auto* l7 = dynamic_cast<platform::Label*>(s->find("标签7"));
+    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find("编辑框3"));
+    auto* countBox = dynamic_cast<platform::EditBox*>(s->find("编辑框1"));
+    if (!l7 || !roofBox || !countBox) return;
+    double n = std::floor((main.clientHeight() - platform::ValueToNumber(roofBox->content())) /
+                          (platform::ValueToNumber(countBox->content()) + 13));
+    l7->setCaption(RowHeightRangeCaption(platform::TruncateToInt(n)));
+}
+
+void OpenDocument() {
+    if (DocumentIoRunning()) return;
+    platform::Window& w = MainWin();
+    w.timer("时钟3").setPeriod(0); // a pending daily update check is cancelled
+    setStartWindowOnTop(false);
+    if (std::optional<std::string> path = chooseDocument(0)) openChosenDocument(*path);
+    CopyPaneToFooter(1);
+    setStartWindowOnTop(true);
+}
+
+void OpenWithSavePrompt() {
+    if (DocumentIoRunning()) return;
+    if (!IsModified()) {
+        OpenDocument();
+        return;
+    }
+    int answer = SavePrompt();
+    if (answer == platform::kIdYes) {
+        SaveDocument();
+        platform::AppProcessEvents();
+        OpenDocument();
+    } else if (answer == platform::kIdNo) {
+        OpenDocument();
+    }
+}
+
+void OpenFromStartWindow() {
+    if (DocumentIoRunning()) return;
+    platform::Window& w = MainWin();
+    w.setDisabled(true);
+    if (!IsModified()) {
+        OpenDocument();
+        platform::AppProcessEvents();
+    } else {
+        int answer = SavePrompt();
+        if (answer == platform::kIdYes) {
+            SaveDocument();
+            platform::AppProcessEvents();
+            OpenDocument();
+            platform::AppProcessEvents();
+        } else if (answer == platform::kIdNo) {
+            OpenDocument();
+            platform::AppProcessEvents();
+        }
+    }
+    w.setDisabled(false);
+}
+
+bool SaveDocument() {
+    if (DocumentIoRunning()) return false;
+    if (g.documentPath.empty()) {
+        bool saved = SaveDocumentAs();
+        CopyPaneToFooter(1);
+        CopyPaneToFooter(2);
+        return saved;
+    }
+    g.operationStartTick = platform::SystemGetTickCount();
+    QfdMessage error;
+    bool saved = writeDocument(g.documentPath, &error);
+    if (saved) {
+        markSaved();
+        WriteTimingPane(Operation::SaveFile);
+        WritePane(2, LastSaveText(false));
+        showSaved();
+    } else {
+        showStop(error);
+    }
+    CopyPaneToFooter(1);
+    CopyPaneToFooter(2);
+    return saved;
+}
+
+bool SaveDocumentAs() {
+    if (DocumentIoRunning()) return false;
+    setStartWindowOnTop(false);
+    bool saved = false;
+    if (std::optional<std::string> path = chooseDocument(1)) {
+        g.operationStartTick = platform::SystemGetTickCount();
+        QfdMessage error;
+        saved = writeDocument(*path, &error);
+        if (saved) {
+            g.documentPath = *path;
+            markSaved();
+            WriteTimingPane(Operation::SaveAs);
+            WritePane(2, LastSaveText(false));
+            showSaved();
+        } else {
+            showStop(error);
+        }
+    }
+    CopyPaneToFooter(1);
+    CopyPaneToFooter(2);
+    setStartWindowOnTop(true);
+    return saved;
+}
+
+void ExitProgram() {
+    if (DocumentIoRunning()) return;
+    confirmQuit();
+}
+
+bool MainWindowCanClose() {
+    if (DocumentIoRunning()) return false;
+    return confirmQuit();
+}
+
+void AutosaveTick() {
+    if (g_modalDepth > 0) return;
+    if (autosaveMustWait()) {
+        waitForIdleTick();
+        return;
+    }
+    QfdMessage error;
+    if (!g.documentPath.empty()) {
+        if (writeDocument(g.documentPath, &error)) {
+            markSaved();
+            WritePane(2, LastSaveText(true));
+        } else {
+            showStop(error);
+        }
+    } else {
+        setStartWindowOnTop(false);
+        if (std::optional<std::string> path = chooseDocument(1)) {
+            if (writeDocument(*path, &error)) {
+                g.documentPath = *path;
+                markSaved();
+                WritePane(2, LastSaveText(true));
+                showSaved();
+            } else {
+                showStop(error);
+            }
+        }
+        setStartWindowOnTop(true);
+    }
+    CopyPaneToFooter(2);
+}
+
+void SetAutosaveInterval() {
+    platform::Window& w = MainWin();
+    platform::Timer& timer = w.timer("时钟2");
+    timer.setPeriod(0);
+    const std::string text = w.editBox("编辑框2").content();
+    const int bytes = platform::TextGetLength(text);
+    bool refused = false;
+    if (bytes > 0 && bytes < 3) {
+        double n = platform::ValueToNumber(text);
+        if (n - 1 >= -1e-7 && n - 15 <= 1e-7) timer.setPeriod(platform::TruncateToInt(n * 60000));
+        else refused = true;
+    } else if (bytes >= 3 && text != "1-15") {
+        refused = true;
+    }
+    if (!refused) return;
+    if (IsEnglish()) showMessage("Please input a number: '[1-15]'", 16, "Message:");
+    else showMessage("请输入一个数字：‘[1-15]’", 16, "信息：");
+}
+
+void ClearAutosaveInterval() { MainWin().editBox("编辑框2").setContent(""); }
+
+void ShowAutosaveTip(platform::Control& hovered) {
+    auto& tip = MainWin().get<platform::BalloonTip>("气球提示框1");
+    tip.attach(hovered, IsEnglish() ? "Please input an integer: 1-15" : "输入整数：1-15", -1);
+}
+
+void RegisterDocumentBindings() {
+    using platform::Bind;
+    using platform::Event;
+    using platform::EventArgs;
+    Bind("MainWindow", "&N. 新建", Event::Selected, [](EventArgs&) { ShowStartWindow(); });
+    Bind("MainWindow", "&O. 打开", Event::Selected, [](EventArgs&) { OpenWithSavePrompt(); });
+    Bind("MainWindow", "&S. 保存", Event::Selected, [](EventArgs&) { SaveDocument(); });
+    Bind("MainWindow", "&A. 另存为", Event::Selected, [](EventArgs&) { SaveDocumentAs(); });
+    Bind("MainWindow", "&X. 退出", Event::Selected, [](EventArgs&) { ExitProgram(); });
+    Bind("MainWindow", "", Event::CanClose, [](EventArgs& a) { a.allow = MainWindowCanClose(); });
+    Bind("MainWindow", "时钟2", Event::PeriodElapsed, [](EventArgs&) { AutosaveTick(); });
+    Bind("MainWindow", "编辑框2", Event::ContentChanged, [](EventArgs&) { SetAutosaveInterval(); });
+    Bind("MainWindow", "编辑框2", Event::GotFocus, [](EventArgs&) { ClearAutosaveInterval(); });
+    for (const char* name : {"编辑框2", "标签38"}) {
+        Bind("MainWindow", name, Event::MouseMoved, [](EventArgs& a) {
+            if (platform::Control* c = platform::ControlFromRef(a.source)) ShowAutosaveTip(*c);
+        });
+    }
+}
+
 } // namespace core

@@ -90,6 +90,7 @@ void MainWindowCreated() {
     // 6-9
     editing::InitUndoRedo(grid.ref(), g.startStackUndo, g.startStackRedo, w.menuItem("&U. 撤销").ref(),
                           w.menuItem("&R. 重做").ref(), 0, {}, 0, 0);
+    editing::SyncUndoToolbarButtons(); // toolbar Undo and Redo start as greyed as the items
     HideSelectionMarkers();
     grid.setBackColor({0, 0, 28, 35}, 0xFFFFFF);
     platform::TaskbarHide();

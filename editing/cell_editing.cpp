@@ -1,19 +1,243 @@
 #include "editing/cell_editing.h"
 
+#include "core/frame.h"
 #include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "core/markers.h"
+#include "core/recompute.h"
+#include "editing/undo_redo.h"
+#include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/runtime.h"
+
+#include <string>
 
 namespace editing {
 using core::g;
 
+namespace {
+
+const char* const kRowMarker[4] = {"外形框1", "外形框2", "外形框5", "外形框6"};    // top, bottom, left, right
+const char* const kColumnMarker[4] = {"外形框3", "外形框4", "外形框7", "外形框8"}; // left, right, top, bottom
+
+void showShapes(const char* const names[4], bool v) {
+    for (int i = 0; i < 4; ++i) core::MainWin().control(names[i]).setVisible(v);
+}
+
+bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The row frame around the focus row.
+void placeRowMarker(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
+    platform::Window& w = core::MainWin();
+    if (!w.menuItem("&H. 标记整行").checked() || row < 0 || col < 0) {
+        showShapes(kRowMarker, false);
+        return;
+    }
+    showShapes(kRowMarker, true);
+    auto& top = w.control("外形框1");
+    auto& bottom = w.control("外形框2");
+    auto& left = w.control("外形框5");
+    auto& right = w.control("外形框6");
+    const int h = grid.rowHeight(row);
+    const int hl = grid.rowHeight(L.rowImprovementTarget());
+    top.setTop(grid.top() + row * h);
+    left.setTop(top.top() + 1);
+    right.setTop(top.top() + 1);
+    if (row == 1 && col == 0) {
+        // The corner cell spans the six rows under the roof.
+        bottom.setTop(grid.top() + 7 * h);
+        left.setHeight(6 * hl + 1);
+        right.setHeight(6 * hl + 1);
+    } else {
+        bottom.setTop(grid.top() + (row + 1) * h);
+        left.setHeight(hl + 1);
+        right.setHeight(hl + 1);
+    }
+    top.setWidth(g.columnUnit * grid.columnCount());
+    bottom.setWidth(top.width());
+    right.setLeft(top.width());
+}
+
+// The column frame around the focus column.
+void placeColumnMarker(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
+    platform::Window& w = core::MainWin();
+    if (!w.menuItem("&V. 标记整列").checked()) {
+        showShapes(kColumnMarker, false);
+        return;
+    }
+    if (inRange(col, 6, L.colRelWeight())) {
+        showShapes(kColumnMarker, true);
+        auto& left = w.control("外形框3");
+        auto& right = w.control("外形框4");
+        auto& top = w.control("外形框7");
+        auto& bottom = w.control("外形框8");
+        left.setLeft(grid.left() + col * g.columnUnit - 1);
+        right.setLeft(grid.left() + (col + 1) * g.columnUnit - 1);
+        top.setLeft(left.left() + 1);
+        bottom.setLeft(left.left() + 1);
+        left.setTop(grid.top() + 1);
+        right.setTop(grid.top() + 1);
+        left.setHeight(grid.rowCount() * grid.rowHeight(0));
+        right.setHeight(left.height());
+        top.setTop(grid.top() + 1);
+        bottom.setTop(grid.top() + left.height());
+    }
+    if (col == 0) showShapes(kColumnMarker, false);
+    if (row == L.rowAbsImportance() && col == 6) showShapes(kRowMarker, false);
+}
+
+// Attaches the input hint of the focus cell; returns whether it was the
+// relationship hint.
+bool attachInputHint(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
+    platform::Window& w = core::MainWin();
+    auto& tip = w.get<platform::BalloonTip>("气球提示框1");
+    const bool zh = core::IsChinese();
+    const int u = g.columnUnit, rh = g.rowHeight;
+    auto attach = [&](const std::string& text, int width) { tip.attach(grid, text, -1, u * col, rh * row, width, rh); };
+    const bool customerRow = inRange(row, 7, L.c + 6);
+    bool relationship = false;
+
+    if (customerRow && col == 6) attach("(0-10]", u);
+    if (customerRow && inRange(col, 7, L.t + 6)) {
+        attach("1/3/9", u);
+        relationship = true;
+    }
+    if (customerRow && inRange(col, L.colRatingA(), L.colTarget())) attach("1/2/3/4/5", u);
+    if (row == 0 && inRange(col, 7, L.t + 6)) attach("+/-", u);
+    if (inRange(row, L.rowTechA(), L.rowImprovementTarget()) && inRange(col, 7, L.t + 6)) attach("1/2/3/4/5", u);
+    const std::string competitor = zh ? "竞争对手" : "Competitor";
+    if (row == L.c + 9 && col == 0) attach(competitor, 6 * u);
+    if (row == L.c + 10 - L.o && col == 0) attach(competitor, 6 * u);
+    if (row == L.rowTechOwn() && col == 0) attach(zh ? "贵公司" : "Your company", 6 * u);
+    if (row == 1 && col == 0) tip.attach(grid, zh ? "双击可修改" : "double click to modify", -1);
+    if (inRange(row, 7, L.c + 12) && col == L.colSalesPoint()) attach("1.0/1.2/1.5", u);
+    return relationship;
+}
+
+} // namespace
+
 void CaptureCellBeforeEdit() {
     auto* grid = dynamic_cast<platform::AdvancedGrid*>(platform::ControlFromRef(g.undoGrid));
     if (!grid) return;
-    g.cellBytesBeforeEdit = grid->cellText(grid->focusRow(), grid->focusColumn());
+    const int r = grid->focusRow(), c = grid->focusColumn();
+    g.cellBytesBeforeEdit = (r >= 0 && c >= 0) ? grid->cellText(r, c) : std::string();
 }
 
-// Completed with the cell editing work.
-void StartCellEdit() {}
-void FinishCellEdit() {}
-void RegisterCellEditingBindings() {}
+void StartCellEdit() {
+    CaptureCellBeforeEdit();
+    platform::AdvancedGrid& grid = core::Grid();
+    const int r = grid.focusRow(), c = grid.focusColumn();
+    g.cellTextBeforeEdit = grid.cellText(r, c);
+    g.cursorRow = r;
+    g.cursorColumn = c;
+}
+
+void RecordCellEdit(int row, int col) {
+    auto* grid = dynamic_cast<platform::AdvancedGrid*>(platform::ControlFromRef(g.undoGrid));
+    if (!grid) return;
+    g.cellBytesAfterEdit = grid->cellText(row, col);
+    if (g.cellBytesAfterEdit != g.cellBytesBeforeEdit)
+        PushUndoRecord(row, col, 0, 0, g.cellBytesBeforeEdit, kCellText);
+}
+
+void FinishCellEdit() {
+    // The edited cell is the one captured when the edit began: an edit ended by
+    // a click elsewhere has already moved the focus on by the time it is recorded.
+    const int row = g.cursorRow, col = g.cursorColumn;
+    platform::AdvancedGrid& grid = core::Grid();
+    if (grid.cellText(row, col) == g.cellTextBeforeEdit) return;
+
+    g.operationStartTick = platform::SystemGetTickCount();
+    RecordCellEdit(row, col);
+    SyncUndoToolbarButtons();
+    core::BusyStart();
+    core::RecomputeAfterCellEdit(row, col);
+    core::MarkModified();
+    core::SetSaveEnabled(true);
+    platform::AppProcessEvents();
+    core::WriteTimingPane(core::Operation::Calculation);
+    core::BusyStop();
+}
+
+void DeleteCellContent(int keyCode, int /*keyState*/) {
+    if (keyCode != 46) return;
+    platform::AdvancedGrid& grid = core::Grid();
+    const int row = grid.focusRow(), col = grid.focusColumn();
+    if (row < 0 || col < 0 || grid.isReadOnly(row, col)) return;
+    const core::HouseLayout L = core::CurrentLayout();
+
+    core::MarkModified();
+    core::SetSaveEnabled(true);
+    core::ClearTopBottomMarks();
+
+    if (row == 1) {
+        // A heading cell: the heading label over it is emptied with it.
+        if (inRange(col, 7, L.t + 6)) {
+            core::HeadingLabel(col - 6 + 1).setCaption("");
+            grid.setCellText(1, col, "");
+        } else if (inRange(col, L.colRatingA(), L.colOwn())) {
+            const int i = col - L.colRatingA();
+            platform::Label& label = core::HeadingLabel(22 + i);
+            label.setCaption("");
+            grid.setCellText(1, col, "");
+            grid.setCellText(L.rowTechA() + i, 0, label.caption());
+        }
+        return;
+    }
+
+    if (grid.cellText(row, col).empty()) return;
+    // The text and bytes the key is about to remove, as an edit start captures them.
+    StartCellEdit();
+    grid.setCellText(row, col, col == L.colSalesPoint() ? "1.0" : "");
+    grid.setBackColor({row, col, row, col}, 0xFFFFFF);
+    FinishCellEdit();
+}
+
+void TrackFocusCell(int /*x*/, int /*y*/) {
+    platform::Window& w = core::MainWin();
+    platform::AdvancedGrid& grid = core::Grid();
+    const core::HouseLayout L = core::CurrentLayout();
+    const int row = grid.focusRow(), col = grid.focusColumn();
+
+    g.cursorRow = row;
+    g.cursorColumn = col;
+    w.editBox("编辑框1").setContent(std::to_string(row) + "/" + std::to_string(col));
+    g.competitorNamesFromLabels = (col == 0 && inRange(row, L.c + 9, L.rowTechOwn())) ? 0 : 1;
+
+    placeRowMarker(grid, row, col, L);
+    placeColumnMarker(grid, row, col, L);
+    platform::SetCursorPos(platform::MouseGetX() - 1, platform::MouseGetY());
+
+    const bool relationship = attachInputHint(grid, row, col, L);
+    const platform::Colour back = grid.backColor(row, col);
+    if (relationship && (back == 0x606060 || back == 0xFF8800 || back == 0x0000FF))
+        grid.setSelectedTextColor(0xFFFFFF);
+    if (back == 0xFFFFFF || back == g.themeBackColour) grid.setSelectedTextColor(g.themeLineColour);
+}
+
+void ClearGridHint(int /*x*/, int /*y*/, int /*keyState*/) {
+    core::MainWin().get<platform::BalloonTip>("气球提示框1").attach(core::Grid(), "", -1);
+}
+
+void ShowGridEditPopup(int /*x*/, int /*y*/, int /*keyState*/) {
+    platform::AdvancedGrid& grid = core::Grid();
+    g.cursorRow = grid.focusRow();
+    g.cursorColumn = grid.focusColumn();
+    platform::MenuShowPopup(core::MainWin(), "&E. 编辑", platform::MouseGetX(), platform::MouseGetY());
+}
+
+void RegisterCellEditingBindings() {
+    using platform::Bind;
+    using platform::Event;
+    using platform::EventArgs;
+    Bind("MainWindow", "高级表格1", Event::EditStarted, [](EventArgs&) { StartCellEdit(); });
+    Bind("MainWindow", "高级表格1", Event::EditFinished, [](EventArgs&) { FinishCellEdit(); });
+    Bind("MainWindow", "高级表格1", Event::KeyDown, [](EventArgs& a) { DeleteCellContent(a.keyCode, a.keyState); });
+    Bind("MainWindow", "高级表格1", Event::GridClicked, [](EventArgs& a) { TrackFocusCell(a.x, a.y); });
+    Bind("MainWindow", "高级表格1", Event::MouseMoved, [](EventArgs& a) { ClearGridHint(a.x, a.y, a.keyState); });
+    Bind("MainWindow", "高级表格1", Event::RightButtonDown,
+         [](EventArgs& a) { ShowGridEditPopup(a.x, a.y, a.keyState); });
+}
+
 } // namespace editing

@@ -19,6 +19,9 @@ void AppRunExitRoutine();
 int AppRunMessageLoop();
 // Ends the program with code after the running handler returns.
 void AppExit(int code);
+// Whether AppExit has been called, and with which code (tests).
+bool AppExitRequested();
+int AppExitRequestedCode();
 // Lets timers and painting run, but no user input.
 void AppProcessEvents();
 void AppSleep(int ms);

@@ -1,0 +1,431 @@
+// Colour themes: five presets and the stored custom theme, each a set of theme
+// colours plus the look of the standard controls and of the styled menu bar;
+// ApplyTheme paints the main window and every loaded secondary window.
+#include "appearance/themes.h"
+
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "platform/chart.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+#include "platform/style.h"
+
+#include <optional>
+#include <span>
+
+namespace appearance {
+
+namespace {
+
+using core::g;
+using platform::Colour;
+using platform::GridRange;
+
+struct Theme {
+    const char* setting;
+    const char* item;
+    Colour back, line, text, marker;
+    int xpScheme;
+    int menuScheme;
+};
+
+constexpr Theme kGrey{"3", "&G. 灰色", 0xECECEC, 0x808080, 0, 0, 3, 2};
+constexpr Theme kBlue{"1", "&B. 蓝色", 0xFFE1E1, 0xFF8800, 0, 0x0080FF, 1, 1};
+constexpr Theme kGreen{"2", "&L. 绿色", 0xE1FFE1, 0x00E080, 0, 0x0000FF, 2, 3};
+constexpr Theme kYellow{"4", "&Y. 黄色", 0xE6FFFF, 0x00B4FF, 0, 0xFF0000, 3, 0};
+constexpr Theme kRed{"5", "&R. 红色", 0xDCDCFF, 0x0000FF, 0, 0x00FF00, 3, 0};
+constexpr const Theme* kPresets[] = {&kGrey, &kBlue, &kGreen, &kYellow, &kRed};
+constexpr const char* kCustomItem = "&C. 主题自定义";
+constexpr const char* kCustomSetting = "6";
+constexpr int kStartupMarkerStyle = 3;
+
+void setMarks(const char* checkedItem) {
+    platform::Window& w = core::MainWin();
+    for (const Theme* t : kPresets) w.menuItem(t->item).setChecked(std::string(t->item) == checkedItem);
+    w.menuItem(kCustomItem).setChecked(std::string(kCustomItem) == checkedItem);
+}
+
+void setLooks(int xpScheme, int menuScheme) {
+    platform::XpStyleSet(xpScheme);
+    core::MainWin().get<platform::StyledMenu>("超级菜单1").setColorScheme(menuScheme);
+}
+
+void setColours(const Theme& t) {
+    g.themeBackColour = t.back;
+    g.themeLineColour = t.line;
+    g.themeTextColour = t.text;
+    g.themeMarkerColour = t.marker;
+}
+
+void choosePreset(const Theme& t) {
+    setMarks(t.item);
+    if (platform::Window* themeWindow = platform::FindWindow("ThemeWindow")) platform::WindowDestroy(themeWindow);
+    setLooks(t.xpScheme, t.menuScheme);
+    // The marker style stays as it is: a custom theme's style lasts until the next start.
+    setColours(t);
+    core::WriteSetting("Theme", t.setting);
+    ApplyTheme();
+}
+
+// A stored custom colour: the decimal text of a 24-bit colour (a fraction is
+// truncated). Anything else counts as missing.
+std::optional<Colour> storedColour(const std::string& key) {
+    const std::string text = core::ReadSetting(key);
+    if (text.empty()) return std::nullopt;
+    bool digits = false, point = false;
+    for (char ch : text) {
+        if (ch >= '0' && ch <= '9') digits = true;
+        else if (ch == '.' && !point) point = true;
+        else return std::nullopt;
+    }
+    if (!digits) return std::nullopt;
+    double v = platform::ValueToNumber(text);
+    if (v > 0xFFFFFF) return std::nullopt;
+    return static_cast<Colour>(platform::TruncateToInt(v));
+}
+
+// ---- painting ----------------------------------------------------------------
+
+enum class Prop { Back, Text, Fill, Line, Border, Title, Axis, Legend };
+
+// Writes one colour property of a control of a secondary window, by its kind.
+void paint(platform::Control* c, Prop p, Colour v) {
+    if (!c) return;
+    if (auto* l = dynamic_cast<platform::Label*>(c)) {
+        if (p == Prop::Back) l->setBackColor(v);
+        else if (p == Prop::Text) l->setTextColor(v);
+    } else if (auto* b = dynamic_cast<platform::CheckBox*>(c)) {
+        if (p == Prop::Back) b->setBackColor(v);
+        else if (p == Prop::Text) b->setTextColor(v);
+    } else if (auto* e = dynamic_cast<platform::EditBox*>(c)) {
+        if (p == Prop::Back) e->setBackColor(v);
+        else if (p == Prop::Text) e->setTextColor(v);
+    } else if (auto* s = dynamic_cast<platform::ShapeBox*>(c)) {
+        if (p == Prop::Fill || p == Prop::Back) s->setFillColor(v);
+        else if (p == Prop::Line) s->setLineColor(v);
+    } else if (auto* ch = dynamic_cast<platform::ChartControl*>(c)) {
+        switch (p) {
+        case Prop::Back: ch->setBackColor(v); break;
+        case Prop::Border: ch->setBorderColor(v); break;
+        case Prop::Title: ch->setTitleColor(v); break;
+        case Prop::Axis: ch->setAxisColor(v); break;
+        case Prop::Legend: ch->setLegendColor(v); break;
+        default: break;
+        }
+    }
+}
+
+enum class Source { Back, Line, Text, White };
+struct Paint {
+    const char* control; // empty: the window itself
+    Prop prop;
+    Source colour;
+};
+struct WindowPaint {
+    const char* window;
+    std::span<const Paint> paints;
+};
+
+Colour colourOf(Source s) {
+    switch (s) {
+    case Source::Back: return g.themeBackColour;
+    case Source::Line: return g.themeLineColour;
+    case Source::Text: return g.themeTextColour;
+    case Source::White: return 0xFFFFFF;
+    }
+    return 0;
+}
+
+constexpr Paint kStartWindowPaints[] = {
+    {"", Prop::Back, Source::Back},
+    {"标签1", Prop::Back, Source::White},
+    {"标签2", Prop::Back, Source::White},
+    {"标签3", Prop::Back, Source::White},
+    {"标签5", Prop::Back, Source::White},
+    {"标签7", Prop::Back, Source::White},
+    {"分组框1", Prop::Back, Source::White},
+    {"单选框1", Prop::Back, Source::White},
+    {"单选框2", Prop::Back, Source::White},
+    {"选择框1", Prop::Back, Source::White},
+    {"外形框1", Prop::Fill, Source::Back},
+    {"外形框1", Prop::Line, Source::Line},
+    {"外形框2", Prop::Fill, Source::White},
+    {"外形框2", Prop::Line, Source::Line},
+};
+constexpr Paint kCompareWindowPaints[] = {
+    {"标签1", Prop::Back, Source::Back},
+    {"柱状图控件1", Prop::Back, Source::Back},
+    {"柱状图控件2", Prop::Back, Source::Back},
+    {"选择框1", Prop::Back, Source::Back},
+    {"选择框2", Prop::Back, Source::Back},
+    {"选择框3", Prop::Back, Source::Back},
+    {"选择框4", Prop::Back, Source::Back},
+    {"选择框5", Prop::Back, Source::Back},
+    {"选择框6", Prop::Back, Source::Back},
+    {"", Prop::Back, Source::Back},
+    {"标签1", Prop::Text, Source::Text},
+    {"选择框1", Prop::Text, Source::Text},
+    {"选择框2", Prop::Text, Source::Text},
+    {"选择框3", Prop::Text, Source::Text},
+    {"选择框4", Prop::Text, Source::Text},
+    {"选择框5", Prop::Text, Source::Text},
+    {"选择框6", Prop::Text, Source::Text},
+    {"柱状图控件1", Prop::Title, Source::Text},
+    {"柱状图控件1", Prop::Axis, Source::Text},
+    {"柱状图控件1", Prop::Legend, Source::Text},
+    {"柱状图控件2", Prop::Title, Source::Text},
+    {"柱状图控件2", Prop::Axis, Source::Text},
+    {"柱状图控件2", Prop::Legend, Source::Text},
+};
+constexpr Paint kAboutWindowPaints[] = {
+    {"", Prop::Back, Source::Back},
+    {"标签1", Prop::Back, Source::Back},
+    {"标签1", Prop::Text, Source::Text},
+    {"标签2", Prop::Back, Source::Back},
+    {"标签2", Prop::Text, Source::Text},
+    {"标签3", Prop::Back, Source::Back},
+    {"标签3", Prop::Text, Source::Text},
+    {"超级按钮1", Prop::Back, Source::Back},
+    {"超级按钮1", Prop::Text, Source::Text},
+};
+constexpr Paint kFeedbackWindowPaints[] = {
+    {"", Prop::Back, Source::Back},
+    {"标签1", Prop::Back, Source::Back},
+    {"标签1", Prop::Text, Source::Text},
+    {"标签2", Prop::Back, Source::Back},
+    {"标签2", Prop::Text, Source::Text},
+    {"标签3", Prop::Back, Source::Back},
+    {"标签3", Prop::Text, Source::Text},
+};
+constexpr Paint kMemoWindowPaints[] = {
+    {"", Prop::Back, Source::Back},
+    {"标签1", Prop::Back, Source::Back},
+    {"标签1", Prop::Text, Source::Text},
+    {"编辑框1", Prop::Text, Source::Text},
+};
+constexpr Paint kAllCorrelationsWindowPaints[] = {
+    {"", Prop::Back, Source::Back},
+    {"标签1", Prop::Text, Source::Text},
+    {"标签2", Prop::Text, Source::Text},
+    {"标签3", Prop::Back, Source::Back},
+};
+constexpr Paint kQuickStartWindowPaints[] = {
+    {"", Prop::Back, Source::Back},
+    {"编辑框1", Prop::Back, Source::Back},
+    {"编辑框1", Prop::Text, Source::Text},
+};
+
+// The loaded secondary windows, in the order they are painted. The theme
+// window colours itself.
+constexpr WindowPaint kSecondaryWindows[] = {
+    {"StartWindow", kStartWindowPaints},
+    {"CompareWindow", kCompareWindowPaints},
+    {"AboutWindow", kAboutWindowPaints},
+    {"FeedbackWindow", kFeedbackWindowPaints},
+    {"MemoWindow", kMemoWindowPaints},
+    {"AllCorrelationsWindow", kAllCorrelationsWindowPaints},
+    {"QuickStartWindow", kQuickStartWindowPaints},
+};
+
+void paintSecondaryWindows() {
+    for (const WindowPaint& wp : kSecondaryWindows) {
+        platform::Window* win = platform::FindWindow(wp.window);
+        if (!win) continue;
+        for (const Paint& p : wp.paints) {
+            if (*p.control == '\0') win->setBackColor(colourOf(p.colour));
+            else paint(win->find(p.control), p.prop, colourOf(p.colour));
+        }
+    }
+}
+
+void paintGridBackgrounds(platform::AdvancedGrid& grid, int c, int t, int o, Colour back) {
+    const GridRange ranges[] = {
+        {0, 0, 1, 0},                           // direction caption and the cell under it
+        {0, 0, 0, 0},                           // direction caption
+        {1, 6, 1, 6},                           // importance heading
+        {0, t + 7, 0, t + 14 - o},              // direction legend
+        {1, 0, 1, 0},                           // under the direction caption
+        {1, t + 10 - o, 1, t + 14 - o},         // target, ratio, sales point, weight headings
+        {7, t + 11 - o, c + 6, t + 11 - o},     // improvement ratios
+        {7, t + 13 - o, c + 6, t + 14 - o},     // weights
+        {c + 7, t + 11 - o, c + 12 - o, t + 11 - o}, // rating-scale and relationship legends
+        {c + 9, t + 9 - o, c + 9, t + 9 - o},   // top of the column beside or under labels 30, 31
+        {c + 7, 0, c + 8, t + 6},               // technical importance rows
+        {c + 12 - o, 0, c + 12 - o, 0},         // improvement-target caption
+        {c + 12 - o, t + 9 - o, c + 12 - o, t + 14 - o}, // right part of the last row
+    };
+    for (const GridRange& r : ranges) grid.setBackColor(r, back);
+    grid.setBackColor({c + 9, 0, c + 9, 0}, 0xFFFFFF);
+    grid.setBackColor({c + 10, 0, c + 10, 0}, 0xFFFFFF);
+    grid.setBackColor({c + 11 - o, 0, c + 11 - o, 0}, 0xFFFFFF);
+    grid.setBackColor({c + 9, t + 10 - o, c + 9, t + 10 - o}, 0x0000FF);
+    grid.setBackColor({c + 10, t + 10 - o, c + 10, t + 10 - o}, 0xFF8800);
+    grid.setBackColor({c + 11, t + 10 - o, c + 11, t + 10 - o}, 0x606060);
+    grid.setBackColor({c + 12 - o, t + 10, c + 12 - o, t + 14 - o}, back);
+}
+
+void paintGridTexts(platform::AdvancedGrid& grid, int c, int t, int o, Colour text) {
+    const GridRange ranges[] = {
+        {0, 0, 1, 0},
+        {0, 0, 0, 0},
+        {1, 6, 1, 6},
+        {0, t + 8, 0, t + 8},
+        {0, t + 12 - o, 0, t + 12 - o},
+        {1, 0, 1, 0},
+        {7, t + 11 - o, c + 6, t + 11 - o},
+        {7, t + 13 - o, c + 6, t + 14 - o},
+        {c + 7, t + 11 - o, c + 7, t + 11 - o},
+        {c + 9, 6, c + 12 - o, 6},
+        {c + 9, t + 7, c + 12 - o, t + 7},         // technical evaluation indexes
+        {c + 9, t + 11 - o, c + 11 - o, t + 11},   // relationship legend texts
+        {c + 7, 0, c + 8, 3 * t + 19},             // clipped by the grid
+        {c + 12 - o, 0, c + 12 - o, 0},
+        {c + 12 - o, t + 11 - o, c + 12 - o, t + 11 - o},
+    };
+    for (const GridRange& r : ranges) grid.setTextColor(r, text);
+}
+
+} // namespace
+
+void SetThemeGrey() { choosePreset(kGrey); }
+void SetThemeBlue() { choosePreset(kBlue); }
+void SetThemeGreen() { choosePreset(kGreen); }
+void SetThemeYellow() { choosePreset(kYellow); }
+void SetThemeRed() { choosePreset(kRed); }
+
+void SelectStartupTheme() {
+    const std::string stored = core::ReadSetting("Theme");
+    const Theme* preset = &kGrey; // the empty value and any value naming no theme
+    for (const Theme* t : kPresets)
+        if (stored == t->setting) preset = t;
+    if (stored == kCustomSetting) {
+        auto back = storedColour("ThemeB"), line = storedColour("ThemeL");
+        auto text = storedColour("ThemeF"), marker = storedColour("ThemeM");
+        // A background in a mark colour would read as marked roof pairs.
+        bool usable = back && line && text && marker && *back != core::kPositiveMark && *back != core::kNegativeMark;
+        if (usable) {
+            setMarks(kCustomItem);
+            setLooks(3, 0);
+            setColours(Theme{kCustomSetting, kCustomItem, *back, *line, *text, *marker, 3, 0});
+            g.themeMarkerStyle = platform::ValueToInteger(core::ReadSetting("ThemeT"));
+            return;
+        }
+    }
+    setMarks(preset->item);
+    setLooks(preset->xpScheme, preset->menuScheme);
+    setColours(*preset);
+    g.themeMarkerStyle = kStartupMarkerStyle;
+}
+
+void SetThemeMarksFromSetting() {
+    const std::string stored = core::ReadSetting("Theme");
+    if (stored.empty()) return setMarks(kGrey.item);
+    for (const Theme* t : kPresets)
+        if (stored == t->setting) return setMarks(t->item);
+    if (stored == kCustomSetting) setMarks(kCustomItem);
+}
+
+void ApplyTheme() {
+    platform::Window& w = core::MainWin();
+    platform::AdvancedGrid& grid = core::Grid();
+    const core::HouseLayout L = core::CurrentLayout();
+    const int c = L.c, t = L.t, o = L.o;
+    const Colour back = g.themeBackColour, line = g.themeLineColour, text = g.themeTextColour;
+
+    // 1: corner canvas and its diagonals.
+    auto& corner = w.drawPanel("画板2");
+    corner.setBackColor(back);
+    corner.setPenColor(line);
+    corner.clear();
+    core::DrawCornerDiagonals();
+
+    // 2: the captions over the canvases are hidden while their colour changes.
+    static constexpr const char* captions[] = {"透明标签1", "透明标签2", "透明标签3",
+                                                "透明标签4", "透明标签5", "透明标签6"};
+    for (const char* name : captions) {
+        auto& caption = w.label(name);
+        caption.setTextColor(text);
+        caption.setVisible(false);
+    }
+    platform::AppProcessEvents();
+    for (const char* name : captions) w.label(name).setVisible(true);
+
+    // 3-4: roof canvas and its lattice.
+    auto& roof = w.drawPanel("画板1");
+    roof.setBackColor(back);
+    roof.setPenColor(line);
+    roof.clear();
+    core::DrawRoofLattice();
+    platform::AppProcessEvents();
+
+    // 5-6: unmarked roof pairs show the background; marked ones keep their mark.
+    for (int slot = 1; slot <= core::RoofSlotCount(t); ++slot) {
+        auto* label = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(slot)));
+        if (!label) continue;
+        if (label->backColor() != core::kPositiveMark && label->backColor() != core::kNegativeMark)
+            label->setBackColor(back);
+    }
+    platform::AppProcessEvents();
+
+    // 7: the styled menu's own colours (shown with its custom scheme 0).
+    auto& menu = w.get<platform::StyledMenu>("超级菜单1");
+    menu.setColour("ItemTextColor", text);
+    menu.setColour("PopupBackColor", back);
+    menu.setColour("MenuBarBackColor", back);
+    menu.setColour("SelectedFillColor", line);
+    menu.setColour("StripColor1", line);
+    menu.setColour("StripColor2", back);
+    menu.setColour("HotBarColor1", line);
+    menu.setColour("HotBarColor2", back);
+
+    // 8: backgrounds of the window and its frame.
+    w.setBackColor(back);
+    w.statusBar("状态条1").setBackColor(back);
+    w.toolBar("工具条1").setBackColor(back);
+    for (const char* name : {"标签1", "标签25", "标签26", "标签27", "标签28", "标签29", "标签37", "标签38", "标签39",
+                             "标签40", "标签41", "标签42"})
+        w.label(name).setBackColor(back);
+    for (const char* name : {"选择框1", "选择框2", "选择框3"}) w.checkBox(name).setBackColor(back);
+
+    // 9-10: selection markers and the grid's border lines.
+    for (int n = 1; n <= 8; ++n) {
+        auto& marker = w.shape("外形框" + std::to_string(n));
+        marker.setLineColor(g.themeMarkerColour);
+        marker.setLineStyle(g.themeMarkerStyle);
+    }
+    w.shape("外形框14").setLineColor(line);
+    w.shape("外形框15").setLineColor(line);
+
+    // 11-13: the grid.
+    paintGridBackgrounds(grid, c, t, o, back);
+    grid.setGridLineColor(line);
+    grid.setGridBackColor(back);
+    grid.setSelectedTextColor(line);
+    paintGridTexts(grid, c, t, o, text);
+
+    // 14-17: evaluation labels, charts, description box, footer and heading texts.
+    w.label("标签30").setTextColor(text);
+    w.label("标签31").setTextColor(text);
+    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+        auto& chart = w.get<platform::LineChart>(name);
+        chart.setBackColor(back);
+        chart.setBorderColor(line);
+    }
+    auto& description = w.editBox("编辑框3");
+    description.setBackColor(back);
+    description.setTextColor(text);
+    for (const char* name : {"标签39", "标签40", "标签41", "标签42", "标签1", "标签25", "标签26", "标签27", "标签28",
+                             "标签29", "标签38"})
+        w.label(name).setTextColor(text);
+    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+        auto& chart = w.get<platform::LineChart>(name);
+        chart.setTitleColor(text);
+        chart.setAxisColor(text);
+    }
+
+    // 18: the loaded secondary windows.
+    paintSecondaryWindows();
+}
+
+} // namespace appearance

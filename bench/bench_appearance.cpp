@@ -1,0 +1,60 @@
+// Language switch and theme application on the largest house (15 customer
+// requirements, 20 technical requirements, two competitors, 190 roof labels).
+// Goal: each under one 60 Hz frame (16.7 ms).
+#include "appearance/language.h"
+#include "appearance/themes.h"
+#include "core/globals.h"
+#include "core/main_window.h"
+#include "platform/controls.h"
+#include "core/bindings.h"
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void LanguageSwitch(benchmark::State& state) {
+    bool english = core::IsEnglish();
+    for (auto _ : state) {
+        english = !english;
+        english ? appearance::SwitchToEnglish() : appearance::SwitchToChinese();
+        platform::RunQueuedRoutines();
+    }
+}
+BENCHMARK(LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+void ApplyTheme(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        // Alternate the background so every write changes a colour.
+        core::g.themeBackColour = (++round % 2) ? 0xFFE1E1 : 0xECECEC;
+        appearance::ApplyTheme();
+    }
+}
+BENCHMARK(ApplyTheme)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    // A program directory of its own, so config.ini is not written beside the sources.
+    auto dir = std::filesystem::temp_directory_path() / "qfd-bench-appearance";
+    std::filesystem::create_directories(dir);
+    platform::SetRunDirectoryForTesting(dir.string());
+    std::filesystem::current_path(dir);
+    platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
+    core::StartProgram();
+    QCoreApplication::processEvents();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The windows go before the application object that their widgets need.
+    platform::DestroyAllWindows();
+    platform::AppRunExitRoutine();
+    return 0;
+}

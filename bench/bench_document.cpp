@@ -1,0 +1,123 @@
+// Saving and opening the largest filled house (15 customer requirements, 20
+// technical requirements, two competitors, 190 roof pairs, every input set).
+// Goals: save under 5 ms; open (read, build and recompute) under 30 ms.
+#include "core/bindings.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "core/qfd_file.h"
+#include "core/recompute.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using core::g;
+
+std::string g_path;
+
+void fillLargestHouse() {
+    g.customerCount = 15;
+    g.technicalCount = 20;
+    g.singleCompetitor = 0;
+    core::BuildHouse();
+    platform::Window& w = core::MainWin();
+    auto& grid = core::Grid();
+    const core::HouseLayout L = core::CurrentLayout();
+    const char* relations[4] = {"9", "3", "1", ""};
+    for (int k = 1; k <= L.t; ++k) {
+        std::string name = "技术要求 " + std::to_string(k);
+        core::HeadingLabel(k + 1).setCaption(name);
+        grid.setCellText(1, k + 6, name);
+        grid.setCellText(0, k + 6, k % 2 ? "+" : "-");
+    }
+    for (int e = 1; e <= 3; ++e) {
+        std::string name = "公司 " + std::to_string(e);
+        core::HeadingLabel(21 + e).setCaption(name);
+        grid.setCellText(1, L.t + 6 + e, name);
+        grid.setCellText(L.rowTechA() + e - 1, 0, name);
+    }
+    for (int j = 1; j <= L.c; ++j) {
+        const int r = j + 6;
+        grid.setCellText(r, 0, "客户需求 " + std::to_string(j));
+        grid.setCellText(r, L.colImportance(), std::to_string(1 + j % 9) + ".0");
+        for (int k = 1; k <= L.t; ++k) grid.setCellText(r, k + 6, relations[(j + k) % 4]);
+        for (int col = L.colRatingA(); col <= L.colTarget(); ++col)
+            grid.setCellText(r, col, std::to_string(1 + (r + col) % 5));
+        grid.setCellText(r, L.colSalesPoint(), j % 2 ? "1.2" : "1.5");
+    }
+    for (int r = L.rowTechA(); r <= L.rowImprovementTarget(); ++r)
+        for (int k = 1; k <= L.t; ++k) grid.setCellText(r, k + 6, std::to_string(1 + (r + k) % 5));
+    for (int m = 1; m <= core::RoofSlotCount(L.t); ++m)
+        if (auto* l = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m))))
+            l->setBackColor(m % 3 == 0 ? core::kPositiveMark : m % 3 == 1 ? core::kNegativeMark : g.themeBackColour);
+    w.editBox("编辑框3").setContent("项目名称：QFD\r\n\r\n项目描述：最大的房屋\r\n作者：测试");
+}
+
+void SaveLargestHouse(benchmark::State& state) {
+    g.savePath = g_path;
+    for (auto _ : state) {
+        if (!core::WriteQfdFile()) state.SkipWithError("the house could not be written");
+    }
+}
+BENCHMARK(SaveLargestHouse)->Unit(benchmark::kMillisecond);
+
+void OpenLargestHouse(benchmark::State& state) {
+    g.openedPath = g_path;
+    for (auto _ : state) {
+        if (!core::ReadQfdFile()) state.SkipWithError("the house could not be read");
+        core::RecomputeHouse();
+        platform::RunQueuedRoutines();
+    }
+}
+BENCHMARK(OpenLargestHouse)->Unit(benchmark::kMillisecond);
+
+// The parts of the two: taking the house out of the window, and reading the file.
+void SnapshotLargestHouse(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(core::SnapshotHouse());
+}
+BENCHMARK(SnapshotLargestHouse)->Unit(benchmark::kMillisecond);
+
+void LoadLargestHouseFile(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(core::LoadQfdFile(g_path, nullptr));
+}
+BENCHMARK(LoadLargestHouseFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    // A program directory of its own, so config.ini and the document are not written beside the sources.
+    auto dir = std::filesystem::temp_directory_path() / "qfd-bench-document";
+    std::filesystem::create_directories(dir);
+    platform::SetRunDirectoryForTesting(dir.string());
+    std::filesystem::current_path(dir);
+    platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
+    // A message box during a run (a refused value) is answered at once.
+    auto host = std::make_unique<platform::ScriptedDialogHost>();
+    host->setAnswerUnexpected(true);
+    platform::SetDialogHost(std::move(host));
+    core::StartProgram();
+    QCoreApplication::processEvents();
+    g_path = (dir / "largest.qfd").string();
+    std::filesystem::remove(g_path);
+    fillLargestHouse();
+    g.savePath = g_path;
+    if (!core::WriteQfdFile()) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The windows go before the application object that their widgets need.
+    platform::DestroyAllWindows();
+    platform::AppRunExitRoutine();
+    return 0;
+}

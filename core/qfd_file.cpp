@@ -1,0 +1,459 @@
+#include "core/qfd_file.h"
+
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "core/roof_cursors.h"
+#include "platform/controls.h"
+#include "platform/encoding.h"
+#include "platform/events.h"
+#include "platform/grid.h"
+#include "platform/ini_file.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace core {
+
+const char* const kQfdMainSection = "质量功能展开(QFD)";
+const char* const kQfdTableSection = "Table";
+const char* const kQfdCountsSection = "QFD6";
+const char* const kQfdTitleSection = "Title";
+const char* const kQfdMemoSection = "Memo";
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kDefaultTechnical = 20, kDefaultCustomers = 15, kDefaultRowHeight = 17, kDefaultRoofHeight = 160;
+constexpr char kEscape[] = "#hhf";
+
+std::string num(int v) { return platform::ValueToText(v); }
+
+// ---- the read and write guard ----
+int g_ioDepth = 0;
+std::vector<std::function<void()>> g_idleWaiters;
+} // namespace
+
+bool DocumentIoRunning() { return g_ioDepth > 0; }
+
+DocumentIoGuard::DocumentIoGuard() { ++g_ioDepth; }
+
+DocumentIoGuard::~DocumentIoGuard() {
+    if (--g_ioDepth > 0) return;
+    std::vector<std::function<void()>> waiters;
+    waiters.swap(g_idleWaiters);
+    for (auto& fn : waiters) platform::Defer(std::move(fn));
+}
+
+void WhenDocumentIdle(std::function<void()> fn) {
+    if (g_ioDepth > 0) g_idleWaiters.push_back(std::move(fn));
+    else platform::Defer(std::move(fn));
+}
+
+// ---- values ----
+
+std::string EscapeLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += kEscape;
+            ++i;
+        } else if (ch == '\r' || ch == '\n') {
+            out += ' ';
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string UnescapeLineBreaks(std::string_view text) {
+    // '#' is never a byte inside a multi-byte character, so a byte search
+    // finds exactly the occurrences that start on a character.
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (true) {
+        std::size_t at = text.find(kEscape, pos);
+        if (at == std::string_view::npos) break;
+        out.append(text.substr(pos, at - pos));
+        out += "\r\n";
+        pos = at + 4;
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+std::string FlattenLineBreaks(std::string_view text) {
+    if (text.find_first_of("\r\n") == std::string_view::npos) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch == '\r' || ch == '\n') {
+            out += ' ';
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string RoofMarkValue(int slot, unsigned backColour) {
+    const char* letter = backColour == kPositiveMark ? "B" : backColour == kNegativeMark ? "Y" : "D";
+    return num(slot + 99) + letter;
+}
+
+// ---- writing ----
+
+std::vector<QfdKey> SnapshotHouse() {
+    platform::Window& w = MainWin();
+    platform::AdvancedGrid& grid = Grid();
+    const HouseLayout L = CurrentLayout();
+    const int c = L.c, t = L.t, o = L.o;
+
+    std::vector<QfdKey> keys;
+    keys.reserve(static_cast<std::size_t>(40 + c * (7 + t) + 4 * t + RoofSlotCount(t)));
+    auto add = [&keys](const char* section, std::string key, std::string_view value) {
+        keys.push_back({section, std::move(key), FlattenLineBreaks(value)});
+    };
+    auto addEscaped = [&keys](const char* section, std::string key, std::string value) {
+        keys.push_back({section, std::move(key), std::move(value)});
+    };
+    auto cell = [&grid](int r, int k) -> const std::string& { return grid.cellText(r, k); };
+    auto label = [&w](int n) -> const std::string& { return w.label("标签" + num(n)).caption(); };
+    const char* M = kQfdMainSection;
+
+    // Marking modes.
+    add(M, "cor1", platform::BoolToText(w.checkBox("选择框1").checked()));
+    add(M, "cor2", platform::BoolToText(w.checkBox("选择框2").checked()));
+    add(M, "cor3", platform::BoolToText(w.checkBox("选择框3").checked()));
+    // Corner texts.
+    addEscaped(kQfdTableSection, "Content", "A" + EscapeLineBreaks(cell(1, 0)));
+    addEscaped(kQfdTableSection, "Content1", EscapeLineBreaks(w.label("透明标签4").caption()));
+    addEscaped(kQfdTableSection, "Content2", EscapeLineBreaks(w.label("透明标签5").caption()));
+    // Counts and heights.
+    add(kQfdCountsSection, "Qtyt", num(t));
+    add(kQfdCountsSection, "Qtyc", num(c));
+    add(kQfdCountsSection, "Qtyo", num(o));
+    add(kQfdCountsSection, "Hg", num(g.rowHeight));
+    add(kQfdCountsSection, "Rh", num(g.roofHeight));
+    // Directions and the twenty technical heading labels.
+    for (int k = 1; k <= t; ++k) add(M, "DI" + num(k), cell(0, k + 6));
+    for (int k = 1; k <= 20; ++k) add(M, "T" + num(k), label(k + 1));
+    // Customer rows.
+    for (int j = 1; j <= c; ++j) {
+        const int r = j + 6;
+        const std::string n = num(j);
+        add(M, "C" + n, cell(r, 0));
+        add(M, "CI" + n, cell(r, L.colImportance()));
+        add(M, "CCA" + n, cell(r, L.colRatingA()));
+        add(M, "CCB" + n, o == 0 ? cell(r, L.colRatingB()) : std::string());
+        add(M, "CS" + n, cell(r, L.colOwn()));
+        add(M, "CT" + n, cell(r, L.colTarget()));
+        add(M, "SP" + n, cell(r, L.colSalesPoint()));
+        for (int k = 1; k <= t; ++k) add(M, "C" + n + "T" + num(k), cell(r, k + 6));
+    }
+    // Competitor names and the row names of the technical evaluation.
+    add(M, "CCA", label(22));
+    add(M, "CCB", o == 0 ? label(23) : std::string());
+    add(M, "CS", o == 0 ? label(24) : label(23));
+    add(M, "TCA", cell(L.rowTechA(), 0));
+    add(M, "TCB", o == 0 ? cell(L.rowTechB(), 0) : std::string());
+    add(M, "TS", cell(L.rowTechOwn(), 0));
+    // Technical evaluation and targets.
+    for (int k = 1; k <= t; ++k) {
+        const int col = k + 6;
+        const std::string n = num(k);
+        add(M, "TCA" + n, cell(L.rowTechA(), col));
+        add(M, "TCB" + n, o == 0 ? cell(L.rowTechB(), col) : std::string());
+        add(M, "TS" + n, cell(L.rowTechOwn(), col));
+        add(M, "IT" + n, cell(L.rowImprovementTarget(), col));
+    }
+    // Roof marks, in slot order.
+    for (int m = 1; m <= RoofSlotCount(t); ++m) {
+        unsigned colour = g.themeBackColour;
+        if (m <= g.roofLabels.size())
+            if (auto* l = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m))))
+                colour = l->backColor();
+        add(M, "CORR" + num(m), RoofMarkValue(m, colour));
+    }
+    // Project description.
+    addEscaped(kQfdTitleSection, "Content", EscapeLineBreaks(w.editBox("编辑框3").content()));
+    return keys;
+}
+
+bool WriteQfdKeys(const std::string& path, const std::vector<QfdKey>& keys, QfdMessage* error) {
+    auto fail = [&](const std::string& english, const std::string& chinese) {
+        if (error) {
+            error->english = "The file could not be saved: " + path + "\r\n" + english;
+            error->chinese = "文件保存失败：" + path + "\r\n" + chinese;
+        }
+        return false;
+    };
+    if (path.empty()) return fail("No file name was given.", "没有文件名。");
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return fail("A folder of this name exists.", "已有同名的文件夹。");
+
+    DocumentIoGuard guard;
+    platform::IniBatch batch(path);
+    for (const QfdKey& k : keys) batch.write(k.section, k.key, k.value);
+    std::string reason;
+    if (!batch.commit(&reason)) return fail(reason, reason);
+    return true;
+}
+
+bool WriteQfdFile(QfdMessage* error) {
+    DocumentIoGuard guard;
+    return WriteQfdKeys(g.savePath, SnapshotHouse(), error);
+}
+
+// ---- reading ----
+
+namespace {
+// A count or height: empty gives the default, anything else its number
+// truncated toward zero (saturated).
+int numberOr(const std::string& text, int fallback) {
+    return text.empty() ? fallback : platform::ValueToInteger(text);
+}
+
+char lastByteOf(const std::string& value) {
+    if (value.empty()) return '\0';
+    if (platform::IsAscii(value)) return value.back();
+    std::string gb = platform::ToGb(value); // the byte the file holds
+    return gb.empty() ? '\0' : gb.back();
+}
+
+QfdMessage openError(const std::string& path, const std::string& english, const std::string& chinese) {
+    return {"The file cannot be opened: " + path + "\r\n" + english, "无法打开文件：" + path + "\r\n" + chinese};
+}
+} // namespace
+
+std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) {
+    auto refuse = [&](const std::string& english, const std::string& chinese) -> std::optional<QfdHouse> {
+        if (error) *error = openError(path, english, chinese);
+        return std::nullopt;
+    };
+    DocumentIoGuard guard;
+
+    // What is there: nothing (the defaults), a file, or something that is no file.
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    const bool exists = !ec && fs::exists(st);
+    if (exists) {
+        if (!fs::is_regular_file(st)) return refuse("It is not a file.", "它不是文件。");
+        std::uintmax_t size = fs::file_size(path, ec);
+        if (ec) return refuse("The file cannot be read.", "文件无法读取。");
+        if (size > kQfdMaxFileBytes)
+            return refuse("The file is larger than 4 MiB; it is no QFD document.", "文件大于4 MiB，不是QFD文件。");
+        std::optional<std::string> bytes = platform::FileReadAll(path, kQfdMaxFileBytes);
+        if (!bytes) return refuse("The file cannot be read.", "文件无法读取。");
+        if (bytes->find('\0') != std::string::npos)
+            return refuse("It is not a text file, so it is no QFD document.", "它不是文本文件，不是QFD文件。");
+    }
+    platform::IniReader ini(path, kQfdMaxFileBytes);
+    if (!ini.ok()) return refuse("The file cannot be read.", "文件无法读取。");
+    const char* M = kQfdMainSection;
+    auto value = [&](const std::string& key) { return ini.read(M, key); };
+
+    QfdHouse h;
+    // Counts: 0 (also a text that is no number) stands for the default.
+    const std::string qt = ini.read(kQfdCountsSection, "Qtyt"), qc = ini.read(kQfdCountsSection, "Qtyc"),
+                      qo = ini.read(kQfdCountsSection, "Qtyo");
+    h.t = numberOr(qt, kDefaultTechnical);
+    h.c = numberOr(qc, kDefaultCustomers);
+    h.o = numberOr(qo, 0);
+    if (h.t == 0) h.t = kDefaultTechnical;
+    if (h.c == 0) h.c = kDefaultCustomers;
+    if (h.t < 3 || h.t > 20)
+        return refuse("The number of technical requirements (" + qt + ") is not from 3 to 20.",
+                      "技术需求的数量（" + qt + "）不在3到20之间。");
+    if (h.c < 3 || h.c > 15)
+        return refuse("The number of customer requirements (" + qc + ") is not from 3 to 15.",
+                      "客户需求的数量（" + qc + "）不在3到15之间。");
+    if (h.o != 0 && h.o != 1)
+        return refuse("The competitor mode (" + qo + ") is neither 0 nor 1.", "竞争对手模式（" + qo + "）不是0或1。");
+    // Heights: a value that is no usable height reads as the default.
+    h.rowHeight = numberOr(ini.read(kQfdCountsSection, "Hg"), kDefaultRowHeight);
+    h.roofHeight = numberOr(ini.read(kQfdCountsSection, "Rh"), kDefaultRoofHeight);
+    if (h.rowHeight < 1 || h.rowHeight > kQfdMaxHeight) h.rowHeight = kDefaultRowHeight;
+    if (h.roofHeight < 1 || h.roofHeight > kQfdMaxHeight) h.roofHeight = kDefaultRoofHeight;
+
+    const int t = h.t, c = h.c, o = h.o;
+    for (int i = 0; i < 3; ++i) h.modes[i] = value("cor" + num(i + 1)) == "真";
+    h.technicalCaption = UnescapeLineBreaks(ini.read(kQfdTableSection, "Content1"));
+    h.customerCaption = UnescapeLineBreaks(ini.read(kQfdTableSection, "Content2"));
+    for (int k = 1; k <= t; ++k) {
+        h.directions.push_back(value("DI" + num(k)));
+        h.technicalNames.push_back(value("T" + num(k)));
+    }
+    for (int j = 1; j <= c; ++j) {
+        const std::string n = num(j);
+        QfdHouse::CustomerRow row;
+        row.name = value("C" + n);
+        row.importance = value("CI" + n);
+        row.ratingA = value("CCA" + n);
+        if (o == 0) row.ratingB = value("CCB" + n);
+        row.ratingOwn = value("CS" + n);
+        row.target = value("CT" + n);
+        row.salesPoint = value("SP" + n);
+        for (int k = 1; k <= t; ++k) row.relations.push_back(value("C" + n + "T" + num(k)));
+        h.rows.push_back(std::move(row));
+    }
+    h.competitorA = value("CCA");
+    if (o == 0) h.competitorB = value("CCB");
+    h.ownCompany = value("CS");
+    h.techRowA = value("TCA");
+    if (o == 0) h.techRowB = value("TCB");
+    h.techRowOwn = value("TS");
+    for (int k = 1; k <= t; ++k) {
+        const std::string n = num(k);
+        QfdHouse::TechnicalColumn col;
+        col.ratingA = value("TCA" + n);
+        if (o == 0) col.ratingB = value("TCB" + n);
+        col.ratingOwn = value("TS" + n);
+        col.target = value("IT" + n);
+        h.columns.push_back(std::move(col));
+    }
+    for (int m = 1; m <= RoofSlotCount(t); ++m) h.marks.push_back(lastByteOf(value("CORR" + num(m))));
+    h.description = UnescapeLineBreaks(ini.read(kQfdTitleSection, "Content"));
+    return h;
+}
+
+void ShowQfdHouse(const QfdHouse& h) {
+    DocumentIoGuard guard;
+    platform::Window& w = MainWin();
+    platform::AdvancedGrid& grid = Grid();
+    const bool chinese = IsChinese();
+
+    g.technicalCount = h.t;
+    g.customerCount = h.c;
+    g.singleCompetitor = h.o;
+    g.rowHeight = h.rowHeight;
+    g.roofHeight = h.roofHeight;
+
+    // The start window shows the heights of the open document.
+    if (platform::Window* s = platform::FindWindow("StartWindow"))
+        if (auto* l6 = dynamic_cast<platform::Label*>(s->find("标签6")))
+            l6->setCaption(chinese ? "当前屋顶高度：" + num(g.roofHeight) + "\r\n当前行高：" + num(g.rowHeight)
+                                   : "Current Roof Height: " + num(g.roofHeight) +
+                                         "\r\nCurrent Row Height: " + num(g.rowHeight));
+
+    if (!BuildHouse()) return; // the counts were checked when the file was read
+    const HouseLayout L = CurrentLayout();
+    const int c = L.c, t = L.t, o = L.o;
+
+    // Corner captions.
+    {
+        auto& l4 = w.label("透明标签4");
+        l4.setVisible(false);
+        l4.setCaption(!h.technicalCaption.empty() ? h.technicalCaption
+                      : chinese                   ? "技术\r\n需求"
+                                                  : "Technical\r\nRequirements");
+        l4.setVisible(true);
+        auto& l5 = w.label("透明标签5");
+        l5.setVisible(false);
+        l5.setCaption(!h.customerCaption.empty() ? h.customerCaption
+                      : chinese                  ? "客户\r\n需求"
+                                                 : "Customer\r\nRequirements");
+        l5.setVisible(true);
+    }
+
+    // Marking modes; the pointers of the clear mode depend on the marks and follow them.
+    auto roofLabel = [](int m) { return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m))); };
+    const int slots = RoofSlotCount(t);
+    const char* boxes[3] = {"选择框1", "选择框2", "选择框3"};
+    for (int i = 0; i < 3; ++i) {
+        w.checkBox(boxes[i]).setChecked(h.modes[i]);
+        if (!h.modes[i] || i == 2) continue;
+        const std::string& cursor = i == 0 ? PositiveMarkCursor() : NegativeMarkCursor();
+        for (int m = 1; m <= slots; ++m)
+            if (auto* l = roofLabel(m)) l->setMousePointer(cursor);
+    }
+
+    // Directions and technical requirement names.
+    for (int k = 1; k <= t; ++k) {
+        grid.setCellText(0, k + 6, h.directions[static_cast<std::size_t>(k - 1)]);
+        platform::Label& hl = HeadingLabel(k + 1);
+        hl.setCaption(h.technicalNames[static_cast<std::size_t>(k - 1)]);
+        grid.setCellText(1, k + 6, hl.caption());
+    }
+    platform::AppProcessEvents();
+
+    // Customer rows; a sales point of 0 (or none) keeps the empty house's "1.0".
+    for (int j = 1; j <= c; ++j) {
+        const QfdHouse::CustomerRow& row = h.rows[static_cast<std::size_t>(j - 1)];
+        const int r = j + 6;
+        grid.setCellText(r, 0, row.name);
+        grid.setCellText(r, L.colImportance(), row.importance);
+        grid.setCellText(r, L.colRatingA(), row.ratingA);
+        if (o == 0) grid.setCellText(r, L.colRatingB(), row.ratingB);
+        grid.setCellText(r, L.colOwn(), row.ratingOwn);
+        grid.setCellText(r, L.colTarget(), row.target);
+        double sp = platform::ValueToNumber(row.salesPoint);
+        if (sp > 1e-7 || sp < -1e-7) grid.setCellText(r, L.colSalesPoint(), row.salesPoint);
+        for (int k = 1; k <= t; ++k) grid.setCellText(r, k + 6, row.relations[static_cast<std::size_t>(k - 1)]);
+    }
+    platform::AppProcessEvents();
+
+    // Competitor names, also into the heading row.
+    HeadingLabel(22).setCaption(h.competitorA);
+    if (o == 0) {
+        HeadingLabel(23).setCaption(h.competitorB);
+        HeadingLabel(24).setCaption(h.ownCompany);
+    } else {
+        HeadingLabel(23).setCaption(h.ownCompany);
+    }
+    grid.setCellText(1, t + 7, HeadingLabel(22).caption());
+    grid.setCellText(1, t + 8, HeadingLabel(23).caption());
+    if (o == 0) grid.setCellText(1, t + 9, HeadingLabel(24).caption());
+
+    // Technical evaluation.
+    grid.setCellText(L.rowTechA(), 0, h.techRowA);
+    if (o == 0) grid.setCellText(L.rowTechB(), 0, h.techRowB);
+    grid.setCellText(L.rowTechOwn(), 0, h.techRowOwn);
+    for (int k = 1; k <= t; ++k) {
+        const QfdHouse::TechnicalColumn& col = h.columns[static_cast<std::size_t>(k - 1)];
+        grid.setCellText(L.rowTechA(), k + 6, col.ratingA);
+        if (o == 0) grid.setCellText(L.rowTechB(), k + 6, col.ratingB);
+        grid.setCellText(L.rowTechOwn(), k + 6, col.ratingOwn);
+        grid.setCellText(L.rowImprovementTarget(), k + 6, col.target);
+    }
+    platform::AppProcessEvents();
+
+    // Roof marks, then the clear mode's pointers on exactly the marked pairs.
+    for (int m = 1; m <= slots; ++m) {
+        platform::Label* l = roofLabel(m);
+        if (!l) continue;
+        char mark = h.marks[static_cast<std::size_t>(m - 1)];
+        l->setBackColor(mark == 'B' ? kPositiveMark : mark == 'Y' ? kNegativeMark : g.themeBackColour);
+    }
+    if (h.modes[2]) {
+        for (int m = 1; m <= slots; ++m) {
+            platform::Label* l = roofLabel(m);
+            if (!l) continue;
+            bool marked = l->backColor() == kPositiveMark || l->backColor() == kNegativeMark;
+            l->setMousePointer(marked ? ClearMarkCursor() : DefaultPointer());
+        }
+    }
+    platform::AppProcessEvents();
+
+    w.editBox("编辑框3").setContent(h.description);
+}
+
+bool ReadQfdFile(QfdMessage* error) {
+    DocumentIoGuard guard;
+    std::optional<QfdHouse> house = LoadQfdFile(g.openedPath, error);
+    if (!house) return false;
+    ShowQfdHouse(*house);
+    return true;
+}
+
+} // namespace core

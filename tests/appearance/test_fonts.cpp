@@ -1,0 +1,285 @@
+// Font sizes: the presets and their menu marks, the custom size through the
+// input box, and ApplyFonts on labels, grid, charts and the description box.
+#include "appearance/fonts.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "platform/chart.h"
+#include "platform/ini_file.h"
+#include "tests/support/program.h"
+#include "tests/support/test_env.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::g;
+
+const char* const kPresetItems[] = {"&A. 偏小", "&D. 默认", "&B. 偏大", "&M. 更大", "&H. 最大"};
+
+void choose(const std::string& item) {
+    core::MainWin().menuItem(item).action->trigger();
+    qfdtest::settle();
+}
+
+std::string storedFonts() {
+    return platform::IniReadValue(qfdtest::programDir() + "/config.ini", "Settings", "Fonts");
+}
+
+void build(int c, int t, int o) {
+    g.customerCount = c;
+    g.technicalCount = t;
+    g.singleCompetitor = o;
+    ASSERT_TRUE(core::BuildHouse());
+}
+
+// Sizes every part of the house must have for font size f.
+void expectSizes(int f, bool english) {
+    platform::Window& w = core::MainWin();
+    auto& grid = core::Grid();
+    const core::HouseLayout L = core::CurrentLayout();
+    const int c = L.c, t = L.t, o = L.o;
+    struct Row {
+        int f, zh, en, symbol, title, axis;
+    };
+    // The preset table, plus the largest custom size.
+    const Row rows[] = {{7, 9, 12, 14, 6, 5},  {8, 11, 13, 16, 7, 6},   {9, 12, 15, 18, 8, 6},
+                        {11, 15, 18, 22, 9, 8}, {13, 17, 22, 26, 11, 9}, {25, 33, 42, 50, 21, 18}};
+    const Row* want = nullptr;
+    for (const Row& r : rows)
+        if (r.f == f) want = &r;
+    ASSERT_NE(want, nullptr);
+    const int text = english ? want->en : want->zh;
+    const std::string face = english ? "Arial" : "宋体";
+
+    for (int n = 1; n <= 31; ++n) {
+        EXPECT_EQ(core::HeadingLabel(n).font().size, f) << n;
+        EXPECT_EQ(core::HeadingLabel(n).font().face, face) << n;
+    }
+    for (int n = 1; n <= 6; ++n) {
+        auto& caption = w.label("透明标签" + std::to_string(n));
+        EXPECT_EQ(caption.font().size, f) << n;
+        EXPECT_TRUE(caption.visible()) << n;
+    }
+    struct Cell {
+        int row, column, size;
+    };
+    const Cell cells[] = {
+        {0, 0, text},
+        {0, 7, want->symbol},
+        {0, t + 6, want->symbol},
+        {0, t + 7, want->symbol},
+        {0, t + 11 - o, want->symbol},
+        {0, t + 8, text},
+        {0, t + 12 - o, text},
+        {7, 0, text},
+        {c + 12 - o, 0, text},
+        {7, 6, text},
+        {c + 6, t + 14 - o, text},
+        {c + 7, 7, text},
+        {c + 12 - o, t + 6, text},
+        {c + 7, t + 10 - o, text},
+        {c + 8, t + 14 - o, text},
+        {c + 9, t + 7, text},
+        {c + 12 - o, t + 7, text},
+        {c + 8, t + 7, text},
+        {c + 9, t + 11 - o, text},
+        {c + 12 - o, t + 11 - o, text},
+    };
+    for (const Cell& cell : cells)
+        EXPECT_EQ(grid.fontSize(cell.row, cell.column), cell.size) << cell.row << "," << cell.column;
+    EXPECT_EQ(grid.fontFace(7, 0), face);
+    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+        auto& chart = w.get<platform::LineChart>(name);
+        EXPECT_EQ(chart.titleFont().size, want->title) << name;
+        EXPECT_EQ(chart.axisFont().size, want->axis) << name;
+        EXPECT_EQ(chart.legendFont().size, want->axis) << name;
+    }
+    EXPECT_EQ(w.editBox("编辑框3").font().size, f);
+}
+
+TEST(Fonts, ApplyFontsOverSizesAndLanguages) {
+    qfdtest::StartProgram();
+    auto& grid = core::Grid();
+    for (bool english : {false, true}) {
+        if (english) choose("&E. English");
+        const int sizes[] = {7, 8, 9, 11, 13, 25};
+        for (int f : sizes) {
+            SCOPED_TRACE((english ? "English " : "Chinese ") + std::to_string(f));
+            // Cells outside the table keep their size: a heading cell and a legend swatch.
+            const core::HouseLayout L = core::CurrentLayout();
+            grid.setFontSize({1, 7, 1, 7}, 3);
+            grid.setFontSize({L.c + 9, L.t + 10 - L.o, L.c + 9, L.t + 10 - L.o}, 4);
+            g.fontSize = f;
+            appearance::ApplyFonts();
+            expectSizes(f, english);
+            EXPECT_EQ(grid.fontSize(1, 7), 3);
+            EXPECT_EQ(grid.fontSize(L.c + 9, L.t + 10 - L.o), 4);
+        }
+    }
+    // A one-competitor house has its lower rows one row higher.
+    build(4, 5, 1);
+    g.fontSize = 11;
+    appearance::ApplyFonts();
+    expectSizes(11, true);
+}
+
+TEST(Fonts, SwitchingLanguageKeepsTheSizeInTheOtherFace) {
+    platform::Window& w = qfdtest::StartProgram();
+    choose("&E. English");
+    choose("&D. 默认");
+    EXPECT_EQ(core::Grid().fontSize(7, 0), 13);
+    EXPECT_EQ(core::Grid().fontSize(0, 7), 16);
+    EXPECT_EQ(w.get<platform::LineChart>("曲线图控件1").titleFont().size, 7);
+    choose("&C. 中文");
+    EXPECT_EQ(core::Grid().fontSize(7, 0), 11);
+    EXPECT_EQ(core::Grid().fontFace(7, 0), "宋体");
+}
+
+TEST(Fonts, PresetCommandsMarkTheirItemAndStoreTheirDigit) {
+    platform::Window& w = qfdtest::StartProgram();
+    // Start-up applied the default preset.
+    EXPECT_EQ(g.fontSize, 8);
+    EXPECT_TRUE(w.menuItem("&D. 默认").checked());
+    EXPECT_TRUE(w.menuItem("&D. 默认").disabled());
+    const int sizes[] = {7, 8, 9, 11, 13};
+    for (int i : {3, 0, 4, 2, 1}) {
+        SCOPED_TRACE(kPresetItems[i]);
+        choose(kPresetItems[i]);
+        EXPECT_EQ(g.fontSize, sizes[i]);
+        EXPECT_EQ(storedFonts(), std::to_string(i + 1));
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(w.menuItem(kPresetItems[k]).checked(), k == i) << kPresetItems[k];
+            EXPECT_EQ(w.menuItem(kPresetItems[k]).disabled(), k == i) << kPresetItems[k];
+        }
+        EXPECT_FALSE(w.menuItem("&C. 自定义3").checked());
+        EXPECT_FALSE(w.menuItem("&C. 自定义3").disabled());
+        EXPECT_EQ(core::HeadingLabel(1).font().size, sizes[i]);
+    }
+    // The checked preset is disabled: choosing it again does nothing.
+    g.fontSize = 20;
+    choose(kPresetItems[1]);
+    EXPECT_EQ(g.fontSize, 20);
+}
+
+TEST(Fonts, CustomSizeThroughTheInputBox) {
+    platform::Window& w = qfdtest::StartProgram();
+    auto& dialogs = qfdtest::dialogs();
+    struct Case {
+        std::optional<std::string> input; // nullopt: Cancel
+        int size;                         // 0: refused
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"12", 12, "12"},   {"9", 9, "3"},     {"7.9", 7, "1"},       {"24.6", 24, "24"},  {"１２", 12, "12"},
+        {"25", 25, "25"},   {"7", 7, "1"},     {"25.4", 0, nullptr},  {"6.9", 0, nullptr}, {"26", 0, nullptr},
+        {"abc", 0, nullptr}, {"", 0, nullptr}, {std::nullopt, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input ? "\"" + *c.input + "\"" : "Cancel");
+        // Start from the default preset.
+        choose("&M. 更大");
+        choose("&D. 默认");
+        dialogs.clearShown();
+        dialogs.queueText(c.input);
+        if (c.input && c.size == 0) dialogs.queueButton(platform::kIdOk);
+        choose("&C. 自定义3");
+        const std::string prompt = "请输入[7-25]之间的整数。\r\n当前字体大小：8";
+        ASSERT_GE(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].kind, "input");
+        EXPECT_EQ(dialogs.shown()[0].text, prompt);
+        EXPECT_EQ(dialogs.shown()[0].caption, "请输入（Please input）：");
+        EXPECT_EQ(dialogs.shown()[0].initial, "");
+        EXPECT_EQ(dialogs.shown()[0].owner, "MainWindow");
+        if (c.size) {
+            EXPECT_EQ(dialogs.shown().size(), 1u);
+            EXPECT_EQ(g.fontSize, c.size);
+            EXPECT_EQ(storedFonts(), c.stored);
+            EXPECT_TRUE(w.menuItem("&C. 自定义3").checked());
+            // Until the next start the custom item stays checked, also for a preset's size.
+            for (const char* item : kPresetItems) {
+                EXPECT_FALSE(w.menuItem(item).checked()) << item;
+                EXPECT_FALSE(w.menuItem(item).disabled()) << item;
+            }
+            EXPECT_EQ(core::HeadingLabel(1).font().size, c.size);
+        } else {
+            if (c.input) {
+                ASSERT_EQ(dialogs.shown().size(), 2u);
+                EXPECT_EQ(dialogs.shown()[1].kind, "message");
+                EXPECT_EQ(dialogs.shown()[1].text, prompt);
+                EXPECT_EQ(dialogs.shown()[1].style, 64);
+                EXPECT_EQ(dialogs.shown()[1].caption, "信息：");
+            } else {
+                EXPECT_EQ(dialogs.shown().size(), 1u);
+            }
+            EXPECT_EQ(g.fontSize, 8);
+            EXPECT_EQ(storedFonts(), "2");
+            EXPECT_TRUE(w.menuItem("&D. 默认").checked());
+            EXPECT_FALSE(w.menuItem("&C. 自定义3").checked());
+        }
+    }
+}
+
+TEST(Fonts, CustomPromptInEnglish) {
+    qfdtest::WriteSettings("Lan=EN\nFonts=4");
+    qfdtest::StartProgram();
+    auto& dialogs = qfdtest::dialogs();
+    dialogs.queueText("x");
+    dialogs.queueButton(platform::kIdOk);
+    choose("&C. 自定义3");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Please enter the number [7-25].\r\nCurrent font size: 11");
+    EXPECT_EQ(dialogs.shown()[0].caption, "请输入（Please input）：");
+    EXPECT_EQ(dialogs.shown()[1].caption, "Message:");
+    EXPECT_EQ(dialogs.shown()[1].style, 64);
+}
+
+TEST(Fonts, ZoomedChartsKeepTheirFonts) {
+    platform::Window& w = qfdtest::StartProgram();
+    auto& chart = w.get<platform::LineChart>("曲线图控件1");
+    chart.setTop(5); // zoomed
+    chart.setTitleFontSize(20);
+    chart.setAxisFontSize(15);
+    choose("&H. 最大");
+    EXPECT_EQ(chart.titleFont().size, 20);
+    EXPECT_EQ(chart.axisFont().size, 15);
+    EXPECT_EQ(core::Grid().fontSize(7, 0), 17);
+    chart.setTop(0);
+    choose("&A. 偏小");
+    EXPECT_EQ(chart.titleFont().size, 6);
+    EXPECT_EQ(chart.axisFont().size, 5);
+}
+
+TEST(Fonts, CheckedMarkingModeCaptionGetsThePlainSizeBack) {
+    platform::Window& w = qfdtest::StartProgram();
+    w.label("透明标签2").setFontSize(9);
+    choose("&A. 偏小");
+    EXPECT_EQ(w.label("透明标签2").font().size, 7);
+    w.label("透明标签2").setFontSize(8);
+    g.customerCount = 5;
+    ASSERT_TRUE(core::BuildHouse());
+    EXPECT_EQ(w.label("透明标签2").font().size, 7);
+}
+
+TEST(Fonts, BuildingAHouseReappliesTheStoredSize) {
+    qfdtest::StartProgram();
+    struct Case {
+        const char* stored;
+        int size;
+        const char* after;
+    };
+    // A stored size above 25 counts as missing; a custom size is left to the caller.
+    const Case cases[] = {{"5", 13, "5"}, {"", 8, "2"}, {"40", 8, "2"}, {"12", 12, "12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        g.fontSize = 12;
+        core::WriteSetting("Fonts", c.stored);
+        build(15, 20, 0);
+        EXPECT_EQ(g.fontSize, c.size);
+        EXPECT_EQ(storedFonts(), c.after);
+        EXPECT_EQ(core::HeadingLabel(1).font().size, c.size);
+    }
+}
+
+} // namespace

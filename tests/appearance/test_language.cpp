@@ -1,0 +1,356 @@
+// The language switch: menu marks, caption rule, status panes, texts that a
+// document brings along, toolbar row, grid texts, charts, faces, stored
+// language and the secondary windows it closes.
+#include "appearance/language.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "platform/chart.h"
+#include "platform/ini_file.h"
+#include "platform/runtime.h"
+#include "tests/support/program.h"
+#include "tests/support/test_env.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::g;
+
+// Chooses a menu item as the user does; a disabled item does nothing.
+void choose(const std::string& item) {
+    core::MainWin().menuItem(item).action->trigger();
+    qfdtest::settle();
+}
+
+void toEnglish() { choose("&E. English"); }
+void toChinese() { choose("&C. 中文"); }
+
+std::string zhPrefix() { return "质量功能展开（QFD  " + g.versionText + "）"; }
+std::string enPrefix() { return "Quality Function Deployment (QFD  " + g.versionText + ") "; }
+
+std::string storedLanguage() {
+    return platform::IniReadValue(qfdtest::programDir() + "/config.ini", "Settings", "Lan");
+}
+
+TEST(LanguageSwitch, CaptionKeepsPathAndModifiedMarkInBothDirections) {
+    platform::Window& w = qfdtest::StartProgram();
+    struct Case {
+        const char* what;
+        std::string chinese, english; // the same caption in each language
+    };
+    const Case cases[] = {
+        {"untitled", zhPrefix() + "- 未命名.qfd", enPrefix() + "- Untitled.qfd"},
+        {"untitled modified", zhPrefix() + "- 未命名.qfd*", enPrefix() + "- Untitled.qfd*"},
+        {"titled", zhPrefix() + "- /home/qfd/house.qfd", enPrefix() + "- /home/qfd/house.qfd"},
+        {"titled modified", zhPrefix() + "- /home/qfd/house.qfd*", enPrefix() + "- /home/qfd/house.qfd*"},
+        {"path with Chinese characters", zhPrefix() + "- /home/用户/质量屋（二）.qfd*",
+         enPrefix() + "- /home/用户/质量屋（二）.qfd*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.setCaption(c.chinese);
+        toEnglish();
+        EXPECT_EQ(w.caption(), c.english);
+        w.setCaption(c.english);
+        toChinese();
+        EXPECT_EQ(w.caption(), c.chinese);
+    }
+    // Start-up's untitled caption has one blank after QFD; the untitled branch rewrites it whole.
+    w.setCaption("Quality Function Deployment (QFD " + g.versionText + ") - Untitled.qfd");
+    toEnglish();
+    toChinese();
+    EXPECT_EQ(w.caption(), zhPrefix() + "- 未命名.qfd");
+}
+
+TEST(LanguageSwitch, CaptionRuleCountsBytesOfTheFileEncoding) {
+    // A UTF-8 count would cut the tail in the middle of the Chinese prefix or path.
+    const std::string v = "v1.0.0";
+    EXPECT_EQ(appearance::SwitchedCaption("质量功能展开（QFD  v1.0.0）- /数据/一.qfd", true, v),
+              "Quality Function Deployment (QFD  v1.0.0) - /数据/一.qfd");
+    EXPECT_EQ(appearance::SwitchedCaption("Quality Function Deployment (QFD  v1.0.0) - /数据/一.qfd*", false, v),
+              "质量功能展开（QFD  v1.0.0）- /数据/一.qfd*");
+    // A caption no longer than the prefix keeps nothing of it.
+    EXPECT_EQ(appearance::SwitchedCaption("short", true, v), "Quality Function Deployment (QFD  v1.0.0) ");
+}
+
+TEST(LanguageSwitch, MenuMarksStoredLanguageAndTheActiveItemCannotBeChosen) {
+    platform::Window& w = qfdtest::StartProgram();
+    EXPECT_EQ(storedLanguage(), "CN");
+    toEnglish();
+    EXPECT_TRUE(w.menuItem("&E. English").checked());
+    EXPECT_TRUE(w.menuItem("&E. English").disabled());
+    EXPECT_FALSE(w.menuItem("&C. 中文").checked());
+    EXPECT_FALSE(w.menuItem("&C. 中文").disabled());
+    EXPECT_EQ(storedLanguage(), "EN");
+
+    // The active item is disabled: choosing it again changes nothing.
+    w.label("透明标签6").setCaption("untouched");
+    toEnglish();
+    EXPECT_EQ(w.label("透明标签6").caption(), "untouched");
+
+    toChinese();
+    EXPECT_TRUE(w.menuItem("&C. 中文").checked());
+    EXPECT_TRUE(w.menuItem("&C. 中文").disabled());
+    EXPECT_FALSE(w.menuItem("&E. English").checked());
+    EXPECT_FALSE(w.menuItem("&E. English").disabled());
+    EXPECT_EQ(storedLanguage(), "CN");
+    EXPECT_EQ(w.label("透明标签6").caption(), "相关性");
+}
+
+TEST(LanguageSwitch, StatusPanesAndLastSaveRelabel) {
+    platform::Window& w = qfdtest::StartProgram();
+    auto& bar = w.statusBar("状态条1");
+    struct Case {
+        bool english; // direction
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {true, "最近保存（手动）：12:34:56", "Last time (Manual): 12:34:56"},
+        {true, "最近保存（自动）：09:08:07", "Last time (Autosave): 09:08:07"},
+        {true, "", ""},
+        {false, "Last time (Manual): 23:59:01", "最近保存（手动）：23:59:01"},
+        {false, "Last time (Autosave): 00:00:09", "最近保存（自动）：00:00:09"},
+        {false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        // Start from the other language.
+        if (c.english) toChinese();
+        else toEnglish();
+        bar.setText(1, "timing");
+        bar.setText(2, c.before);
+        w.label("标签41").setCaption("footer before");
+        if (c.english) toEnglish();
+        else toChinese();
+        EXPECT_EQ(bar.text(2), c.after);
+        // An empty pane leaves its footer label unwritten.
+        EXPECT_EQ(w.label("标签41").caption(), *c.before ? c.after : "footer before");
+        EXPECT_EQ(bar.text(0), c.english ? "Welcome to \"QFD\"!" : "欢迎使用\"QFD\"！");
+        EXPECT_EQ(w.label("标签39").caption(), bar.text(0));
+        EXPECT_EQ(bar.text(1), "");
+        EXPECT_EQ(w.label("标签40").caption(), "");
+    }
+}
+
+TEST(LanguageSwitch, DocumentTextsKeepTheirOwnTextAndDefaultsFollowTheLanguage) {
+    platform::Window& w = qfdtest::StartProgram();
+    auto& description = w.editBox("编辑框3");
+    auto& technical = w.label("透明标签4");
+    auto& customer = w.label("透明标签5");
+    const std::string zhTemplate = "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：";
+    const std::string enTemplate = "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:";
+    struct Case {
+        const char* what;
+        std::string description, technical, customer;           // before the switch to English
+        std::string wantDescription, wantTechnical, wantCustomer; // after it
+    };
+    const Case cases[] = {
+        {"defaults", zhTemplate, "技术\r\n需求", "客户\r\n需求", enTemplate, "Technical\r\nRequirements",
+         "Customer\r\nRequirements"},
+        {"empty", "", "", "", enTemplate, "Technical\r\nRequirements", "Customer\r\nRequirements"},
+        {"the document's own", "项目：冰箱\r\n作者：王", "工程\r\n特性", "Voice of\r\ncustomer", "项目：冰箱\r\n作者：王",
+         "工程\r\n特性", "Voice of\r\ncustomer"},
+        {"this language's default is kept", enTemplate, "Technical\r\nRequirements", "客户\r\n需求", enTemplate,
+         "Technical\r\nRequirements", "Customer\r\nRequirements"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toChinese();
+        description.setContent(c.description);
+        technical.setCaption(c.technical);
+        customer.setCaption(c.customer);
+        toEnglish();
+        EXPECT_EQ(description.content(), c.wantDescription);
+        EXPECT_EQ(technical.caption(), c.wantTechnical);
+        EXPECT_EQ(customer.caption(), c.wantCustomer);
+    }
+    // And back: the English defaults become Chinese, the document's own texts stay.
+    description.setContent(enTemplate);
+    technical.setCaption("Technical\r\nRequirements");
+    customer.setCaption("Voice of\r\ncustomer");
+    toChinese();
+    EXPECT_EQ(description.content(), zhTemplate);
+    EXPECT_EQ(technical.caption(), "技术\r\n需求");
+    EXPECT_EQ(customer.caption(), "Voice of\r\ncustomer");
+}
+
+TEST(LanguageSwitch, ModifiedDocumentStaysModifiedAndCellsUntouched) {
+    platform::Window& w = qfdtest::StartProgram();
+    core::Grid().setCellText(7, 0, "Quiet");
+    core::Grid().setCellText(7, 7, "9");
+    w.setCaption(zhPrefix() + "- 未命名.qfd*");
+    toEnglish();
+    EXPECT_TRUE(core::IsModified());
+    EXPECT_EQ(core::Grid().cellText(7, 0), "Quiet");
+    EXPECT_EQ(core::Grid().cellText(7, 7), "9");
+}
+
+TEST(LanguageSwitch, ToolbarRowFollowsTheCaptionWidth) {
+    platform::Window& w = qfdtest::StartProgram();
+    for (bool english : {true, false}) {
+        SCOPED_TRACE(english);
+        english ? toEnglish() : toChinese();
+        auto& caption = w.label("标签38");
+        auto& box = w.control("编辑框2");
+        EXPECT_EQ(caption.caption(), english ? "Autosave (interval: mins)" : "自动保存（间隔：分钟）");
+        EXPECT_EQ(caption.width(), english ? 125 : 108);
+        EXPECT_EQ(box.left(), caption.left() + caption.width() + 1);
+        EXPECT_EQ(w.control("外形框12").width(), w.control("工具条1").width() + caption.width() + box.width() + 28);
+        EXPECT_EQ(w.control("外形框13").left(), box.left() + box.width() + 22);
+        EXPECT_EQ(w.label("透明标签7").caption(), english ? " Loading..." : " 加载中...");
+        EXPECT_EQ(w.toolBar("工具条1").tipText(4), english ? "Redo" : "重复");
+    }
+}
+
+struct House {
+    int c, t, o;
+};
+
+void PrintTo(const House& h, std::ostream* os) { *os << h.c << "x" << h.t << " o=" << h.o; }
+
+class LanguageHouse : public ::testing::TestWithParam<House> {};
+
+TEST_P(LanguageHouse, GridTextsAndChartsRefilled) {
+    const House h = GetParam();
+    platform::Window& w = qfdtest::StartProgram();
+    g.customerCount = h.c;
+    g.technicalCount = h.t;
+    g.singleCompetitor = h.o;
+    ASSERT_TRUE(core::BuildHouse());
+    const int c = h.c, t = h.t, o = h.o;
+    auto& grid = core::Grid();
+    // Names of the evaluation rows and the indexes the charts show.
+    const char* names[] = {"Rival A", "Rival B", "Us"};
+    for (int i = 0; i < 3 - o; ++i) grid.setCellText(c + 9 + i, 0, names[i]);
+    for (int i = 0; i < 4 - o; ++i) {
+        grid.setCellText(c + 7, t + 7 + i, std::to_string(10 * (i + 1)) + ".5");
+        grid.setCellText(c + 9 + i, t + 7, std::to_string(i + 2));
+    }
+
+    for (bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        english ? toEnglish() : toChinese();
+        EXPECT_EQ(grid.cellText(0, 0), english ? "Direction of improvement" : "改进方向");
+        EXPECT_EQ(grid.cellText(0, t + 7), "+");
+        EXPECT_EQ(grid.cellText(0, t + 8), english ? "Pos. improvement" : "正向改进");
+        EXPECT_EQ(grid.cellText(0, t + 11 - o), "-");
+        EXPECT_EQ(grid.cellText(0, t + 12 - o), english ? "Neg. improvement" : "反向改进");
+        EXPECT_EQ(grid.cellText(c + 7, 0), english ? "Absolute weights" : "绝对权重");
+        EXPECT_EQ(grid.cellText(c + 8, 0), english ? "Relative weights" : "相对权重");
+        EXPECT_EQ(grid.cellText(c + 7, t + 11 - o), english ? "1 - Worst\r\n5 - Best" : "1 - 最差\r\n5 - 最好");
+        EXPECT_TRUE(grid.wordWrap(c + 7, t + 11 - o));
+        EXPECT_EQ(grid.cellText(c + 12 - o, 0), english ? "Design targets" : "改进目标");
+        EXPECT_EQ(grid.cellText(c + 8, t + 7), english ? "Customer satisfaction" : "客户满意度");
+        EXPECT_EQ(grid.cellText(c + 9, t + 11 - o), english ? "Strong relationship（9）" : "强相关（9）");
+        EXPECT_EQ(grid.cellText(c + 10, t + 11 - o), english ? "Moderate relationship（3）" : "中等相关（3）");
+        EXPECT_EQ(grid.cellText(c + 11, t + 11 - o), english ? "Weak relationship（1）" : "弱相关（1）");
+
+        auto& first = w.get<platform::LineChart>("曲线图控件1");
+        auto& second = w.get<platform::LineChart>("曲线图控件2");
+        ASSERT_EQ(first.categoryCount(), 4 - o);
+        ASSERT_EQ(second.categoryCount(), 4 - o);
+        EXPECT_EQ(first.title(), english ? "Customer satisfaction" : "客户满意度");
+        EXPECT_EQ(second.title(), english ? "Technical evaluation" : "技术评估");
+        for (int i = 0; i < 4 - o; ++i) {
+            SCOPED_TRACE(i);
+            first.setCurrentCategory(i);
+            second.setCurrentCategory(i);
+            std::string firstName = i < 3 - o ? names[i] : (english ? "Customer targets" : "客户目标");
+            EXPECT_EQ(first.categoryName(), firstName);
+            EXPECT_DOUBLE_EQ(first.value(), 10 * (i + 1) + 0.5);
+            EXPECT_EQ(second.categoryName(), grid.cellText(c + 9 + i, 0));
+            EXPECT_DOUBLE_EQ(second.value(), i + 2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, LanguageHouse,
+                         ::testing::Values(House{15, 20, 0}, House{3, 3, 1}, House{6, 5, 1}),
+                         [](const auto& info) {
+                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) + "o" +
+                                    std::to_string(info.param.o);
+                         });
+
+TEST(LanguageSwitch, FacesFollowTheLanguage) {
+    platform::Window& w = qfdtest::StartProgram();
+    for (bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        english ? toEnglish() : toChinese();
+        const std::string face = english ? "Arial" : "宋体";
+        EXPECT_EQ(appearance::InterfaceFace(), face);
+        EXPECT_EQ(w.get<platform::StyledMenu>("超级菜单1").fontFace(), face);
+        EXPECT_EQ(w.editBox("编辑框3").font().face, face);
+        for (int n = 1; n <= 31; ++n) EXPECT_EQ(core::HeadingLabel(n).font().face, face) << n;
+        for (int n = 1; n <= 6; ++n) EXPECT_EQ(w.label("透明标签" + std::to_string(n)).font().face, face) << n;
+        for (int n = 35; n <= 42; ++n) EXPECT_EQ(w.label("标签" + std::to_string(n)).font().face, face) << n;
+        auto& grid = core::Grid();
+        for (int r : {0, 7, 27})
+            for (int k : {0, 6, 20, 34}) EXPECT_EQ(grid.fontFace(r, k), face) << r << "," << k;
+        for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+            auto& chart = w.get<platform::LineChart>(name);
+            EXPECT_EQ(chart.titleFont().face, face);
+            EXPECT_EQ(chart.axisFont().face, face);
+        }
+    }
+}
+
+TEST(LanguageSwitch, HeadingAndMarkingModeCaptions) {
+    platform::Window& w = qfdtest::StartProgram();
+    toEnglish();
+    const std::pair<const char*, const char*> english[] = {
+        {"标签1", "Importance"},      {"标签25", "Customer targets"},       {"标签26", "Improvement ratio"},
+        {"标签27", "Sales points"},   {"标签28", "Absolute weights"},       {"标签29", "Realtive weights"},
+        {"标签30", "Technical"},      {"标签31", "evaluation"},             {"透明标签1", " Positive correlation"},
+        {"透明标签2", " Negative correlation"}, {"透明标签3", " Clear correlation"}, {"透明标签6", "Correlation"},
+    };
+    for (auto [name, text] : english) EXPECT_EQ(w.label(name).caption(), text) << name;
+    toChinese();
+    EXPECT_EQ(w.label("标签29").caption(), "相对权重");
+    EXPECT_EQ(w.label("透明标签1").caption(), " 正相关");
+}
+
+// A loaded secondary window, from its definition when it has one, else from a bare one.
+platform::Window* loadSecondary(const std::string& name) {
+    if (!platform::FindWindowDef(name)) {
+        platform::WindowDef def;
+        def.name = name;
+        def.width = 300;
+        def.height = 200;
+        platform::RegisterWindowDef(def);
+    }
+    return platform::WindowLoad(name, &core::MainWin());
+}
+
+TEST(LanguageSwitch, ClosesTheSecondaryWindowsAndRestoresTheStoredThemeMark) {
+    platform::Window& w = qfdtest::StartProgram();
+    const char* windows[] = {"AboutWindow",           "QuickStartWindow", "MemoWindow", "FeedbackWindow",
+                             "AllCorrelationsWindow", "ThemeWindow",      "CompareWindow"};
+    for (const char* name : windows) ASSERT_NE(loadSecondary(name), nullptr) << name;
+    // The theme window's opener checked the custom item; the stored theme is green.
+    core::WriteSetting("Theme", "2");
+    w.menuItem("&G. 灰色").setChecked(false);
+    w.menuItem("&C. 主题自定义").setChecked(true);
+    toEnglish();
+    for (const char* name : windows) EXPECT_EQ(platform::FindWindow(name), nullptr) << name;
+    EXPECT_TRUE(w.menuItem("&L. 绿色").checked());
+    EXPECT_FALSE(w.menuItem("&C. 主题自定义").checked());
+    EXPECT_FALSE(w.menuItem("&G. 灰色").checked());
+}
+
+TEST(LanguageSwitch, StartInEnglish) {
+    qfdtest::WriteSettings("Lan=EN");
+    platform::Window& w = qfdtest::StartProgram();
+    EXPECT_TRUE(core::IsEnglish());
+    EXPECT_EQ(w.caption(), enPrefix() + "- Untitled.qfd");
+    EXPECT_EQ(w.menuItem("&F. 文件").caption(), "&F. File");
+    EXPECT_EQ(w.label("透明标签4").caption(), "Technical\r\nRequirements");
+    EXPECT_EQ(w.editBox("编辑框3").content(),
+              "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:");
+    EXPECT_EQ(core::Grid().cellText(0, 0), "Direction of improvement");
+    EXPECT_EQ(storedLanguage(), "EN");
+}
+
+} // namespace

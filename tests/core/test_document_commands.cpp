@@ -1,0 +1,683 @@
+// The document commands: prompts, caption, New, Open, Save, Save as, the
+// last-save pane, autosave with its interval box, Exit and the close button.
+#include "core/document_commands.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "core/qfd_file.h"
+#include "platform/events.h"
+#include "platform/ini_file.h"
+#include "platform/runtime.h"
+#include "tests/support/program.h"
+#include "tests/support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using core::g;
+namespace fs = std::filesystem;
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string readHead(const std::string& path, std::size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(n, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(n));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
+std::string inDir(const std::string& name) { return qfdtest::programDir() + "/" + name; }
+
+platform::Window& start(const char* settings = "") {
+    platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
+    if (*settings) qfdtest::WriteSettings(settings);
+    return qfdtest::StartProgram();
+}
+
+void build(int c, int t, int o) {
+    g.customerCount = c;
+    g.technicalCount = t;
+    g.singleCompetitor = o;
+    ASSERT_TRUE(core::BuildHouse());
+}
+
+void choose(const std::string& item) {
+    platform::Window& w = core::MainWin();
+    platform::EventArgs a;
+    platform::RaiseEvent(w, item, w.menuItem(item).ref(), platform::Event::Selected, a);
+    qfdtest::settle();
+}
+
+void raise(const std::string& control, platform::Event e) {
+    platform::RaiseControlEvent(core::MainWin().control(control), e);
+    qfdtest::settle();
+}
+
+// The window's close button: false when the window stays open.
+bool closeButton() {
+    platform::Window& w = core::MainWin();
+    platform::EventArgs a;
+    platform::RaiseEvent(w, "", w.ref(), platform::Event::CanClose, a);
+    qfdtest::settle();
+    return a.allow;
+}
+
+void useEnglish(bool english) {
+    platform::Window& w = core::MainWin();
+    w.menuItem("&E. English").setChecked(english);
+    w.menuItem("&C. 中文").setChecked(!english);
+}
+
+std::string pane(int i) { return core::MainWin().statusBar("状态条1").text(i); }
+bool saveDisabled() { return (core::MainWin().toolBar("工具条1").state(3) & 4) != 0; }
+
+// A titled or untitled house with one edit, marked modified with Save enabled.
+void editedHouse(const std::string& path) {
+    build(3, 3, 0);
+    core::Grid().setCellText(7, 0, "edited need");
+    g.documentPath = path;
+    core::MainWin().setCaption(core::MainWindowCaption(path));
+    core::MarkModified();
+    core::SetSaveEnabled(true);
+}
+
+const platform::DialogRequest& lastDialog() { return qfdtest::dialogs().shown().back(); }
+
+// ---- prompts and caption ------------------------------------------------------
+
+TEST(Prompts, SaveAndQuitPromptsWithTheirCodes) {
+    start();
+    auto& d = qfdtest::dialogs();
+    for (bool english : {false, true}) {
+        useEnglish(english);
+        for (auto [reply, result] : {std::pair{platform::kIdYes, 5}, {platform::kIdNo, 6}, {platform::kIdCancel, 1}}) {
+            d.queueButton(reply);
+            EXPECT_EQ(core::SavePrompt(), result);
+            EXPECT_EQ(lastDialog().style, 51);
+            EXPECT_EQ(lastDialog().text, english ? "Do you want to save the changes?" : "是否保存修改？");
+            EXPECT_EQ(lastDialog().caption, english ? "Warning:" : "警告：");
+            EXPECT_EQ(lastDialog().owner, "MainWindow");
+        }
+        for (auto [reply, result] : {std::pair{platform::kIdOk, 0}, {platform::kIdCancel, 1}}) {
+            d.queueButton(reply);
+            EXPECT_EQ(core::QuitPrompt(), result);
+            EXPECT_EQ(lastDialog().style, 49);
+            EXPECT_EQ(lastDialog().text, english ? "Are you sure you want to quit?" : "确认退出吗？");
+            EXPECT_EQ(lastDialog().caption, english ? "Warning:" : "警告：");
+        }
+    }
+}
+
+TEST(Caption, BothLanguagesWithPathAndUntitled) {
+    start();
+    const std::string v = g.versionText;
+    useEnglish(false);
+    EXPECT_EQ(core::MainWindowCaption("/d/a.qfd"), "质量功能展开（QFD  " + v + "）- /d/a.qfd");
+    EXPECT_EQ(core::MainWindowCaption(""), "质量功能展开（QFD  " + v + "）- 未命名.qfd");
+    useEnglish(true);
+    EXPECT_EQ(core::MainWindowCaption("/d/a.qfd"), "Quality Function Deployment (QFD  " + v + ") - /d/a.qfd");
+    EXPECT_EQ(core::MainWindowCaption(""), "Quality Function Deployment (QFD  " + v + ") - Untitled.qfd");
+}
+
+// ---- Save and Save as -------------------------------------------------------------
+
+struct SaveCase {
+    const char* name;
+    const char* settings;
+    const char* timing;
+    const char* timingEnd;
+    const char* lastSave;
+    const char* message;
+    const char* caption;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class TitledSave : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(TitledSave, WritesWithoutDialogAndUpdatesCaptionPanesAndButton) {
+    const SaveCase p = GetParam();
+    platform::Window& w = start(p.settings);
+    const std::string path = inDir("titled.qfd");
+    editedHouse(path);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose("&S. 保存");
+
+    ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
+    EXPECT_EQ(lastDialog().text, p.message);
+    EXPECT_EQ(lastDialog().caption, p.caption);
+    EXPECT_EQ(lastDialog().style, 64);
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "edited need");
+    EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
+    EXPECT_EQ(pane(1).rfind(p.timing, 0), 0u) << pane(1);
+    EXPECT_EQ(pane(1).substr(pane(1).size() - std::string(p.timingEnd).size()), p.timingEnd);
+    EXPECT_EQ(w.label("标签40").caption(), pane(1));
+    EXPECT_EQ(pane(2), p.lastSave);
+    EXPECT_EQ(w.label("标签41").caption(), p.lastSave);
+    EXPECT_TRUE(saveDisabled());
+    EXPECT_EQ(g.savePath, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TitledSave,
+    ::testing::Values(SaveCase{"Chinese", "", "耗时（保存文件）：", "秒", "最近保存（手动）：08:05:03", "保存成功！", "信息："},
+                      SaveCase{"English", "Lan=EN", "Time Consumption (Save file): ", " Sec.",
+                               "Last time (Manual): 08:05:03", "Saved successfully!", "Message:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Save, UntitledShowsTheSaveDialogAndCancelChangesNothing) {
+    platform::Window& w = start();
+    editedHouse("");
+    const std::string caption = w.caption();
+    qfdtest::dialogs().queueText(std::nullopt);
+    choose("&S. 保存");
+    ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
+    const platform::DialogRequest& r = lastDialog();
+    EXPECT_EQ(r.kind, "file");
+    EXPECT_EQ(r.style, 1);
+    EXPECT_EQ(r.filter, "QFD文件(*.qfd)|*.qfd");
+    EXPECT_EQ(r.defaultExtension, "QFD");
+    EXPECT_EQ(r.initial, platform::AppGetCurrentDirectory());
+    EXPECT_EQ(w.caption(), caption);
+    EXPECT_TRUE(g.documentPath.empty());
+    EXPECT_FALSE(saveDisabled());
+    EXPECT_EQ(pane(2), "");
+    for (auto& entry : fs::directory_iterator(qfdtest::programDir()))
+        EXPECT_NE(entry.path().extension(), ".qfd") << entry.path();
+}
+
+TEST(Save, SaveAsOfAnUntitledHouseNamesIt) {
+    platform::Window& w = start();
+    editedHouse("");
+    const std::string path = inDir("named.qfd");
+    qfdtest::dialogs().queueText(path);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose("&A. 另存为");
+    EXPECT_EQ(g.documentPath, path);
+    EXPECT_TRUE(g.openedPath.empty());
+    EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
+    EXPECT_EQ(pane(1).rfind("耗时（另存为）：", 0), 0u) << pane(1);
+    EXPECT_EQ(pane(2), "最近保存（手动）：08:05:03");
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "edited need");
+}
+
+struct FailCase {
+    const char* name;
+    const char* command;
+    const char* reasonPart;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedSave : public ::testing::TestWithParam<FailCase> {};
+
+// Tests run as root, so the targets are made unwritable by what is at the path.
+TEST_P(FailedSave, IsReportedAndKeepsTheModifiedMark) {
+    const FailCase p = GetParam();
+    platform::Window& w = start();
+    const std::string kind = p.name;
+    std::string path;
+    std::string before;
+    if (kind == "Folder") {
+        path = inDir("folder.qfd");
+        fs::create_directory(path);
+    } else if (kind == "UnderAFile") {
+        std::ofstream(inDir("plain.txt")) << "x";
+        path = inDir("plain.txt") + "/doc.qfd";
+    } else {
+        // An existing file too large to be read back is not rewritten.
+        path = inDir("large.qfd");
+        std::ofstream(path) << "[QFD6]\r\nQtyt=5\r\n";
+        fs::resize_file(path, (64u << 20) + 1);
+        before = readHead(path, 64);
+    }
+    const std::string command = p.command;
+    editedHouse(command == "&S. 保存" ? path : "");
+    const std::string caption = w.caption();
+    if (command == "&A. 另存为") qfdtest::dialogs().queueText(path);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose(command);
+
+    const platform::DialogRequest& m = lastDialog();
+    EXPECT_EQ(m.style, 16);
+    EXPECT_EQ(m.caption, "信息：");
+    EXPECT_EQ(m.text.rfind("文件保存失败：" + path + "\r\n", 0), 0u) << m.text;
+    EXPECT_NE(m.text.find(p.reasonPart), std::string::npos) << m.text;
+    for (const auto& shown : qfdtest::dialogs().shown()) EXPECT_NE(shown.text, "保存成功！");
+    EXPECT_EQ(w.caption(), caption);
+    EXPECT_EQ(w.caption().back(), '*');
+    EXPECT_FALSE(saveDisabled());
+    EXPECT_EQ(pane(2), "");
+    EXPECT_EQ(g.documentPath, command == "&S. 保存" ? path : "");
+    if (!before.empty()) {
+        EXPECT_EQ(fs::file_size(path), (64u << 20) + 1);
+        EXPECT_TRUE(readHead(path, 64) == before);
+    }
+    // Nothing half-written is left beside the target.
+    for (auto& entry : fs::directory_iterator(qfdtest::programDir()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".~", 0), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FailedSave,
+                         ::testing::Values(FailCase{"Folder", "&S. 保存", "已有同名的文件夹"},
+                                           FailCase{"UnderAFile", "&A. 另存为", "Not a directory"},
+                                           FailCase{"TooLargeToRewrite", "&S. 保存", "too large"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Open -------------------------------------------------------------------------
+
+TEST(Open, DialogCaptionPathsPanesAndButton) {
+    platform::Window& w = start();
+    const std::string path = qfdtest::fixture("qfd/house_3x3x1.qfd");
+    w.timer("时钟3").setPeriod(1500);
+    core::WritePane(2, "old");
+    core::SetSaveEnabled(true);
+    qfdtest::dialogs().queueText(path);
+    choose("&O. 打开");
+
+    const platform::DialogRequest& r = lastDialog();
+    EXPECT_EQ(r.kind, "file");
+    EXPECT_EQ(r.style, 0);
+    EXPECT_EQ(r.filter, "QFD文件(*.qfd)|*.qfd");
+    EXPECT_EQ(r.defaultExtension, "QFD");
+    EXPECT_EQ(r.initial, platform::AppGetCurrentDirectory());
+    EXPECT_EQ(w.timer("时钟3").period(), 0);
+    EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
+    EXPECT_EQ(g.openedPath, path);
+    EXPECT_EQ(g.documentPath, path);
+    EXPECT_EQ(core::Grid().cellText(7, 0), "Light");
+    EXPECT_EQ(pane(1).rfind("耗时（打开文件）：", 0), 0u) << pane(1);
+    EXPECT_EQ(w.label("标签40").caption(), pane(1));
+    EXPECT_EQ(pane(2), "");
+    EXPECT_EQ(w.label("标签41").caption(), "");
+    EXPECT_TRUE(saveDisabled());
+    EXPECT_FALSE(w.disabled());
+    EXPECT_FALSE(w.label("标签32").visible());
+    EXPECT_EQ(w.timer("时钟4").period(), 0);
+}
+
+TEST(Open, CancelledDialogStillStopsTheUpdateCheck) {
+    platform::Window& w = start();
+    build(4, 5, 0);
+    const std::string caption = w.caption();
+    w.timer("时钟3").setPeriod(1500);
+    w.statusBar("状态条1").setText(1, "pane one");
+    qfdtest::dialogs().queueText(std::nullopt);
+    choose("&O. 打开");
+    EXPECT_EQ(w.timer("时钟3").period(), 0);
+    EXPECT_EQ(w.label("标签40").caption(), "pane one");
+    EXPECT_EQ(w.caption(), caption);
+    EXPECT_EQ(g.technicalCount, 5);
+    EXPECT_TRUE(g.openedPath.empty());
+}
+
+struct PromptCase {
+    const char* name;
+    int answer;
+    bool saved, opened;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenModified : public ::testing::TestWithParam<PromptCase> {};
+
+TEST_P(OpenModified, AsksToSaveFirst) {
+    const PromptCase p = GetParam();
+    start();
+    const std::string mine = inDir("mine.qfd");
+    editedHouse(mine);
+    auto& d = qfdtest::dialogs();
+    d.queueButton(p.answer);
+    if (p.saved) d.queueButton(platform::kIdOk);
+    if (p.opened) d.queueText(qfdtest::fixture("qfd/house_3x3x1.qfd"));
+    choose("&O. 打开");
+    EXPECT_EQ(d.shown().front().text, "是否保存修改？");
+    EXPECT_EQ(fs::exists(mine), p.saved);
+    EXPECT_EQ(core::Grid().cellText(7, 0), p.opened ? "Light" : "edited need");
+    EXPECT_EQ(d.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OpenModified,
+                         ::testing::Values(PromptCase{"Yes", platform::kIdYes, true, true},
+                                           PromptCase{"No", platform::kIdNo, false, true},
+                                           PromptCase{"Cancel", platform::kIdCancel, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Paths, OpenThenSaveAsKeepsOpenedPath) {
+    start();
+    const std::string opened = inDir("opened.qfd");
+    fs::copy_file(qfdtest::fixture("qfd/house_3x3x1.qfd"), opened);
+    qfdtest::dialogs().queueText(opened);
+    choose("&O. 打开");
+    const std::string other = inDir("other.qfd");
+    qfdtest::dialogs().queueText(other);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose("&A. 另存为");
+    EXPECT_EQ(g.documentPath, other);
+    EXPECT_EQ(g.savePath, other);
+    EXPECT_EQ(g.openedPath, opened);
+    EXPECT_EQ(readBytes(other), readBytes(opened));
+    // Save now writes to the new name.
+    core::MarkModified();
+    core::Grid().setCellText(7, 0, "changed");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose("&S. 保存");
+    EXPECT_EQ(platform::IniReadValue(other, core::kQfdMainSection, "C1"), "changed");
+    EXPECT_EQ(platform::IniReadValue(opened, core::kQfdMainSection, "C1"), "Light");
+}
+
+// A house typed in, saved, replaced and opened again shows the same values.
+TEST(Open, TypedHouseComesBack) {
+    start();
+    build(3, 4, 0);
+    auto& grid = core::Grid();
+    grid.setCellText(7, 0, "quiet");
+    grid.setCellText(7, 6, "4.0");
+    grid.setCellText(7, 8, "9");
+    core::HeadingLabel(3).setCaption("noise");
+    grid.setCellText(1, 8, "noise");
+    dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(2)))->setBackColor(core::kPositiveMark);
+    core::MainWin().editBox("编辑框3").setContent("about\r\nit");
+    core::MarkModified();
+    const std::string path = inDir("typed.qfd");
+    qfdtest::dialogs().queueText(path);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose("&S. 保存");
+
+    build(5, 6, 1);
+    core::MainWin().editBox("编辑框3").setContent("");
+    qfdtest::dialogs().queueText(path);
+    choose("&O. 打开");
+    EXPECT_EQ(grid.cellText(7, 0), "quiet");
+    EXPECT_EQ(grid.cellText(7, 6), "4.0");
+    EXPECT_EQ(grid.cellText(7, 8), "9");
+    EXPECT_EQ(grid.cellText(1, 8), "noise");
+    EXPECT_EQ(core::HeadingLabel(3).caption(), "noise");
+    EXPECT_EQ(dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(2)))->backColor(),
+              core::kPositiveMark);
+    EXPECT_EQ(core::MainWin().editBox("编辑框3").content(), "about\r\nit");
+}
+
+// ---- autosave ------------------------------------------------------------------------
+
+TEST(Autosave, IntervalTable) {
+    platform::Window& w = start();
+    auto& box = w.editBox("编辑框2");
+    auto& d = qfdtest::dialogs();
+    struct Case {
+        const char* text;
+        int period;
+        bool message;
+    };
+    const Case cases[] = {
+        {"5", 300000, false},  {"15", 900000, false}, {"1", 60000, false},   {"1.", 60000, false},
+        {"１", 60000, false},   {"16", 0, true},       {"0", 0, true},        {"a", 0, true},
+        {"中", 0, true},        {".5", 0, true},       {"1.5", 0, true},      {"100", 0, true},
+        {"1-15", 0, false},    {"", 0, false},
+    };
+    for (const Case& c : cases) {
+        box.setContent("9");
+        ASSERT_EQ(w.timer("时钟2").period(), 540000);
+        d.clearShown();
+        if (c.message) d.queueButton(platform::kIdOk);
+        box.setContent(c.text);
+        qfdtest::settle();
+        EXPECT_EQ(w.timer("时钟2").period(), c.period) << c.text;
+        EXPECT_EQ(box.content(), c.text);
+        ASSERT_EQ(d.shown().size(), c.message ? 1u : 0u) << c.text;
+        if (c.message) {
+            EXPECT_EQ(d.shown()[0].text, "请输入一个数字：‘[1-15]’");
+            EXPECT_EQ(d.shown()[0].caption, "信息：");
+            EXPECT_EQ(d.shown()[0].style, 16);
+        }
+    }
+    useEnglish(true);
+    d.clearShown();
+    d.queueButton(platform::kIdOk);
+    box.setContent("99");
+    ASSERT_EQ(d.shown().size(), 1u);
+    EXPECT_EQ(d.shown()[0].text, "Please input a number: '[1-15]'");
+    EXPECT_EQ(d.shown()[0].caption, "Message:");
+}
+
+TEST(Autosave, FocusEmptiesTheBoxAndTheTipFollowsTheLanguage) {
+    platform::Window& w = start();
+    w.editBox("编辑框2").setContent("7");
+    ASSERT_EQ(w.timer("时钟2").period(), 420000);
+    raise("编辑框2", platform::Event::GotFocus);
+    EXPECT_EQ(w.editBox("编辑框2").content(), "");
+    EXPECT_EQ(w.timer("时钟2").period(), 0);
+
+    auto& tip = w.get<platform::BalloonTip>("气球提示框1");
+    raise("编辑框2", platform::Event::MouseMoved);
+    ASSERT_NE(tip.tipOf(w.control("编辑框2")), nullptr);
+    EXPECT_EQ(tip.tipOf(w.control("编辑框2"))->text, "输入整数：1-15");
+    EXPECT_EQ(tip.tipOf(w.control("编辑框2"))->icon, -1);
+    useEnglish(true);
+    raise("标签38", platform::Event::MouseMoved);
+    ASSERT_NE(tip.tipOf(w.control("标签38")), nullptr);
+    EXPECT_EQ(tip.tipOf(w.control("标签38"))->text, "Please input an integer: 1-15");
+}
+
+TEST(Autosave, TitledTickRewritesAnUnmodifiedFileSilently) {
+    platform::Window& w = start();
+    build(3, 3, 0);
+    const std::string path = inDir("auto.qfd");
+    g.documentPath = path;
+    w.setCaption(core::MainWindowCaption(path));
+    core::Grid().setCellText(7, 0, "first");
+    w.statusBar("状态条1").setText(1, "timing before");
+    raise("时钟2", platform::Event::PeriodElapsed);
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "first");
+    core::Grid().setCellText(7, 0, "second");
+    raise("时钟2", platform::Event::PeriodElapsed);
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "second");
+    EXPECT_TRUE(qfdtest::dialogs().shown().empty());
+    EXPECT_EQ(pane(1), "timing before");
+    EXPECT_EQ(pane(2), "最近保存（自动）：08:05:03");
+    EXPECT_EQ(w.label("标签41").caption(), pane(2));
+    EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
+    EXPECT_TRUE(saveDisabled());
+}
+
+TEST(Autosave, UntitledTickAsksUntilANameIsGiven) {
+    platform::Window& w = start("Lan=EN");
+    editedHouse("");
+    auto& d = qfdtest::dialogs();
+    d.queueText(std::nullopt);
+    raise("时钟2", platform::Event::PeriodElapsed);
+    ASSERT_EQ(d.shown().size(), 1u);
+    EXPECT_EQ(d.shown()[0].kind, "file");
+    EXPECT_EQ(d.shown()[0].style, 1);
+    EXPECT_TRUE(g.documentPath.empty());
+    EXPECT_EQ(w.caption().back(), '*');
+
+    const std::string path = inDir("autonamed.qfd");
+    d.queueText(path);
+    d.queueButton(platform::kIdOk);
+    raise("时钟2", platform::Event::PeriodElapsed);
+    ASSERT_EQ(d.shown().size(), 3u);
+    EXPECT_EQ(d.shown()[2].text, "Saved successfully!");
+    EXPECT_EQ(g.documentPath, path);
+    EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
+    EXPECT_EQ(pane(2), "Last time (Autosave): 08:05:03");
+
+    raise("时钟2", platform::Event::PeriodElapsed);
+    EXPECT_EQ(d.shown().size(), 3u);
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "edited need");
+}
+
+// Answers like the scripted host, but lets the autosave timer fire while its
+// file dialog is open, as a real modal dialog would.
+class TickingHost : public platform::ScriptedDialogHost {
+public:
+    int fileDialogs = 0;
+    std::optional<std::string> file(const platform::DialogRequest& r) override {
+        ++fileDialogs;
+        if (fileDialogs == 1) core::AutosaveTick();
+        return ScriptedDialogHost::file(r);
+    }
+};
+
+TEST(Autosave, UntitledTickNeverStacksASecondFileDialog) {
+    start();
+    editedHouse("");
+    auto host = std::make_unique<TickingHost>();
+    TickingHost* h = host.get();
+    h->onUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; };
+    h->queueText(inDir("once.qfd"));
+    h->queueButton(platform::kIdOk);
+    platform::SetDialogHost(std::move(host));
+    raise("时钟2", platform::Event::PeriodElapsed);
+    EXPECT_EQ(h->fileDialogs, 1);
+    EXPECT_EQ(g.documentPath, inDir("once.qfd"));
+    EXPECT_TRUE(fs::exists(inDir("once.qfd")));
+}
+
+TEST(Autosave, TickDuringAReadOrWriteWaitsForItsEnd) {
+    platform::Window& w = start();
+    build(3, 3, 0);
+    const std::string path = inDir("waits.qfd");
+    g.documentPath = path;
+    w.timer("时钟2").setPeriod(60000);
+    {
+        core::DocumentIoGuard reading;
+        core::AutosaveTick();
+        EXPECT_FALSE(fs::exists(path));
+        core::AutosaveTick(); // a second tick does not queue a second save
+    }
+    qfdtest::settle();
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(pane(2), "最近保存（自动）：08:05:03");
+}
+
+// With a timer firing all the time, no autosave writes the half-built house
+// over the file being opened.
+TEST(Autosave, RunningTimerDoesNotWriteDuringOpen) {
+    platform::Window& w = start();
+    const std::string path = inDir("busy.qfd");
+    fs::copy_file(qfdtest::fixture("qfd/house_3x3x1.qfd"), path);
+    const std::string original = readBytes(path);
+    g.documentPath = path;
+    w.setCaption(core::MainWindowCaption(path));
+    w.timer("时钟2").setPeriod(1);
+    qfdtest::dialogs().queueText(path);
+    platform::EventArgs a;
+    platform::RaiseEvent(w, "&O. 打开", w.menuItem("&O. 打开").ref(), platform::Event::Selected, a);
+    w.timer("时钟2").setPeriod(0);
+    qfdtest::settle();
+    EXPECT_TRUE(readBytes(path) == original);
+    EXPECT_EQ(core::Grid().cellText(9, 0), "Strong");
+}
+
+// ---- New, Exit and the close button ------------------------------------------------------
+
+TEST(New, DoesNothingWithoutAStartWindow) {
+    start();
+    build(4, 5, 0);
+    choose("&N. 新建");
+    EXPECT_EQ(platform::FindWindow("StartWindow"), nullptr);
+    EXPECT_EQ(g.technicalCount, 5);
+    EXPECT_TRUE(qfdtest::dialogs().shown().empty());
+}
+
+TEST(Commands, IgnoredWhileADocumentIsReadOrWritten) {
+    start();
+    editedHouse(inDir("ignored.qfd"));
+    {
+        core::DocumentIoGuard writing;
+        EXPECT_FALSE(core::SaveDocument());
+        EXPECT_FALSE(core::MainWindowCanClose());
+        core::ExitProgram();
+        core::OpenWithSavePrompt();
+    }
+    EXPECT_TRUE(qfdtest::dialogs().shown().empty());
+    EXPECT_FALSE(platform::AppExitRequested());
+    EXPECT_FALSE(fs::exists(inDir("ignored.qfd")));
+}
+
+struct ExitCase {
+    std::string name;
+    bool closeButton;
+    bool modified;
+    bool titled;
+    std::vector<int> answers; // message box buttons; a file dialog answer is "cancel"
+    bool failingTarget;
+    bool quits;
+    bool written;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class Exit : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(Exit, QuitsOnlyWhenConfirmedAndSaved) {
+    const ExitCase p = GetParam();
+    platform::Window& w = start();
+    platform::TaskbarHide();
+    std::string path = p.titled ? inDir("exit.qfd") : "";
+    if (p.failingTarget) fs::create_directory(path);
+    if (p.modified) {
+        editedHouse(path);
+    } else {
+        build(3, 3, 0);
+        g.documentPath = path;
+        w.setCaption(core::MainWindowCaption(path));
+    }
+    auto& d = qfdtest::dialogs();
+    for (int a : p.answers) {
+        if (a < 0) d.queueText(std::nullopt);
+        else d.queueButton(a);
+    }
+    bool allowed = true;
+    if (p.closeButton) allowed = closeButton();
+    else choose("&X. 退出");
+
+    EXPECT_EQ(d.pending(), 0u);
+    EXPECT_EQ(d.shown().front().text, p.modified ? "是否保存修改？" : "确认退出吗？");
+    EXPECT_EQ(platform::AppExitRequested(), p.quits);
+    if (p.quits) { EXPECT_EQ(platform::AppExitRequestedCode(), 0); }
+    EXPECT_EQ(platform::TaskbarHidden(), !p.quits);
+    if (p.closeButton) { EXPECT_EQ(allowed, p.quits); }
+    EXPECT_FALSE(w.disabled());
+    EXPECT_EQ(p.titled && !p.failingTarget && fs::exists(path), p.written);
+    if (!p.quits && p.modified) { EXPECT_EQ(w.caption().back(), '*'); }
+}
+
+const int Y = platform::kIdYes, N = platform::kIdNo, C = platform::kIdCancel, OK = platform::kIdOk, CANCEL_FILE = -1;
+
+std::vector<ExitCase> exitCases() {
+    std::vector<ExitCase> cases;
+    for (bool close : {false, true}) {
+        std::string via = close ? "CloseButton" : "Menu";
+        auto add = [&](const std::string& name, bool modified, bool titled, std::vector<int> answers, bool failing,
+                       bool quits, bool written) {
+            cases.push_back({via + name, close, modified, titled, answers, failing, quits, written});
+        };
+        add("NotModifiedOk", false, true, {OK}, false, true, false);
+        add("NotModifiedCancel", false, true, {C}, false, false, false);
+        add("ModifiedYesSaves", true, true, {Y, OK}, false, true, true);
+        add("ModifiedYesSaveAsCancelled", true, false, {Y, CANCEL_FILE}, false, false, false);
+        add("ModifiedYesSaveFails", true, true, {Y, OK}, true, false, false);
+        add("ModifiedNo", true, true, {N}, false, true, false);
+        add("ModifiedCancel", true, true, {C}, false, false, false);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Exit, ::testing::ValuesIn(exitCases()),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace

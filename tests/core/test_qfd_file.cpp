@@ -1,0 +1,627 @@
+// The document file: keys and their order, escaping, the reader's defaults and
+// rules, round trips through Save as and Open, saving over a larger house,
+// files that are no house, and the marking-mode pointers.
+#include "core/document_commands.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "core/qfd_file.h"
+#include "core/roof_cursors.h"
+#include "platform/encoding.h"
+#include "platform/events.h"
+#include "platform/ini_file.h"
+#include "platform/runtime.h"
+#include "tests/support/program.h"
+#include "tests/support/test_env.h"
+
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using core::g;
+namespace fs = std::filesystem;
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string inDir(const std::string& name) { return qfdtest::programDir() + "/" + name; }
+
+void build(int c, int t, int o, int rowHeight = 19, int roofHeight = 150) {
+    qfdtest::StartProgram();
+    g.customerCount = c;
+    g.technicalCount = t;
+    g.singleCompetitor = o;
+    g.rowHeight = rowHeight;
+    g.roofHeight = roofHeight;
+    ASSERT_TRUE(core::BuildHouse());
+}
+
+void choose(const std::string& item) {
+    platform::Window& w = core::MainWin();
+    platform::EventArgs a;
+    platform::RaiseEvent(w, item, w.menuItem(item).ref(), platform::Event::Selected, a);
+    qfdtest::settle();
+}
+
+// Opens a file through File > Open as a user would (the house is not modified).
+void openViaMenu(const std::string& path) {
+    qfdtest::dialogs().queueText(path);
+    choose("&O. 打开");
+}
+
+// Saves under a new name through File > Save as; the success message is answered.
+void saveAsViaMenu(const std::string& path) {
+    qfdtest::dialogs().queueText(path);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose("&A. 另存为");
+}
+
+platform::Label& roofLabel(int m) {
+    return *dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
+}
+
+// The input cells of the house, from the layout table: directions, headings,
+// customer rows, names and ratings of the technical evaluation.
+std::vector<std::pair<int, int>> inputCells() {
+    const core::HouseLayout L = core::CurrentLayout();
+    const int c = L.c, t = L.t, o = L.o;
+    std::vector<std::pair<int, int>> cells;
+    for (int k = 1; k <= t; ++k) cells.push_back({0, k + 6});
+    for (int col = 7; col <= t + 9 - o; ++col) cells.push_back({1, col});
+    for (int r = 7; r <= c + 6; ++r) {
+        for (int col = 0; col <= t + 10 - o; ++col)
+            if (col == 0 || col >= 6) cells.push_back({r, col});
+        cells.push_back({r, t + 12 - o});
+    }
+    for (int r = c + 9; r <= c + 12 - o; ++r) {
+        if (r < c + 12 - o) cells.push_back({r, 0});
+        for (int k = 1; k <= t; ++k) cells.push_back({r, k + 6});
+    }
+    return cells;
+}
+
+// Everything a document holds, as "what=value" lines for readable failures.
+std::vector<std::string> houseView() {
+    platform::Window& w = core::MainWin();
+    auto& grid = core::Grid();
+    std::vector<std::string> v;
+    v.push_back("counts=" + std::to_string(g.customerCount) + "," + std::to_string(g.technicalCount) + "," +
+                std::to_string(g.singleCompetitor));
+    v.push_back("heights=" + std::to_string(g.rowHeight) + "," + std::to_string(g.roofHeight));
+    for (auto [r, col] : inputCells())
+        v.push_back("cell(" + std::to_string(r) + "," + std::to_string(col) + ")=" + grid.cellText(r, col));
+    for (int n = 2; n <= 24; ++n) v.push_back("label" + std::to_string(n) + "=" + core::HeadingLabel(n).caption());
+    v.push_back("corner4=" + w.label("透明标签4").caption());
+    v.push_back("corner5=" + w.label("透明标签5").caption());
+    for (const char* box : {"选择框1", "选择框2", "选择框3"})
+        v.push_back(std::string(box) + "=" + (w.checkBox(box).checked() ? "checked" : "unchecked"));
+    for (int m = 1; m <= core::RoofSlotCount(g.technicalCount); ++m) {
+        const std::string& p = roofLabel(m).mousePointer();
+        std::string cursor = p == core::PositiveMarkCursor()   ? "positive"
+                             : p == core::NegativeMarkCursor() ? "negative"
+                             : p == core::ClearMarkCursor()    ? "clear"
+                                                               : "default";
+        v.push_back("roof" + std::to_string(m) + "=" + std::to_string(roofLabel(m).backColor()) + "/" + cursor);
+    }
+    v.push_back("description=" + w.editBox("编辑框3").content());
+    return v;
+}
+
+// Gives every input of the house a valid value of its kind (the recomputation
+// after opening puts invalid ones back), the headings, captions, marks, one
+// marking mode (with its pointers, as the roof commands set them) and the description.
+void fillHouse(bool chinese) {
+    platform::Window& w = core::MainWin();
+    auto& grid = core::Grid();
+    const core::HouseLayout L = core::CurrentLayout();
+    const int c = L.c, t = L.t, o = L.o;
+    const char* relations[4] = {"9", "3", "1", ""};
+    const char* salesPoints[3] = {"1.0", "1.2", "1.5"};
+    auto rating = [](int r, int col) { return std::to_string(1 + (r * 7 + col * 3) % 5); };
+    for (int k = 1; k <= t; ++k) {
+        std::string name = chinese ? "技术要求" + std::to_string(k) : "tech " + std::to_string(k);
+        core::HeadingLabel(k + 1).setCaption(name);
+        grid.setCellText(1, k + 6, name);
+        grid.setCellText(0, k + 6, k % 3 == 0 ? "" : k % 3 == 1 ? "+" : "-");
+    }
+    for (int e = 1; e <= 3 - o; ++e) {
+        std::string name = chinese ? "公司" + std::to_string(e) : "company " + std::to_string(e);
+        core::HeadingLabel(21 + e).setCaption(name);
+        grid.setCellText(1, t + 6 + e, name);
+        grid.setCellText(L.rowTechA() + e - 1, 0, name); // the row names follow the heading names
+    }
+    for (int j = 1; j <= c; ++j) {
+        const int r = j + 6;
+        grid.setCellText(r, 0, chinese ? "客户需求“" + std::to_string(j) + "”号" : "need " + std::to_string(j));
+        grid.setCellText(r, L.colImportance(), std::to_string(j % 10) + "." + std::to_string(j % 7));
+        for (int k = 1; k <= t; ++k) grid.setCellText(r, k + 6, relations[(j + 2 * k) % 4]);
+        for (int col = L.colRatingA(); col <= L.colTarget(); ++col) grid.setCellText(r, col, rating(r, col));
+        grid.setCellText(r, L.colSalesPoint(), salesPoints[j % 3]);
+    }
+    for (int r = L.rowTechA(); r <= L.rowImprovementTarget(); ++r)
+        for (int k = 1; k <= t; ++k) grid.setCellText(r, k + 6, (k + r) % 6 == 0 ? "" : rating(r, k));
+    w.label("透明标签4").setCaption(chinese ? "技术\r\n要求" : "Tech\r\nside");
+    w.label("透明标签5").setCaption(chinese ? "顾客\r\n心声" : "Customer\r\nside");
+    w.checkBox("选择框1").setChecked(false);
+    w.checkBox("选择框2").setChecked(true);
+    w.checkBox("选择框3").setChecked(false);
+    for (int m = 1; m <= core::RoofSlotCount(t); ++m) {
+        roofLabel(m).setBackColor(m % 3 == 1 ? core::kPositiveMark : m % 3 == 2 ? core::kNegativeMark : g.themeBackColour);
+        roofLabel(m).setMousePointer(core::NegativeMarkCursor());
+    }
+    w.editBox("编辑框3").setContent(chinese ? "项目：房屋\r\n作者：张三\r\n\r\n说明" : "Project\r\nAuthor\r\n\r\nNotes");
+}
+
+// A different, empty house in place of the one saved ("closing" it).
+void replaceWithOtherHouse() {
+    build(4, 5, 0, 23, 170);
+    platform::Window& w = core::MainWin();
+    for (const char* box : {"选择框1", "选择框2", "选择框3"}) w.checkBox(box).setChecked(false);
+    w.label("透明标签4").setCaption("x");
+    w.label("透明标签5").setCaption("y");
+    w.editBox("编辑框3").setContent("other");
+}
+
+// ---- values ------------------------------------------------------------------
+
+TEST(QfdValues, LineBreakEscapeInBothDirections) {
+    struct Case {
+        const char* text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"a\r\nb", "a#hhfb"},
+        {"\r\n\r\nx\r\n", "#hhf#hhfx#hhf"},
+        {"lone\rcr and lone\nlf", "lone cr and lone lf"},
+        {"\n\r", "  "},
+        {"中文\r\n第二行", "中文#hhf第二行"},
+        {"no break", "no break"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(core::EscapeLineBreaks(c.text), c.escaped) << c.text;
+    EXPECT_EQ(core::UnescapeLineBreaks("a#hhfb"), "a\r\nb");
+    EXPECT_EQ(core::UnescapeLineBreaks("#hhf#hhf"), "\r\n\r\n");
+    EXPECT_EQ(core::UnescapeLineBreaks("typed #hhf text"), "typed \r\n text");
+    EXPECT_EQ(core::UnescapeLineBreaks("#HHF stays"), "#HHF stays");
+    EXPECT_EQ(core::FlattenLineBreaks("a\r\nb\rc\nd"), "a b c d");
+}
+
+TEST(QfdValues, RoofMarkValueByColourOnly) {
+    EXPECT_EQ(core::RoofMarkValue(1, 0x800000), "100B");
+    EXPECT_EQ(core::RoofMarkValue(7, 0x0060C0), "106Y");
+    EXPECT_EQ(core::RoofMarkValue(15, 0xECECEC), "114D");
+    EXPECT_EQ(core::RoofMarkValue(190, 0x0060BF), "289D");
+}
+
+// ---- writing -----------------------------------------------------------------
+
+TEST(QfdWrite, OneCompetitorHouseWritesEveryKeyInOrder) {
+    build(3, 3, 1, 21, 150);
+    platform::Window& w = core::MainWin();
+    auto& grid = core::Grid();
+    w.checkBox("选择框2").setChecked(true);
+    w.label("透明标签4").setCaption("Tech\r\nReq");
+    w.label("透明标签5").setCaption("Cust\r\nReq");
+    grid.setCellText(0, 7, "+");
+    grid.setCellText(0, 8, "-");
+    const char* techNames[3] = {"Weight", "Size", "Cost"};
+    for (int k = 1; k <= 3; ++k) core::HeadingLabel(k + 1).setCaption(techNames[k - 1]);
+    // Customer rows: name, importance, A, own, target, sales point, relations.
+    const std::vector<std::vector<std::string>> rows = {
+        {"Light", "3.0", "2", "4", "5", "1.2", "9", "", "1"},
+        {"Cheap", "5.0", "3", "3", "4", "1.0", "", "3", "9"},
+        {"Strong", "1.5", "1", "2", "3", "1.5", "1", "9", ""},
+    };
+    for (int j = 1; j <= 3; ++j) {
+        const auto& v = rows[j - 1];
+        int r = j + 6;
+        grid.setCellText(r, 0, v[0]);
+        grid.setCellText(r, 6, v[1]);
+        grid.setCellText(r, 10, v[2]);
+        grid.setCellText(r, 11, v[3]);
+        grid.setCellText(r, 12, v[4]);
+        grid.setCellText(r, 14, v[5]);
+        for (int k = 1; k <= 3; ++k) grid.setCellText(r, k + 6, v[6 + k - 1]);
+    }
+    core::HeadingLabel(22).setCaption("Rival");
+    core::HeadingLabel(23).setCaption("Us");
+    grid.setCellText(12, 0, "Rival");
+    grid.setCellText(13, 0, "Us");
+    const char* tech[3][3] = {{"2", "4", "5"}, {"3", "3", "4"}, {"1", "2", "3"}};
+    for (int k = 1; k <= 3; ++k)
+        for (int i = 0; i < 3; ++i) grid.setCellText(12 + i, k + 6, tech[k - 1][i]);
+    roofLabel(1).setBackColor(core::kPositiveMark);
+    roofLabel(3).setBackColor(core::kNegativeMark);
+    w.editBox("编辑框3").setContent("Project A\r\nLine 2");
+
+    g.savePath = inDir("written.qfd");
+    core::QfdMessage error;
+    ASSERT_TRUE(core::WriteQfdFile(&error)) << error.english;
+    EXPECT_EQ(readBytes(g.savePath), readBytes(qfdtest::fixture("qfd/house_3x3x1.qfd")));
+}
+
+TEST(QfdWrite, ValuesWithLineBreaksCannotAddKeys) {
+    build(3, 3, 0);
+    auto& grid = core::Grid();
+    grid.setCellText(7, 0, "first\r\nC2=injected");
+    grid.setCellText(8, 0, "second");
+    core::HeadingLabel(2).setCaption("x\n[QFD6]\nQtyt=20");
+    g.savePath = inDir("breaks.qfd");
+    ASSERT_TRUE(core::WriteQfdFile());
+    platform::IniReader ini(g.savePath);
+    EXPECT_EQ(ini.read(core::kQfdMainSection, "C1"), "first C2=injected");
+    EXPECT_EQ(ini.read(core::kQfdMainSection, "C2"), "second");
+    EXPECT_EQ(ini.read(core::kQfdMainSection, "T1"), "x [QFD6] Qtyt=20");
+    EXPECT_EQ(ini.read(core::kQfdCountsSection, "Qtyt"), "3");
+}
+
+TEST(QfdWrite, SixTechnicalRequirementsWriteTwentyHeadingsAndFifteenSlots) {
+    build(3, 6, 0);
+    roofLabel(1).setBackColor(core::kPositiveMark);
+    core::HeadingLabel(2).setCaption("first");
+    g.savePath = inDir("six.qfd");
+    ASSERT_TRUE(core::WriteQfdFile());
+    std::string text = platform::FromGb(readBytes(g.savePath));
+    for (int k = 1; k <= 20; ++k) EXPECT_NE(text.find("\r\nT" + std::to_string(k) + "="), std::string::npos) << k;
+    EXPECT_NE(text.find("\r\nDI6=\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("\r\nDI7="), std::string::npos);
+    EXPECT_NE(text.find("\r\nCORR1=100B\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nCORR15=114D\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("CORR16"), std::string::npos);
+    // A new file holds the sections in the order main, Table, QFD6, Title.
+    std::size_t main = text.find("[质量功能展开(QFD)]"), table = text.find("[Table]"), counts = text.find("[QFD6]"),
+                title = text.find("[Title]");
+    EXPECT_EQ(main, 0u);
+    EXPECT_LT(main, table);
+    EXPECT_LT(table, counts);
+    EXPECT_LT(counts, title);
+    EXPECT_EQ(text.find("[Memo]"), std::string::npos);
+}
+
+TEST(QfdWrite, SmallerHouseSavedOverLargerKeepsStaleKeysAndMemo) {
+    build(15, 20, 0);
+    fillHouse(false);
+    const std::string path = inDir("over.qfd");
+    g.savePath = path;
+    ASSERT_TRUE(core::WriteQfdFile());
+    ASSERT_TRUE(platform::IniWriteValue(path, core::kQfdMemoSection, "Content", "memo#hhfkept"));
+
+    build(10, 8, 0);
+    fillHouse(true);
+    const std::vector<std::string> small = houseView();
+    g.savePath = path;
+    ASSERT_TRUE(core::WriteQfdFile());
+
+    platform::IniReader ini(path);
+    EXPECT_EQ(ini.read(core::kQfdCountsSection, "Qtyt"), "8");
+    EXPECT_EQ(ini.read(core::kQfdCountsSection, "Qtyc"), "10");
+    for (const char* stale : {"C11", "C15", "C3T9", "CORR29", "CORR190"})
+        EXPECT_FALSE(ini.read(core::kQfdMainSection, stale).empty()) << stale;
+    EXPECT_EQ(ini.read(core::kQfdMemoSection, "Content"), "memo#hhfkept");
+
+    replaceWithOtherHouse();
+    openViaMenu(path);
+    EXPECT_EQ(houseView(), small);
+}
+
+// ---- round trips ----------------------------------------------------------------
+
+struct RoundTrip {
+    int c, t, o;
+    bool chinese;
+};
+
+void PrintTo(const RoundTrip& p, std::ostream* os) { *os << p.c << "x" << p.t << "x" << p.o << (p.chinese ? " Chinese" : ""); }
+
+class QfdRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(QfdRoundTrip, SaveCloseOpenGivesTheSameHouseAndTheSameBytes) {
+    const RoundTrip p = GetParam();
+    build(p.c, p.t, p.o, 21, 140);
+    fillHouse(p.chinese);
+    core::MarkModified();
+    const std::vector<std::string> before = houseView();
+    const std::string path = inDir(p.chinese ? "中文房屋.qfd" : "house.qfd");
+    saveAsViaMenu(path);
+    ASSERT_TRUE(fs::exists(path));
+
+    replaceWithOtherHouse();
+    openViaMenu(path);
+    EXPECT_EQ(houseView(), before);
+    EXPECT_EQ(core::MainWin().caption(), core::MainWindowCaption(path));
+    EXPECT_EQ(g.openedPath, path);
+    EXPECT_EQ(g.documentPath, path);
+
+    // Writing the opened house again gives the file it came from.
+    g.savePath = inDir("again.qfd");
+    ASSERT_TRUE(core::WriteQfdFile());
+    EXPECT_EQ(readBytes(g.savePath), readBytes(path));
+    if (p.chinese) {
+        // Stored in the GBK encoding of the texts.
+        EXPECT_NE(readBytes(path).find(platform::ToGb("C1=客户需求“1”号")), std::string::npos);
+        EXPECT_EQ(readBytes(path).find("客户需求"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, QfdRoundTrip,
+                         ::testing::Values(RoundTrip{15, 20, 0, false}, RoundTrip{3, 3, 1, false},
+                                           RoundTrip{6, 5, 0, true}, RoundTrip{4, 7, 1, true}),
+                         [](const auto& info) {
+                             const RoundTrip& p = info.param;
+                             return "c" + std::to_string(p.c) + "t" + std::to_string(p.t) + "o" + std::to_string(p.o) +
+                                    (p.chinese ? "Chinese" : "");
+                         });
+
+// ---- reading ---------------------------------------------------------------------
+
+TEST(QfdRead, FixtureLandsInTheCellsOfTheLayout) {
+    build(5, 5, 0);
+    openViaMenu(qfdtest::fixture("qfd/house_3x3x1.qfd"));
+    auto& grid = core::Grid();
+    platform::Window& w = core::MainWin();
+    EXPECT_EQ(g.customerCount, 3);
+    EXPECT_EQ(g.technicalCount, 3);
+    EXPECT_EQ(g.singleCompetitor, 1);
+    EXPECT_EQ(g.rowHeight, 21);
+    EXPECT_EQ(g.roofHeight, 150);
+    EXPECT_EQ(grid.rowCount(), 15);
+    EXPECT_EQ(grid.columnCount(), 17);
+    struct Cell {
+        int r, col;
+        const char* text;
+    };
+    const Cell cells[] = {
+        {0, 7, "+"},     {0, 8, "-"},      {1, 7, "Weight"}, {1, 9, "Cost"},   {1, 10, "Rival"}, {1, 11, "Us"},
+        {7, 0, "Light"}, {7, 6, "3.0"},    {7, 10, "2"},     {7, 11, "4"},     {7, 12, "5"},     {7, 14, "1.2"},
+        {7, 7, "9"},     {7, 9, "1"},      {8, 14, "1.0"},   {9, 0, "Strong"}, {9, 8, "9"},      {9, 14, "1.5"},
+        {12, 0, "Rival"}, {13, 0, "Us"},   {12, 7, "2"},     {13, 7, "4"},     {14, 7, "5"},     {14, 9, "3"},
+    };
+    for (const Cell& c : cells) EXPECT_EQ(grid.cellText(c.r, c.col), c.text) << c.r << "," << c.col;
+    EXPECT_EQ(core::HeadingLabel(2).caption(), "Weight");
+    EXPECT_EQ(core::HeadingLabel(22).caption(), "Rival");
+    EXPECT_EQ(core::HeadingLabel(23).caption(), "Us");
+    EXPECT_EQ(w.label("透明标签4").caption(), "Tech\r\nReq");
+    EXPECT_EQ(w.label("透明标签5").caption(), "Cust\r\nReq");
+    EXPECT_TRUE(w.checkBox("选择框2").checked());
+    EXPECT_FALSE(w.checkBox("选择框1").checked());
+    EXPECT_EQ(roofLabel(1).backColor(), core::kPositiveMark);
+    EXPECT_EQ(roofLabel(2).backColor(), g.themeBackColour);
+    EXPECT_EQ(roofLabel(3).backColor(), core::kNegativeMark);
+    for (int m = 1; m <= 3; ++m) EXPECT_EQ(roofLabel(m).mousePointer(), core::NegativeMarkCursor());
+    EXPECT_EQ(w.editBox("编辑框3").content(), "Project A\r\nLine 2");
+}
+
+TEST(QfdRead, SalesPointsMarksClearModeAndTrimmedValues) {
+    build(5, 5, 0);
+    openViaMenu(qfdtest::fixture("qfd/reader_rules.qfd"));
+    auto& grid = core::Grid();
+    platform::Window& w = core::MainWin();
+    ASSERT_EQ(g.technicalCount, 4);
+    ASSERT_EQ(g.customerCount, 3);
+    ASSERT_EQ(g.singleCompetitor, 0);
+    EXPECT_EQ(g.rowHeight, 17);  // missing
+    EXPECT_EQ(g.roofHeight, 160); // "0"
+    EXPECT_EQ(grid.cellText(7, 0), "Quoted text");
+    EXPECT_EQ(grid.cellText(8, 0), "padded");
+    EXPECT_EQ(grid.cellText(9, 0), "lower key");
+    EXPECT_EQ(grid.cellText(7, 16), "1.0"); // no SP1
+    EXPECT_EQ(grid.cellText(8, 16), "1.0"); // SP2 = 0
+    EXPECT_EQ(grid.cellText(9, 16), "1.5");
+    EXPECT_EQ(grid.cellText(9, 12), "4"); // CCB3, two competitors
+    EXPECT_EQ(grid.cellText(0, 10), "-");
+    EXPECT_EQ(grid.cellText(1, 10), "Noise");
+    EXPECT_EQ(grid.cellText(1, 12), "Second");
+    EXPECT_EQ(grid.cellText(1, 13), "Ours");
+    EXPECT_EQ(grid.cellText(13, 0), "Second");
+    EXPECT_EQ(grid.cellText(13, 8), "5");
+    EXPECT_EQ(grid.cellText(15, 10), "3");
+    EXPECT_EQ(core::HeadingLabel(6).caption(), ""); // T5 is beyond t
+    EXPECT_FALSE(core::HeadingLabel(6).visible());
+    EXPECT_EQ(w.label("透明标签4").caption(), "技术\r\n需求");
+    EXPECT_EQ(w.label("透明标签5").caption(), "Cust\r\nOmers");
+    EXPECT_EQ(w.editBox("编辑框3").content(), "line one\r\nline two");
+
+    // CORR: only the last letter counts; the clear mode points at the marked pairs.
+    const unsigned expected[6] = {core::kPositiveMark, core::kNegativeMark, g.themeBackColour,
+                                  g.themeBackColour,   g.themeBackColour,   g.themeBackColour};
+    EXPECT_FALSE(w.checkBox("选择框1").checked());
+    EXPECT_FALSE(w.checkBox("选择框2").checked());
+    EXPECT_TRUE(w.checkBox("选择框3").checked());
+    for (int m = 1; m <= 6; ++m) {
+        EXPECT_EQ(roofLabel(m).backColor(), expected[m - 1]) << m;
+        EXPECT_EQ(roofLabel(m).mousePointer(), m <= 2 ? core::ClearMarkCursor() : core::DefaultPointer()) << m;
+    }
+}
+
+class QfdDefaults : public ::testing::TestWithParam<const char*> {};
+
+// An empty file and a file that does not exist both give the default empty house, without a message.
+TEST_P(QfdDefaults, EmptyOrMissingFileGivesTheDefaultHouse) {
+    build(4, 5, 1, 25, 120);
+    fillHouse(false);
+    std::string name = GetParam();
+    openViaMenu(name == "empty" ? qfdtest::fixture("qfd/empty.qfd") : inDir("missing.qfd"));
+    platform::Window& w = core::MainWin();
+    auto& grid = core::Grid();
+    EXPECT_EQ(g.customerCount, 15);
+    EXPECT_EQ(g.technicalCount, 20);
+    EXPECT_EQ(g.singleCompetitor, 0);
+    EXPECT_EQ(g.rowHeight, 17);
+    EXPECT_EQ(g.roofHeight, 160);
+    const core::HouseLayout L = core::CurrentLayout();
+    for (auto [r, col] : inputCells()) {
+        const std::string expected = col == L.colSalesPoint() && r >= 7 && r <= 21 ? "1.0" : "";
+        EXPECT_EQ(grid.cellText(r, col), expected) << r << "," << col;
+    }
+    for (int n = 2; n <= 24; ++n) EXPECT_EQ(core::HeadingLabel(n).caption(), "") << n;
+    EXPECT_EQ(w.label("透明标签4").caption(), "技术\r\n需求");
+    EXPECT_EQ(w.label("透明标签5").caption(), "客户\r\n需求");
+    for (const char* box : {"选择框1", "选择框2", "选择框3"}) EXPECT_FALSE(w.checkBox(box).checked());
+    for (int m = 1; m <= 190; ++m) ASSERT_EQ(roofLabel(m).backColor(), g.themeBackColour) << m;
+    EXPECT_EQ(w.editBox("编辑框3").content(), "");
+    EXPECT_EQ(qfdtest::dialogs().shown().size(), 1u); // the open dialog only
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QfdDefaults, ::testing::Values("empty", "missing"));
+
+TEST(QfdRead, EnglishInterfaceGivesEnglishCornerCaptions) {
+    qfdtest::WriteSettings("Lan=EN");
+    build(4, 5, 0);
+    ASSERT_FALSE(core::IsChinese());
+    openViaMenu(qfdtest::fixture("qfd/empty.qfd"));
+    EXPECT_EQ(core::MainWin().label("透明标签4").caption(), "Technical\r\nRequirements");
+    EXPECT_EQ(core::MainWin().label("透明标签5").caption(), "Customer\r\nRequirements");
+}
+
+// ---- files that are no house ------------------------------------------------------
+
+struct Hostile {
+    const char* name;
+    const char* fixture; // under qfd/, or a file the test makes
+    bool refused;
+    int c, t, o, rowHeight, roofHeight; // when accepted
+};
+
+void PrintTo(const Hostile& p, std::ostream* os) { *os << p.name; }
+
+class QfdHostile : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(QfdHostile, RefusedBeforeAnythingChangesOrDefaulted) {
+    const Hostile p = GetParam();
+    std::string path;
+    const std::string made = p.fixture;
+    if (made == "huge") {
+        path = inDir("huge.qfd");
+        std::string bytes = "[QFD6]\r\nQtyt=5\r\nQtyc=5\r\n";
+        bytes += std::string(5u << 20, ';');
+        writeBytes(path, bytes);
+    } else if (made == "folder") {
+        path = inDir("folder.qfd");
+        fs::create_directory(path);
+    } else {
+        path = qfdtest::fixture("qfd/" + made);
+    }
+
+    build(5, 6, 1, 22, 130);
+    fillHouse(true);
+    platform::Window& w = core::MainWin();
+    const std::string previous = inDir("previous.qfd");
+    g.documentPath = previous;
+    g.openedPath = previous;
+    w.setCaption(core::MainWindowCaption(previous));
+    const std::vector<std::string> before = houseView();
+    const std::string caption = w.caption();
+
+    auto& dialogs = qfdtest::dialogs();
+    dialogs.queueText(path);
+    if (p.refused) dialogs.queueButton(platform::kIdOk);
+    choose("&O. 打开");
+
+    if (p.refused) {
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        const platform::DialogRequest& m = dialogs.shown().back();
+        EXPECT_EQ(m.style, 16);
+        EXPECT_EQ(m.caption, "信息：");
+        EXPECT_EQ(m.text.rfind("无法打开文件：" + path + "\r\n", 0), 0u) << m.text;
+        EXPECT_EQ(houseView(), before);
+        EXPECT_EQ(w.caption(), caption);
+        EXPECT_EQ(g.documentPath, previous);
+        EXPECT_EQ(g.openedPath, previous);
+    } else {
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(g.customerCount, p.c);
+        EXPECT_EQ(g.technicalCount, p.t);
+        EXPECT_EQ(g.singleCompetitor, p.o);
+        EXPECT_EQ(g.rowHeight, p.rowHeight);
+        EXPECT_EQ(g.roofHeight, p.roofHeight);
+        EXPECT_EQ(g.openedPath, path);
+    }
+    EXPECT_FALSE(w.disabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QfdHostile,
+    ::testing::Values(Hostile{"CountsZero", "counts_zero.qfd", false, 15, 20, 0, 17, 160},
+                      Hostile{"HeightsHuge", "heights_huge.qfd", false, 5, 5, 1, 17, 160},
+                      Hostile{"Technical21", "technical_21.qfd", true, 0, 0, 0, 0, 0},
+                      Hostile{"CustomersMinus3", "customers_minus3.qfd", true, 0, 0, 0, 0, 0},
+                      Hostile{"Technical1e30", "technical_1e30.qfd", true, 0, 0, 0, 0, 0},
+                      Hostile{"Mode2", "mode_2.qfd", true, 0, 0, 0, 0, 0},
+                      Hostile{"Binary", "binary.qfd", true, 0, 0, 0, 0, 0},
+                      Hostile{"Huge", "huge", true, 0, 0, 0, 0, 0},
+                      Hostile{"Folder", "folder", true, 0, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QfdRead, RefusalMessageInEnglish) {
+    qfdtest::WriteSettings("Lan=EN");
+    build(5, 6, 0);
+    auto& dialogs = qfdtest::dialogs();
+    const std::string path = qfdtest::fixture("qfd/mode_2.qfd");
+    dialogs.queueText(path);
+    dialogs.queueButton(platform::kIdOk);
+    choose("&O. 打开");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].caption, "Message:");
+    EXPECT_EQ(dialogs.shown()[1].text,
+              "The file cannot be opened: " + path + "\r\nThe competitor mode (2) is neither 0 nor 1.");
+}
+
+// ---- marking-mode pointers -----------------------------------------------------------
+
+TEST(RoofCursors, ThirteenPixelCursorsWithTheHotSpotTopLeft) {
+    struct Case {
+        const std::string* bytes;
+        int bitsPerPixel;
+    };
+    const Case cases[] = {{&core::PositiveMarkCursor(), 24},
+                          {&core::NegativeMarkCursor(), 24},
+                          {&core::ClearMarkCursor(), 32}};
+    for (const Case& c : cases) {
+        const std::string& b = *c.bytes;
+        auto u16 = [&b](std::size_t at) { return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8; };
+        ASSERT_GT(b.size(), 62u);
+        EXPECT_EQ(u16(2), 2);  // a cursor
+        EXPECT_EQ(u16(4), 1);  // one image
+        EXPECT_EQ(static_cast<unsigned char>(b[6]), 13);
+        EXPECT_EQ(static_cast<unsigned char>(b[7]), 13);
+        EXPECT_EQ(u16(10), 0); // hot spot x
+        EXPECT_EQ(u16(12), 0); // hot spot y
+        EXPECT_EQ(u16(22 + 14), c.bitsPerPixel);
+    }
+    EXPECT_EQ(core::DefaultPointer(), std::string(4, '\0'));
+
+    auto image = [](const std::string& b) {
+        return QImage::fromData(reinterpret_cast<const uchar*>(b.data()), static_cast<int>(b.size()), "CUR");
+    };
+    QImage positive = image(core::PositiveMarkCursor());
+    QImage negative = image(core::NegativeMarkCursor());
+    QImage clear = image(core::ClearMarkCursor());
+    ASSERT_EQ(positive.size(), QSize(13, 13));
+    ASSERT_EQ(clear.size(), QSize(13, 13));
+    // 0x00BBGGRR colours: 0x800000 is dark blue, 0x0060BF orange.
+    EXPECT_EQ(positive.pixelColor(0, 0), QColor(0, 0, 0x80));
+    EXPECT_EQ(positive.pixelColor(12, 12), QColor(0, 0, 0x80));
+    EXPECT_EQ(negative.pixelColor(6, 3), QColor(0xBF, 0x60, 0));
+    EXPECT_EQ(clear.pixelColor(0, 0), QColor(0xFF, 0, 0));
+    EXPECT_EQ(clear.pixelColor(6, 6), QColor(0xFF, 0, 0));
+    EXPECT_EQ(clear.pixelColor(12, 0), QColor(0xFF, 0, 0));
+    EXPECT_EQ(clear.pixelColor(1, 0), QColor(0xFF, 0, 0)); // three pixels wide
+    EXPECT_EQ(qAlpha(clear.pixel(3, 0)), 0);
+    EXPECT_EQ(qAlpha(clear.pixel(6, 0)), 0);
+}
+
+} // namespace
