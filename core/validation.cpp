@@ -97,8 +97,11 @@ bool ValidateInputRegions(std::optional<CellPos> edited) {
                 refuse(kRelationship, row, col, edited);
                 return false;
             }
-            grid.setBackColor({row, col, row, col}, look->back);
-            grid.setTextColor({row, col, row, col}, look->fore);
+            // A colour already in place is not written again: each write repaints the cell.
+            if (grid.backColor(row, col) != look->back)
+                grid.setBackColor({row, col, row, col}, look->back);
+            if (grid.textColor(row, col) != look->fore)
+                grid.setTextColor({row, col, row, col}, look->fore);
         }
     }
     platform::AppProcessEvents();
