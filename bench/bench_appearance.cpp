@@ -10,6 +10,8 @@
 #include "platform/runtime.h"
 
 #include <QApplication>
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -40,16 +42,7 @@ BENCHMARK(ApplyTheme)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    // A program directory of its own, so config.ini is not written beside the sources.
-    auto dir = std::filesystem::temp_directory_path() / "qfd-bench-appearance";
-    std::filesystem::create_directories(dir);
-    platform::SetRunDirectoryForTesting(dir.string());
-    std::filesystem::current_path(dir);
-    platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
-    core::StartProgram();
-    QCoreApplication::processEvents();
+    bench::StartProgram("appearance");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,12 +1,10 @@
 // Building the largest house (15 customer, 20 technical requirements, two competitors).
-#include "core/bindings.h"
+#include "bench/bench_support.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 static void BM_BuildLargestHouse(benchmark::State& state) {
     for (auto _ : state) {
@@ -19,9 +17,7 @@ static void BM_BuildLargestHouse(benchmark::State& state) {
 BENCHMARK(BM_BuildLargestHouse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    core::StartProgram();
+    bench::StartProgram("build-house");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

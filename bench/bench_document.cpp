@@ -1,22 +1,16 @@
 // Saving and opening the largest filled house (15 customer requirements, 20
 // technical requirements, two competitors, 190 roof pairs, every input set).
 // Goals: save under 5 ms; open (read, build and recompute) under 30 ms.
-#include "core/bindings.h"
+#include "bench/bench_support.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/qfd_file.h"
 #include "core/recompute.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
 #include "platform/runtime.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -94,22 +88,9 @@ BENCHMARK(LoadLargestHouseFile)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    // A program directory of its own, so config.ini and the document are not written beside the sources.
-    auto dir = std::filesystem::temp_directory_path() / "qfd-bench-document";
-    std::filesystem::create_directories(dir);
-    platform::SetRunDirectoryForTesting(dir.string());
-    std::filesystem::current_path(dir);
-    platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
-    // A message box during a run (a refused value) is answered at once.
-    auto host = std::make_unique<platform::ScriptedDialogHost>();
-    host->setAnswerUnexpected(true);
-    platform::SetDialogHost(std::move(host));
-    core::StartProgram();
-    QCoreApplication::processEvents();
-    g_path = (dir / "largest.qfd").string();
-    std::filesystem::remove(g_path);
+    bench::StartProgram("document");
+    g_path = platform::PathJoin(platform::AppGetRunDirectory(), "largest.qfd");
+    platform::FileDelete(g_path);
     fillLargestHouse();
     g.savePath = g_path;
     if (!core::WriteQfdFile()) return 1;

@@ -2,7 +2,7 @@
 // requirements, two competitors) with every input cell filled, on the real main
 // window under the offscreen platform. Each run includes the checks, every
 // derived cell, the scores and the filling of both line charts.
-#include "core/bindings.h"
+#include "bench/bench_support.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
@@ -30,26 +30,7 @@ void ensureProgram() {
     if (started)
         return;
     started = true;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "bench_recompute";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-
-    const auto dir = std::filesystem::temp_directory_path() / "qfd_bench_recompute";
-    std::filesystem::create_directories(dir);
-    platform::SetRunDirectoryForTesting(dir.string());
-    std::filesystem::current_path(dir);
-    platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
-    auto host = std::make_unique<platform::ScriptedDialogHost>();
-    host->setAnswerUnexpected(true);
-    g_dialogs = host.get();
-    platform::SetDialogHost(std::move(host));
-
-    platform::Window* w = core::StartProgram();
-    w->timer("时钟3").setPeriod(0); // no update check while measuring
-    QCoreApplication::processEvents();
-    platform::RunQueuedRoutines();
+    g_dialogs = bench::StartProgram("recompute");
 }
 
 // The inputs as a user types them (importances and sales points not yet in

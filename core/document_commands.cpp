@@ -1,5 +1,7 @@
 #include "core/document_commands.h"
 
+#include "editing/undo_redo.h"
+
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/main_window.h"
@@ -68,13 +70,13 @@ std::string two(int v) {
     return b;
 }
 
-// Writes the house to path; on success the caption shows documentPath
-// without "*" and Save is disabled.
+// Writes the house to path (savePath is set first, as every write does).
 bool writeDocument(const std::string& path, QfdMessage* error) {
     g.savePath = path;
     return WriteQfdFile(error);
 }
 
+// The saved state: the caption shows documentPath without "*", Save is disabled.
 void markSaved() {
     MainWin().setCaption(MainWindowCaption(g.documentPath));
     SetSaveEnabled(false);
@@ -135,6 +137,8 @@ void openChosenDocument(const std::string& path) {
     g.openedPath = path;
     g.documentPath = path;
     ShowQfdHouse(*house);
+    // Undo records address cells of the house that was just replaced.
+    editing::ResetUndoHistory();
     RecomputeInBackground();
     BusyStop();
     WriteTimingPane(Operation::OpenFile);

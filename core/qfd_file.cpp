@@ -327,6 +327,8 @@ std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) 
     return h;
 }
 
+// The values come from memory, so filling the built house takes a moment and
+// lets no other events run (the build itself keeps the window painting).
 void ShowQfdHouse(const QfdHouse& h) {
     DocumentIoGuard guard;
     platform::Window& w = MainWin();
@@ -385,7 +387,6 @@ void ShowQfdHouse(const QfdHouse& h) {
         hl.setCaption(h.technicalNames[static_cast<std::size_t>(k - 1)]);
         grid.setCellText(1, k + 6, hl.caption());
     }
-    platform::AppProcessEvents();
 
     // Customer rows; a sales point of 0 (or none) keeps the empty house's "1.0".
     for (int j = 1; j <= c; ++j) {
@@ -401,7 +402,6 @@ void ShowQfdHouse(const QfdHouse& h) {
         if (sp > 1e-7 || sp < -1e-7) grid.setCellText(r, L.colSalesPoint(), row.salesPoint);
         for (int k = 1; k <= t; ++k) grid.setCellText(r, k + 6, row.relations[static_cast<std::size_t>(k - 1)]);
     }
-    platform::AppProcessEvents();
 
     // Competitor names, also into the heading row.
     HeadingLabel(22).setCaption(h.competitorA);
@@ -426,7 +426,6 @@ void ShowQfdHouse(const QfdHouse& h) {
         grid.setCellText(L.rowTechOwn(), k + 6, col.ratingOwn);
         grid.setCellText(L.rowImprovementTarget(), k + 6, col.target);
     }
-    platform::AppProcessEvents();
 
     // Roof marks, then the clear mode's pointers on exactly the marked pairs.
     for (int m = 1; m <= slots; ++m) {
@@ -443,7 +442,6 @@ void ShowQfdHouse(const QfdHouse& h) {
             l->setMousePointer(marked ? ClearMarkCursor() : DefaultPointer());
         }
     }
-    platform::AppProcessEvents();
 
     w.editBox("编辑框3").setContent(h.description);
 }

@@ -1,6 +1,7 @@
 // The document commands: prompts, caption, New, Open, Save, Save as, the
 // last-save pane, autosave with its interval box, Exit and the close button.
 #include "core/document_commands.h"
+#include "editing/undo_redo.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
@@ -306,6 +307,20 @@ TEST(Open, DialogCaptionPathsPanesAndButton) {
     EXPECT_FALSE(w.disabled());
     EXPECT_FALSE(w.label("标签32").visible());
     EXPECT_EQ(w.timer("时钟4").period(), 0);
+}
+
+TEST(Open, EmptiesTheUndoHistoryOfTheReplacedHouse) {
+    platform::Window& w = start();
+    editing::PushUndoRecord(7, 7, 0, 0, "3", 1);
+    ASSERT_FALSE(w.menuItem("&U. 撤销").disabled());
+    qfdtest::dialogs().queueText(qfdtest::fixture("qfd/house_3x3x1.qfd"));
+    choose("&O. 打开");
+    EXPECT_EQ(g.undoStack.count(), 0);
+    EXPECT_EQ(g.redoStack.count(), 0);
+    EXPECT_TRUE(w.menuItem("&U. 撤销").disabled());
+    EXPECT_TRUE(w.menuItem("&R. 重做").disabled());
+    EXPECT_TRUE(w.toolBar("工具条1").state(5) & 4);
+    EXPECT_TRUE(w.toolBar("工具条1").state(4) & 4);
 }
 
 TEST(Open, CancelledDialogStillStopsTheUpdateCheck) {
