@@ -23,6 +23,8 @@ inline platform::ScriptedDialogHost* StartProgram(const std::string& name) {
     static char arg0[] = "qfd-bench";
     static char* argv[] = {arg0, nullptr};
     static QApplication app(argc, argv);
+    // The windows go before the application object that their widgets need.
+    std::atexit([] { platform::DestroyAllWindows(); });
     const auto dir = std::filesystem::temp_directory_path() / ("qfd-bench-" + name);
     std::filesystem::create_directories(dir);
     platform::SetRunDirectoryForTesting(dir.string());

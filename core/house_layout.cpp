@@ -109,6 +109,42 @@ void DrawCornerDiagonals() {
     corner.drawLine(0, 0, trunc(0.6 * W), trunc(H));
 }
 
+void RebuildRoofLabels(int t) {
+    platform::Window& w = MainWin();
+    const platform::Label& tmpl = w.label("相关性标签O");
+    auto* tip = dynamic_cast<platform::BalloonTip*>(w.find("气球提示框1"));
+    const int oldCount = RoofSlotCount(g.roofTechnicalCount);
+    // Labels beyond the new roof go. The others are renewed from the template,
+    // exactly as fresh copies would be: creating and destroying up to 190 widgets
+    // per build costs more than the rest of the build together.
+    for (int m = RoofSlotCount(t) + 1; m <= oldCount; ++m) {
+        platform::ControlDestroy(platform::ControlFromRef(g.roofLabels(m)));
+        g.roofLabels(m) = platform::ControlRef{};
+    }
+    int slot = 0;
+    for (int d = 1; d <= t - 1; ++d) {
+        for (int a = 1; a <= t - d; ++a) {
+            ++slot;
+            platform::Control* label = slot <= oldCount ? platform::ControlFromRef(g.roofLabels(slot)) : nullptr;
+            if (label) {
+                label->copyFrom(tmpl);
+                label->setMousePointer(tmpl.mousePointer());
+                if (tip) tip->detach(*label);
+                label->renderAll();
+            } else {
+                label = platform::ControlCopy(tmpl);
+                g.roofLabels(slot) = label->ref();
+            }
+            label->setTag(std::to_string(slot + 99));
+            PlaceRoofLabel(slot, a, d);
+            label->setVisible(true);
+            if (auto* lbl = dynamic_cast<platform::Label*>(label)) lbl->setBackColor(g.themeBackColour);
+            platform::AppProcessEvents();
+        }
+    }
+    g.roofTechnicalCount = t;
+}
+
 bool BuildHouse() {
     // Step 1: counts of 0 take the defaults; anything else out of range is refused.
     if (g.technicalCount == 0) g.technicalCount = 20;
@@ -224,30 +260,7 @@ bool BuildHouse() {
 
     DrawRoofLattice();
 
-    // Roof labels: the previous build's labels go, one new label per pair.
-    if (g.roofTechnicalCount > 0) {
-        for (int m = 1; m <= RoofSlotCount(g.roofTechnicalCount); ++m) {
-            platform::ControlDestroy(platform::ControlFromRef(g.roofLabels(m)));
-            g.roofLabels(m) = platform::ControlRef{};
-        }
-    }
-    {
-        const platform::Control& tmpl = w.control("相关性标签O");
-        int slot = 0;
-        for (int d = 1; d <= t - 1; ++d) {
-            for (int a = 1; a <= t - d; ++a) {
-                ++slot;
-                platform::Control* copy = platform::ControlCopy(tmpl);
-                g.roofLabels(slot) = copy->ref();
-                copy->setTag(std::to_string(slot + 99));
-                PlaceRoofLabel(slot, a, d);
-                copy->setVisible(true);
-                if (auto* lbl = dynamic_cast<platform::Label*>(copy)) lbl->setBackColor(back);
-                platform::AppProcessEvents();
-            }
-        }
-        g.roofTechnicalCount = t;
-    }
+    RebuildRoofLabels(t);
 
     // Grid cells.
     grid.mergeCells(range(0, 0, 0, 6));

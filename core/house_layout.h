@@ -51,6 +51,9 @@ bool BuildHouse();
 void PlaceMarkingModeRows();
 // Draws the roof lattice on the roof canvas with its pen.
 void DrawRoofLattice();
+// Gives the roof one fresh label per pair of t requirements (template look,
+// theme background, default pointer, no tip) and records t in roofTechnicalCount.
+void RebuildRoofLabels(int t);
 // Places the roof label of slot m (pair a, distance d) on the canvas.
 void PlaceRoofLabel(int slot, int a, int d);
 // Draws the two diagonals of the corner canvas.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
+
+#include <map>
 
 namespace platform {
 
@@ -75,8 +78,20 @@ void InstallFontSubstitutions() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
 }
 
+// The installed family a logical face resolves to, found once: resolving the
+// substitution list on every font creation makes painting slow.
+static QString resolvedFamily(const std::string& face) {
+    static std::map<std::string, QString> cache;
+    auto it = cache.find(face);
+    if (it != cache.end()) return it->second;
+    InstallFontSubstitutions();
+    QString family = QFontInfo(QFont(Q(face))).family();
+    if (family.isEmpty()) family = Q(face);
+    return cache.emplace(face, family).first->second;
+}
+
 QFont MakeQFont(const std::string& face, int size, bool bold, bool pixels) {
-    QFont f(Q(face));
+    QFont f(resolvedFamily(face));
     if (size > 0) {
         if (pixels) f.setPixelSize(size);
         else f.setPointSize(size);
@@ -716,6 +731,11 @@ bool BalloonTip::attach(Control& target, const std::string& text, int icon, int 
             QToolTip::showText(w->mapToGlobal(QPoint(left + width / 2, top + height)), QDisplay(text), w);
     }
     return true;
+}
+
+void BalloonTip::detach(Control& target) {
+    tips_.erase(target.id());
+    if (QWidget* w = target.widget()) w->setToolTip(QString());
 }
 
 const BalloonTip::Tip* BalloonTip::tipOf(const Control& target) const {

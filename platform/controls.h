@@ -319,6 +319,8 @@ public:
     bool attach(Control& target, const std::string& text, int icon = -1);
     bool attach(Control& target, const std::string& text, int icon, int left, int top, int width, int height);
     const Tip* tipOf(const Control& target) const;
+    // Removes the tip of target.
+    void detach(Control& target);
 
 private:
     std::map<int, Tip> tips_;

@@ -97,6 +97,16 @@ namespace {
 // ---------------------------------------------------------------------------
 // Item model: the cell store as Qt roles.
 
+// One QFont per face, size and boldness: building a font per painted cell is
+// what made repainting the grid slow.
+const QFont& GridFont(const GridCell& c) {
+    static std::map<std::tuple<std::string, int, bool>, QFont> fonts;
+    auto key = std::make_tuple(c.fontFace, c.fontSize, c.bold);
+    auto it = fonts.find(key);
+    if (it == fonts.end()) it = fonts.emplace(key, MakeQFont(c.fontFace, c.fontSize, c.bold, true)).first;
+    return it->second;
+}
+
 class GridItemModel : public QAbstractTableModel {
 public:
     GridItemModel(AdvancedGrid::Impl* impl, QObject* parent) : QAbstractTableModel(parent), impl_(impl) {}
@@ -153,16 +163,10 @@ public:
         return true;
     }
 
-    QFont font(const GridCell& c) const {
-        auto key = std::make_tuple(c.fontFace, c.fontSize, c.bold);
-        auto it = fonts_.find(key);
-        if (it == fonts_.end()) it = fonts_.emplace(key, MakeQFont(c.fontFace, c.fontSize, c.bold, true)).first;
-        return it->second;
-    }
+    QFont font(const GridCell& c) const { return GridFont(c); }
 
 private:
     AdvancedGrid::Impl* impl_;
-    mutable std::map<std::tuple<std::string, int, bool>, QFont> fonts_;
 };
 
 // ---------------------------------------------------------------------------
@@ -176,24 +180,34 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Cells are drawn straight from the store: background, text in the cell's
+    // font and colour (the selected-text colour on selected cells), and a dotted
+    // frame on the focus cell.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const bool focused = opt.state & QStyle::State_HasFocus;
-        if (impl && (opt.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
-            // Selected cells keep their background; only the text changes colour.
-            opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-            opt.palette.setColor(QPalette::Text, ToQColor(impl->grid->selectedTextColor()));
+        if (!impl) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
         }
-        const QWidget* w = opt.widget;
-        QStyle* style = w ? w->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
-        if (impl && focused) {
-            // The focus cell gets a dotted frame instead of the style's tinted one.
+        const GridCell* c = impl->grid->model().cell(index.row(), index.column());
+        if (!c) return;
+        const QRect r = option.rect;
+        painter->fillRect(r, ToQColor(c->backColor));
+        const bool selected = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        if (!c->text.empty()) {
+            int flags = Qt::AlignVCenter;
+            flags |= c->alignment == kGridAlignCentre ? Qt::AlignHCenter
+                     : c->alignment == kGridAlignRight ? Qt::AlignRight
+                                                       : Qt::AlignLeft;
+            if (c->wordWrap) flags |= Qt::TextWordWrap;
+            painter->setFont(GridFont(*c));
+            painter->setPen(ToQColor(selected ? impl->grid->selectedTextColor() : c->textColor));
+            painter->drawText(r.adjusted(2, 0, -2, 0), flags, QDisplay(c->text));
+        }
+        if (option.state & QStyle::State_HasFocus) {
             painter->save();
             painter->setPen(QPen(ToQColor(impl->grid->selectedTextColor()), 1, Qt::DotLine));
             painter->setBrush(Qt::NoBrush);
-            painter->drawRect(opt.rect.adjusted(0, 0, -1, -1));
+            painter->drawRect(r.adjusted(0, 0, -1, -1));
             painter->restore();
         }
     }

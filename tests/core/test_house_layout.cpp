@@ -255,3 +255,36 @@ TEST(Layout, CountsOutOfRangeAreRefusedAndLeaveTheHouse) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Layout, RebuildGivesEveryPairAFreshUnmarkedLabel) {
+    build(15, 6, 0);
+    auto& w = core::MainWin();
+    auto* first = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(1)));
+    ASSERT_NE(first, nullptr);
+    first->setBackColor(core::kPositiveMark);
+    first->setMousePointer(std::string("\x01\x02\x03\x04\x05", 5));
+    auto& tip = w.get<platform::BalloonTip>("气球提示框1");
+    tip.attach(*first, "Weight");
+    g.technicalCount = 6;
+    ASSERT_TRUE(core::BuildHouse());
+    qfdtest::settle();
+    EXPECT_EQ(roofLabelCount(), 15);
+    for (int m = 1; m <= 15; ++m) {
+        auto* l = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
+        ASSERT_NE(l, nullptr) << m;
+        EXPECT_EQ(l->backColor(), g.themeBackColour) << m;
+        EXPECT_EQ(l->mousePointer(), w.control("相关性标签O").mousePointer()) << m;
+        EXPECT_EQ(tip.tipOf(*l), nullptr) << m;
+        EXPECT_EQ(l->tag(), std::to_string(m + 99));
+    }
+    // A larger roof gets new labels for the new pairs.
+    g.technicalCount = 9;
+    ASSERT_TRUE(core::BuildHouse());
+    qfdtest::settle();
+    EXPECT_EQ(roofLabelCount(), 36);
+    EXPECT_EQ(platform::ControlFromRef(g.roofLabels(36))->tag(), "135");
+}
+
+} // namespace

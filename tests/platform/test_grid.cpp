@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -408,7 +409,8 @@ TEST_F(GridControl, ViewShowsTheStore) {
     QFont f = m->data(idx(1, 1), Qt::FontRole).value<QFont>();
     EXPECT_EQ(f.pixelSize(), 26);
     EXPECT_TRUE(f.bold());
-    EXPECT_EQ(f.family(), QStringLiteral("Arial"));
+    // "Arial" is drawn in the installed family it resolves to.
+    EXPECT_EQ(f.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
     auto align = [&](int r, int c) { return m->data(idx(r, c), Qt::TextAlignmentRole).toInt(); };
     EXPECT_EQ(align(1, 2), int(Qt::AlignHCenter | Qt::AlignVCenter));
     EXPECT_EQ(align(2, 1), int(Qt::AlignRight | Qt::AlignVCenter));
