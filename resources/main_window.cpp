@@ -93,7 +93,12 @@ void AddControls(std::vector<ControlDef>& c) {
     constexpr int rowEnd = boxLeft + 30 + 22;
     Add(c, "工具条1", Kind::ToolBar, 0, 0, kToolbarWidth, kToolbarHeight).props = {
         {"buttons", "|,新建,打开,保存,重复,撤销,|"}};
-    Add(c, "标签38", Kind::Label, captionLeft, 6, 108, 14).text = "自动保存（间隔：分钟）";
+    {
+        // A small face, so the caption fits the width the language switch gives it.
+        ControlDef& d = Add(c, "标签38", Kind::Label, captionLeft, 3, 108, 20);
+        d.text = "自动保存（间隔：分钟）";
+        d.props = {{"fontSize", "7"}};
+    }
     Add(c, "编辑框2", Kind::EditBox, boxLeft, 3, 30, 20);
     Add(c, "外形框12", Kind::ShapeBox, 0, kToolbarHeight, rowEnd, 1);
     Add(c, "外形框13", Kind::ShapeBox, rowEnd, 0, 1, kToolbarHeight);
