@@ -18,10 +18,7 @@ using core::g;
 
 const char* const kPresetItems[] = {"&A. 偏小", "&D. 默认", "&B. 偏大", "&M. 更大", "&H. 最大"};
 
-void choose(const std::string& item) {
-    core::MainWin().menuItem(item).action->trigger();
-    qfdtest::settle();
-}
+constexpr auto choose = &qfdtest::ChooseMenuItem;
 
 std::string storedFonts() {
     return platform::IniReadValue(qfdtest::programDir() + "/config.ini", "Settings", "Fonts");

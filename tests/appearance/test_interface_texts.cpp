@@ -17,10 +17,7 @@ namespace {
 
 using core::g;
 
-void choose(const std::string& item) {
-    core::MainWin().menuItem(item).action->trigger();
-    qfdtest::settle();
-}
+constexpr auto choose = &qfdtest::ChooseMenuItem;
 
 const platform::ControlDef* controlDef(const platform::WindowDef& def, const std::string& name) {
     for (const auto& c : def.controls)

@@ -19,10 +19,7 @@ namespace {
 using core::g;
 
 // Chooses a menu item as the user does; a disabled item does nothing.
-void choose(const std::string& item) {
-    core::MainWin().menuItem(item).action->trigger();
-    qfdtest::settle();
-}
+constexpr auto choose = &qfdtest::ChooseMenuItem;
 
 void toEnglish() { choose("&E. English"); }
 void toChinese() { choose("&C. 中文"); }

@@ -18,10 +18,7 @@ namespace {
 using core::g;
 using platform::Colour;
 
-void choose(const std::string& item) {
-    core::MainWin().menuItem(item).action->trigger();
-    qfdtest::settle();
-}
+constexpr auto choose = &qfdtest::ChooseMenuItem;
 
 std::string stored(const std::string& key) {
     return platform::IniReadValue(qfdtest::programDir() + "/config.ini", "Settings", key);

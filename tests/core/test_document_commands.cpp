@@ -54,12 +54,7 @@ void build(int c, int t, int o) {
     ASSERT_TRUE(core::BuildHouse());
 }
 
-void choose(const std::string& item) {
-    platform::Window& w = core::MainWin();
-    platform::EventArgs a;
-    platform::RaiseEvent(w, item, w.menuItem(item).ref(), platform::Event::Selected, a);
-    qfdtest::settle();
-}
+constexpr auto choose = &qfdtest::ChooseMenuItem;
 
 void raise(const std::string& control, platform::Event e) {
     platform::RaiseControlEvent(core::MainWin().control(control), e);

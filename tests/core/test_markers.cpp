@@ -42,12 +42,7 @@ void expectFrame(const char* const names[4], bool visible) {
         EXPECT_EQ(ctl(names[i]).visible(), visible) << names[i];
 }
 
-void chooseMenuItem(const std::string& name) {
-    platform::Window& w = core::MainWin();
-    platform::EventArgs args;
-    platform::RaiseEvent(w, name, w.menuItem(name).ref(), platform::Event::Selected, args);
-    qfdtest::settle();
-}
+constexpr auto chooseMenuItem = &qfdtest::ChooseMenuItem;
 
 void pressHeading(int n) {
     platform::EventArgs args;

@@ -51,12 +51,7 @@ void build(int c, int t, int o, int rowHeight = 19, int roofHeight = 150) {
     ASSERT_TRUE(core::BuildHouse());
 }
 
-void choose(const std::string& item) {
-    platform::Window& w = core::MainWin();
-    platform::EventArgs a;
-    platform::RaiseEvent(w, item, w.menuItem(item).ref(), platform::Event::Selected, a);
-    qfdtest::settle();
-}
+constexpr auto choose = &qfdtest::ChooseMenuItem;
 
 // Opens a file through File > Open as a user would (the house is not modified).
 void openViaMenu(const std::string& path) {

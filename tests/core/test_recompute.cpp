@@ -52,12 +52,7 @@ std::string text(int row, int col) {
     return grid().cellText(row, col);
 }
 
-void chooseMenuItem(const std::string& name) {
-    platform::Window& w = core::MainWin();
-    platform::EventArgs args;
-    platform::RaiseEvent(w, name, w.menuItem(name).ref(), platform::Event::Selected, args);
-    qfdtest::settle();
-}
+constexpr auto chooseMenuItem = &qfdtest::ChooseMenuItem;
 
 // Builds an empty house of the counts and writes the inputs that are given.
 void build(const House& h) {

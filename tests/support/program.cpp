@@ -1,6 +1,9 @@
 #include "tests/support/program.h"
 
 #include "core/bindings.h"
+#include "core/main_window.h"
+
+#include <QAction>
 #include "tests/support/test_env.h"
 
 #include <fstream>
@@ -29,6 +32,11 @@ void WriteSettings(const std::string& lines) {
         }
     }
     if (!line.empty()) out << line << "\r\n";
+}
+
+void ChooseMenuItem(const std::string& designName) {
+    core::MainWin().menuItem(designName).action->trigger();
+    settle();
 }
 
 } // namespace qfdtest

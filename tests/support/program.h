@@ -12,4 +12,7 @@ namespace qfdtest {
 platform::Window& StartProgram();
 // Writes [Settings] keys into config.ini in the program directory, one "key=value" each.
 void WriteSettings(const std::string& lines);
+// Chooses a menu item of the main window as a user does (its action is
+// triggered), then lets queued work run.
+void ChooseMenuItem(const std::string& designName);
 } // namespace qfdtest
