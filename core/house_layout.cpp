@@ -390,7 +390,6 @@ bool BuildHouse() {
     grid.setBackColor(cell(c + 9, t + 10 - o), kStrongColour);
     grid.setBackColor(cell(c + 10, t + 10 - o), kModerateColour);
     grid.setBackColor(cell(c + 11, t + 10 - o), kWeakColour);
-    grid.setReadOnly(range(c + 9, t + 10 - o, c + 11, t + 10 - o), true);
     grid.setGridBackColor(back);
 
     // Line charts beside the roof, and the description box in their place.
