@@ -2,6 +2,7 @@
 
 #include "core/document_commands.h"
 #include "core/frame.h"
+#include "core/headings.h"
 #include "core/markers.h"
 #include "core/startup.h"
 
@@ -11,5 +12,6 @@ void RegisterBindings() {
     RegisterFrameBindings();
     RegisterMarkerBindings();
     RegisterDocumentBindings();
+    RegisterHeadingBindings();
 }
 } // namespace core

@@ -26,11 +26,12 @@ int trunc(double v) { return static_cast<int>(v); }
 GridRange cell(int r, int c) { return GridRange{r, c, r, c}; }
 GridRange range(int r1, int c1, int r2, int c2) { return GridRange{r1, c1, r2, c2}; }
 
-int gridHeightFor(int roofCanvasHeight) {
+} // namespace
+
+int GridHeightFor(int roofCanvasHeight) {
     return platform::ScreenGetHeight() - roofCanvasHeight - platform::GetSystemMetrics(platform::SM_CYCAPTION) -
            platform::GetSystemMetrics(platform::SM_CYFRAME) - MainWin().statusBar("状态条1").height() - 15;
 }
-} // namespace
 
 HouseLayout CurrentLayout() { return HouseLayout{g.customerCount, g.technicalCount, g.singleCompetitor}; }
 
@@ -166,7 +167,7 @@ bool BuildHouse() {
 
     platform::DrawPanel& roof = w.drawPanel("画板1");
     roof.setHeight(g.roofHeight);
-    grid.setHeight(gridHeightFor(roof.height()));
+    grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
     g.maxRowHeight = grid.height() / grid.rowCount();
 

@@ -47,6 +47,9 @@ constexpr unsigned kNegativeMark = 0x0060C0;
 // house unchanged) counts outside customers 3-15, technicals 3-20, mode 0-1.
 bool BuildHouse();
 
+// The grid's height under a roof canvas of the given height: what the screen
+// leaves after the roof, the window's caption and frame and the status bar.
+int GridHeightFor(int roofCanvasHeight);
 // Places the marking-mode rows beside the roof (swatches, captions, boxes).
 void PlaceMarkingModeRows();
 // Draws the roof lattice on the roof canvas with its pen.

@@ -1,5 +1,6 @@
 #include "core/program.h"
 
+#include "analysis/bindings.h"
 #include "appearance/bindings.h"
 #include "core/bindings.h"
 #include "core/globals.h"
@@ -22,6 +23,7 @@ void RegisterAllBindings() {
     done = true;
     RegisterBindings();
     editing::RegisterBindings();
+    analysis::RegisterBindings();
     appearance::RegisterBindings();
 }
 

@@ -105,8 +105,7 @@ void MainWindowCreated() {
     const int sw = platform::ScreenGetWidth(), sh = platform::ScreenGetHeight();
     w.move(0, 0, sw, sh);
     grid.setWidth(sw - platform::GetSystemMetrics(platform::SM_CXFRAME) - grid.left());
-    grid.setHeight(sh - roof.height() - platform::GetSystemMetrics(platform::SM_CYCAPTION) -
-                   platform::GetSystemMetrics(platform::SM_CYFRAME) - w.statusBar("状态条1").height() - 15);
+    grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
     w.control("外形框9").setWidth(sw - 1);
 

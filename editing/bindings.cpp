@@ -1,11 +1,19 @@
 #include "editing/bindings.h"
 
 #include "editing/cell_editing.h"
+#include "editing/description.h"
+#include "editing/heights.h"
+#include "editing/row_commands.h"
+#include "editing/roof.h"
 #include "editing/undo_redo.h"
 
 namespace editing {
 void RegisterBindings() {
     RegisterCellEditingBindings();
     RegisterUndoBindings();
+    RegisterHeightBindings();
+    RegisterDescriptionBindings();
+    RegisterRowCommandBindings();
+    RegisterRoofBindings();
 }
 } // namespace editing

@@ -105,7 +105,30 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         Control* c = controlOfWidget(o);
-        if (!c) return false;
+        Window* win = nullptr;
+        if (!c) {
+            // The client area of a window raises the window's own mouse events.
+            QVariant wid = o->property("qfdWindow");
+            QVariant cid = o->property("qfdControl");
+            if (!wid.isValid() || !cid.isValid() || cid.toInt() != 0) return false;
+            win = WindowFromRef(ControlRef{wid.toInt(), 0});
+            if (!win || o != win->client()) return false;
+            if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease &&
+                e->type() != QEvent::MouseButtonDblClick && e->type() != QEvent::MouseMove)
+                return false;
+        }
+        // A mouse event that a child widget ignored travels on to its parents;
+        // as on Windows, only the control under the pointer raises it.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+            e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseMove) {
+            auto* w = qobject_cast<QWidget*>(o);
+            QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            if (w && w->childAt(p) && w->childAt(p)->property("qfdControl").isValid()) return false;
+        }
+        auto raise = [&](Event ev, EventArgs& args) {
+            if (c) RaiseControlEvent(*c, ev, args);
+            else RaiseEvent(*win, "", win->ref(), ev, args);
+        };
         EventArgs a;
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
@@ -113,8 +136,8 @@ public:
             a.x = static_cast<int>(me->position().x());
             a.y = static_cast<int>(me->position().y());
             a.keyState = keyStateOf(me->modifiers());
-            if (me->button() == Qt::LeftButton) RaiseControlEvent(*c, Event::LeftButtonDown, a);
-            else if (me->button() == Qt::RightButton) RaiseControlEvent(*c, Event::RightButtonDown, a);
+            if (me->button() == Qt::LeftButton) raise(Event::LeftButtonDown, a);
+            else if (me->button() == Qt::RightButton) raise(Event::RightButtonDown, a);
             return false;
         }
         case QEvent::MouseButtonRelease: {
@@ -122,8 +145,8 @@ public:
             a.x = static_cast<int>(me->position().x());
             a.y = static_cast<int>(me->position().y());
             a.keyState = keyStateOf(me->modifiers());
-            if (me->button() == Qt::LeftButton) RaiseControlEvent(*c, Event::LeftButtonUp, a);
-            else if (me->button() == Qt::RightButton) RaiseControlEvent(*c, Event::RightButtonUp, a);
+            if (me->button() == Qt::LeftButton) raise(Event::LeftButtonUp, a);
+            else if (me->button() == Qt::RightButton) raise(Event::RightButtonUp, a);
             return false;
         }
         case QEvent::MouseButtonDblClick: {
@@ -131,7 +154,7 @@ public:
             a.x = static_cast<int>(me->position().x());
             a.y = static_cast<int>(me->position().y());
             a.keyState = keyStateOf(me->modifiers());
-            if (me->button() == Qt::LeftButton) RaiseControlEvent(*c, Event::DoubleClicked, a);
+            if (me->button() == Qt::LeftButton) raise(Event::DoubleClicked, a);
             return false;
         }
         case QEvent::MouseMove: {
@@ -139,24 +162,24 @@ public:
             a.x = static_cast<int>(me->position().x());
             a.y = static_cast<int>(me->position().y());
             a.keyState = keyStateOf(me->modifiers());
-            RaiseControlEvent(*c, Event::MouseMoved, a);
+            raise(Event::MouseMoved, a);
             return false;
         }
         case QEvent::FocusIn:
-            RaiseControlEvent(*c, Event::GotFocus, a);
+            raise(Event::GotFocus, a);
             return false;
         case QEvent::FocusOut:
-            RaiseControlEvent(*c, Event::LostFocus, a);
+            raise(Event::LostFocus, a);
             return false;
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
             a.keyCode = virtualKeyOf(ke->key());
             a.keyState = keyStateOf(ke->modifiers());
-            RaiseControlEvent(*c, Event::KeyDown, a);
+            raise(Event::KeyDown, a);
             if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) {
                 EventArgs ca;
                 ca.keyCode = ke->text().at(0).unicode();
-                RaiseControlEvent(*c, Event::CharInput, ca);
+                raise(Event::CharInput, ca);
             }
             return false;
         }
@@ -434,6 +457,9 @@ Window::Window(const WindowDef& def, int instanceId, Window* parent) : def_(def)
     client_ = new QWidget(ww);
     ww->client = client_;
     client_->setAutoFillBackground(true);
+    client_->setProperty("qfdWindow", instanceId);
+    client_->setProperty("qfdControl", 0);
+    client_->installEventFilter(bridge());
     caption_ = def.caption;
     ww->setWindowTitle(Q(caption_));
     for (auto& [k, v] : def.props) {

@@ -1,0 +1,115 @@
+#include "analysis/chart_zoom.h"
+
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "platform/chart.h"
+#include "platform/controls.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+
+namespace analysis {
+
+namespace {
+
+using core::g;
+
+int roundedFontSize(double factor) { return static_cast<int>(platform::MathRound(g.fontSize * factor, 0)); }
+int trunc(double v) { return static_cast<int>(v); }
+
+platform::LineChart& chart(const char* name) { return core::MainWin().get<platform::LineChart>(name); }
+
+// Width of a chart in the normal layout: from the roof canvas's right edge to
+// the grid's last column.
+int normalChartWidth() {
+    platform::Window& w = core::MainWin();
+    const platform::Control& roof = w.control("画板1");
+    return g.columnUnit * core::Grid().columnCount() - roof.left() - roof.width();
+}
+
+void setLook(platform::LineChart& ch, bool zoomed) {
+    if (zoomed) {
+        ch.raiseToTop();
+        ch.setDrawBorder(true);
+        ch.setBorderColor(g.themeLineColour);
+        ch.setTitleFontSize(roundedFontSize(1.8));
+        ch.setAxisFontSize(roundedFontSize(1.5));
+    } else {
+        ch.lowerToBottom();
+        ch.setDrawBorder(false);
+        ch.setTitleFontSize(roundedFontSize(0.85));
+        ch.setAxisFontSize(roundedFontSize(0.7));
+    }
+}
+
+void zoomIn() {
+    platform::LineChart& first = chart("曲线图控件1");
+    platform::LineChart& second = chart("曲线图控件2");
+    const int sw = platform::ScreenGetWidth(), sh = platform::ScreenGetHeight();
+    setLook(first, true);
+    first.setWidth(trunc(normalChartWidth() * 3.5));
+    first.setHeight(trunc(g.chartHeight * 3.5));
+    first.setLeft(trunc((sw - first.width()) / 2.0));
+    int top = trunc(sh / 2.0 - first.height());
+    // The zoom state is read from this top, so the zoomed place never has top 0.
+    if (top == 0) top = 1;
+    first.setTop(top);
+    setLook(second, true);
+    second.setLeft(first.left());
+    second.setTop(trunc(sh / 2.0));
+    second.setWidth(first.width());
+    second.setHeight(first.height());
+}
+
+void zoomOut() {
+    platform::LineChart& first = chart("曲线图控件1");
+    platform::LineChart& second = chart("曲线图控件2");
+    const platform::Control& roof = core::MainWin().control("画板1");
+    setLook(first, false);
+    first.setLeft(roof.left() + roof.width());
+    first.setTop(0);
+    first.setWidth(normalChartWidth());
+    first.setHeight(g.chartHeight);
+    setLook(second, false);
+    second.setLeft(first.left());
+    second.setTop(trunc(roof.height() / 2.0));
+    second.setWidth(first.width());
+    second.setHeight(g.chartHeight);
+}
+
+} // namespace
+
+void ToggleChartZoom(bool letsEventsRun) {
+    platform::Window& w = core::MainWin();
+    w.setDisabled(true);
+    if (letsEventsRun) platform::AppProcessEvents();
+    if (!core::ChartsZoomed()) zoomIn();
+    else zoomOut();
+    if (letsEventsRun) {
+        platform::AppWaitProcessingEvents(100);
+        platform::AppProcessEvents();
+    }
+    w.setDisabled(false);
+}
+
+void ShowChartZoomTip(platform::Control& target) {
+    const bool zoomed = core::ChartsZoomed();
+    const char* text = core::IsEnglish() ? (zoomed ? "double click to zoom out..." : "double click to zoom in...")
+                                         : (zoomed ? "双击缩小..." : "双击放大...");
+    core::MainWin().get<platform::BalloonTip>("气球提示框1").attach(target, text, -1);
+}
+
+void ToggleChartDisplay() {
+    platform::Window& w = core::MainWin();
+    platform::MenuItem& item = w.menuItem("&C. 显示图表");
+    const bool show = !item.checked();
+    item.setChecked(show);
+    if (show) {
+        w.menuItem("&T. 显示项目说明").setChecked(false);
+        w.control("编辑框3").setVisible(false);
+    }
+    chart("曲线图控件1").setVisible(show);
+    chart("曲线图控件2").setVisible(show);
+}
+
+} // namespace analysis

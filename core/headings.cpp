@@ -1,0 +1,145 @@
+#include "core/headings.h"
+
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "core/markers.h"
+#include "editing/cell_editing.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace core {
+
+namespace {
+
+constexpr platform::Colour kPlainHeadingBack = 0xFFFFFF;
+
+platform::BalloonTip& Tips() { return MainWin().get<platform::BalloonTip>("气球提示框1"); }
+
+// The label of a competitor heading (22 to 24) also names its evaluation row.
+int CompetitorNameRow(int n) { return CurrentLayout().c + n - 13; }
+
+platform::CheckedArray<std::string>& CaptionParts(const std::string& labelName) {
+    return labelName == "透明标签4" ? g.technicalCaptionParts : g.customerCaptionParts;
+}
+
+} // namespace
+
+int HeadingColumn(int n) {
+    if (n <= 21) return n + 5;
+    return CurrentLayout().t + n - 15;
+}
+
+void ShowHeadingEditPopup(int n) {
+    platform::MenuShowPopup(MainWin(), "&E. 编辑", platform::MouseGetX(), platform::MouseGetY());
+    // The chosen command runs after this handler, so it finds the focus here.
+    Grid().setFocusCell(1, HeadingColumn(n));
+}
+
+void ShowHeadingTip(int n) {
+    platform::Label& label = HeadingLabel(n);
+    std::string text = label.caption();
+    if (text.empty()) text = IsEnglish() ? "double click and type..." : "双击输入...";
+    Tips().attach(label, text, -1);
+}
+
+void ShowHeadingCaptionTip(int n) {
+    platform::Label& label = HeadingLabel(n);
+    if (n == 1 && label.caption().empty()) return;
+    Tips().attach(label, label.caption(), -1);
+}
+
+void ShowEvaluationTitleTip(int n) {
+    std::string text = HeadingLabel(30).caption();
+    if (IsEnglish()) text += " ";
+    text += HeadingLabel(31).caption();
+    Tips().attach(HeadingLabel(n), text, -1);
+}
+
+void RenameHeadingLabel(int n) {
+    platform::Label& label = HeadingLabel(n);
+    // Hidden headings (beyond the requirement count, the own company with one
+    // competitor) stand over no column of theirs.
+    if (!label.visible()) return;
+    platform::AdvancedGrid& grid = Grid();
+    const int col = HeadingColumn(n);
+    const std::string old = label.caption();
+
+    label.setBackColor(g.themeBackColour);
+    editing::CaptureCellBeforeEdit();
+    std::optional<std::string> typed = platform::InputBoxShow("", "请输入（Please input）：", old, MessageOwner());
+    if (typed) {
+        label.setCaption(*typed);
+        grid.setCellText(1, col, *typed);
+        if (n <= 21) {
+            // Its lists hold the old names.
+            if (platform::Window* all = platform::FindWindow("AllCorrelationsWindow")) platform::WindowDestroy(all);
+        }
+        if (label.caption() != old && !IsModified()) {
+            MarkModified();
+            SetSaveEnabled(true);
+            ClearTopBottomMarks();
+        }
+    }
+    label.setBackColor(kPlainHeadingBack);
+    if (n >= 22) grid.setCellText(CompetitorNameRow(n), 0, grid.cellText(1, col));
+}
+
+void RenameCornerCaption(const std::string& labelName) {
+    platform::Label& label = MainWin().label(labelName);
+    const std::string old = label.caption();
+    const bool en = IsEnglish();
+    std::optional<std::string> typed = platform::InputBoxShow(
+        en ? "Tips: one single space for newline, two lines maximum" : "提示：单个空格强制换行，最多支持两行",
+        en ? "Please input:" : "请输入：", platform::TextReplace(old, "\r\n", " "), MessageOwner());
+    if (typed) {
+        label.setVisible(false);
+        if (platform::TextFind(*typed, " ") == -1) {
+            label.setCaption(*typed);
+        } else {
+            // Two lines at most: further pieces are dropped; a missing second
+            // piece (a lone space, or one at the very end) leaves the second line empty.
+            std::vector<std::string> pieces = platform::TextSplit(*typed, " ");
+            platform::CheckedArray<std::string>& parts = CaptionParts(labelName);
+            parts.redim(std::max<int>(2, static_cast<int>(pieces.size())));
+            for (std::size_t i = 0; i < pieces.size(); ++i) parts(static_cast<int>(i) + 1) = pieces[i];
+            label.setCaption(parts(1) + "\r\n" + parts(2));
+        }
+        if (label.caption() != old) MarkModified();
+        SetSaveEnabled(true);
+    }
+    label.setVisible(true);
+}
+
+void ShowCornerCaptionTip(const std::string& labelName) {
+    Tips().attach(MainWin().label(labelName), IsEnglish() ? "double click to modify..." : "双击可修改...", -1);
+}
+
+void RegisterHeadingBindings() {
+    using platform::Bind;
+    using platform::Event;
+    using platform::EventArgs;
+    for (int n = 2; n <= 24; ++n) {
+        const std::string name = "标签" + std::to_string(n);
+        Bind("MainWindow", name, Event::RightButtonDown, [n](EventArgs&) { ShowHeadingEditPopup(n); });
+        Bind("MainWindow", name, Event::MouseMoved, [n](EventArgs&) { ShowHeadingTip(n); });
+        Bind("MainWindow", name, Event::DoubleClicked, [n](EventArgs&) { RenameHeadingLabel(n); });
+    }
+    for (int n : {1, 25, 26, 27, 28, 29})
+        Bind("MainWindow", "标签" + std::to_string(n), Event::MouseMoved, [n](EventArgs&) { ShowHeadingCaptionTip(n); });
+    for (int n : {30, 31})
+        Bind("MainWindow", "标签" + std::to_string(n), Event::MouseMoved, [n](EventArgs&) { ShowEvaluationTitleTip(n); });
+    for (const char* name : {"透明标签4", "透明标签5"}) {
+        const std::string label = name;
+        Bind("MainWindow", label, Event::DoubleClicked, [label](EventArgs&) { RenameCornerCaption(label); });
+        Bind("MainWindow", label, Event::MouseMoved, [label](EventArgs&) { ShowCornerCaptionTip(label); });
+    }
+}
+
+} // namespace core

@@ -1,0 +1,148 @@
+#include "core/height_layout.h"
+
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "core/markers.h"
+#include "core/startup.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+int trunc(double v) { return static_cast<int>(v); }
+
+// The start window's range and current-height captions follow the new heights.
+void updateStartWindowTexts() {
+    platform::Window* s = platform::FindWindow("StartWindow");
+    if (!s) return;
+    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find("编辑框3"));
+    auto* countBox = dynamic_cast<platform::EditBox*>(s->find("编辑框1"));
+    if (auto* l7 = dynamic_cast<platform::Label*>(s->find("标签7")); l7 && roofBox && countBox) {
+        double n = std::floor((MainWin().clientHeight() - platform::ValueToNumber(roofBox->content())) /
+                              (platform::ValueToNumber(countBox->content()) + 13));
+        l7->setCaption(RowHeightRangeCaption(platform::TruncateToInt(n)));
+    }
+    if (auto* l6 = dynamic_cast<platform::Label*>(s->find("标签6"))) {
+        const std::string roof = platform::ValueToText(g.roofHeight), row = platform::ValueToText(g.rowHeight);
+        l6->setCaption(IsChinese() ? "当前屋顶高度：" + roof + "\r\n当前行高：" + row
+                                   : "Current Roof Height: " + roof + "\r\nCurrent Row Height: " + row);
+    }
+}
+
+} // namespace
+
+void ApplyRowAndRoofHeight() {
+    platform::Window& w = MainWin();
+    platform::AdvancedGrid& grid = Grid();
+    const int c = g.customerCount, t = g.technicalCount, u = g.columnUnit;
+
+    HideSelectionMarkers();
+
+    // Roof canvas and grid heights.
+    platform::DrawPanel& roof = w.drawPanel("画板1");
+    roof.setHeight(g.roofHeight);
+    grid.setHeight(GridHeightFor(roof.height()));
+    grid.setTop(roof.height());
+    g.maxRowHeight = grid.height() / grid.rowCount();
+    const int gl = grid.left(), y0 = grid.top();
+
+    for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, g.rowHeight);
+    platform::AppProcessEvents();
+
+    // Corner canvas; its captions stay hidden until everything has moved.
+    platform::DrawPanel& corner = w.drawPanel("画板2");
+    corner.setTop(y0 + g.rowHeight + 1);
+    corner.setHeight(6 * g.rowHeight - 2);
+    corner.clear();
+    DrawCornerDiagonals();
+    platform::Control& c4 = w.control("透明标签4");
+    platform::Control& c5 = w.control("透明标签5");
+    platform::Control& c6 = w.control("透明标签6");
+    for (platform::Control* cap : {&c4, &c5, &c6}) cap->setVisible(false);
+    platform::AppProcessEvents();
+    {
+        double H = corner.height();
+        c4.setTop(1);
+        c5.setTop(trunc(H - c5.height() - 1));
+        c6.setTop(trunc(0.6 * H + 1));
+    }
+
+    // Roof frame lines, marking-mode rows and grid border lines.
+    w.control("外形框10").setHeight(roof.height());
+    w.control("外形框11").setHeight(roof.height());
+    w.control("外形框11").setLeft(grid.width());
+    PlaceMarkingModeRows();
+    {
+        auto& b14 = w.shape("外形框14");
+        b14.setLeft(gl);
+        b14.setTop(y0);
+        b14.setWidth(35 * u);
+        auto& b15 = w.shape("外形框15");
+        b15.setLeft(gl);
+        b15.setTop(y0);
+        b15.setHeight(28 * g.rowHeight);
+    }
+
+    for (int n = 1; n <= 29; ++n) {
+        platform::Label& hl = HeadingLabel(n);
+        hl.setTop(y0 + g.rowHeight + 1);
+        hl.setHeight(6 * g.rowHeight - 1);
+    }
+
+    // chartHeight follows the roof even while zoomed, so un-zooming uses it.
+    g.chartHeight = roof.height() / 2;
+    if (!ChartsZoomed()) {
+        platform::Control& chart1 = w.control("曲线图控件1");
+        platform::Control& chart2 = w.control("曲线图控件2");
+        chart1.setTop(0);
+        chart1.setHeight(roof.height() / 2);
+        chart2.setTop(roof.height() / 2);
+        chart2.setHeight(roof.height() / 2);
+    }
+
+    // Roof lattice and labels; every label keeps its colour, and so its mark.
+    roof.clear();
+    platform::AppProcessEvents();
+    DrawRoofLattice();
+    const int labelled = g.roofTechnicalCount == t ? t : 0; // labels exist for this t only
+    int slot = 0;
+    for (int d = 1; d <= labelled - 1; ++d) {
+        for (int a = 1; a <= labelled - d; ++a) {
+            ++slot;
+            platform::Control* label = platform::ControlFromRef(g.roofLabels(slot));
+            if (!label) continue;
+            label->setTag(std::to_string(slot + 99));
+            label->setVisible(false);
+            PlaceRoofLabel(slot, a, d);
+            label->setVisible(true);
+            platform::AppProcessEvents();
+        }
+    }
+
+    // Labels 30 and 31 take three rows in both competitor modes here.
+    {
+        auto& l30 = HeadingLabel(30);
+        auto& l31 = HeadingLabel(31);
+        int top = y0 + grid.rowHeight(0) * (c + 9) + 2;
+        l30.setTop(top);
+        l31.setTop(top);
+        l30.setLeft(gl + (t + 8) * u);
+        l31.setLeft(trunc(gl + (t + 8.5) * u - 1));
+        l30.setHeight(3 * g.rowHeight - 2);
+        l31.setHeight(3 * g.rowHeight - 2);
+    }
+
+    for (platform::Control* cap : {&c4, &c5, &c6}) cap->setVisible(true);
+    platform::AppProcessEvents();
+
+    updateStartWindowTexts();
+}
+
+} // namespace core

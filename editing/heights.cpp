@@ -1,0 +1,95 @@
+#include "editing/heights.h"
+
+#include "core/globals.h"
+#include "core/height_layout.h"
+#include "core/main_window.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace editing {
+
+using core::g;
+
+namespace {
+
+constexpr double kTolerance = 1e-7;
+// Neither height may reach 0: the layout has no meaning for it.
+constexpr int kMinHeight = 1;
+
+std::string messageCaption() { return core::IsChinese() ? "信息：" : "Message:"; }
+
+// Asks for a value in [low, high]; the accepted value truncated, or nullopt when
+// cancelled or refused (a refusal shows the range line).
+std::optional<int> askHeight(const std::string& rangeLine, const std::string& currentLine, int low, int high) {
+    platform::Window* owner = core::MessageOwner();
+    std::optional<std::string> typed =
+        platform::InputBoxShow(rangeLine + "\r\n" + currentLine, "请输入（Please input）：", "", owner);
+    if (!typed) return std::nullopt;
+    double v = platform::ValueToNumber(*typed);
+    if (v >= low - kTolerance && v <= high + kTolerance) {
+        // A value within the tolerance below low would truncate to low - 1.
+        return std::clamp(platform::TruncateToInt(v), low, std::max(low, high));
+    }
+    platform::MessageBoxShow(rangeLine, 64, messageCaption(), owner);
+    return std::nullopt;
+}
+
+void setRowHeight(int v) {
+    g.rowHeight = std::max(kMinHeight, v);
+    core::ApplyRowAndRoofHeight();
+}
+
+void setRoofHeight(int v) {
+    g.roofHeight = std::max(kMinHeight, v);
+    core::ApplyRowAndRoofHeight();
+}
+
+} // namespace
+
+int RowHeightLimit() {
+    const int rowsBelow = g.customerCount + (g.singleCompetitor == 1 ? 12 : 13);
+    const int room = core::MainWin().clientHeight() - core::MainWin().drawPanel("画板1").height();
+    return static_cast<int>(std::floor(static_cast<double>(room) / rowsBelow));
+}
+
+void IncreaseRowHeight() { setRowHeight(g.rowHeight + 1); }
+void DecreaseRowHeight() { setRowHeight(g.rowHeight - 1); }
+void IncreaseRoofHeight() { setRoofHeight(g.roofHeight + 10); }
+void DecreaseRoofHeight() { setRoofHeight(g.roofHeight - 10); }
+
+void CustomRowHeight() {
+    g.maxRowHeight = RowHeightLimit();
+    const bool zh = core::IsChinese();
+    const std::string max = platform::ValueToText(g.maxRowHeight);
+    const std::string range = zh ? "请输入[15-" + max + "]之间的整数。" : "Please enter the number [15-" + max + "].";
+    const std::string current = (zh ? "当前行高：" : "Current row height: ") + platform::ValueToText(g.rowHeight);
+    if (std::optional<int> v = askHeight(range, current, 15, g.maxRowHeight)) setRowHeight(*v);
+}
+
+void CustomRoofHeight() {
+    g.maxRowHeight = RowHeightLimit();
+    const bool zh = core::IsChinese();
+    const std::string range = zh ? "请输入[100-250]之间的整数。" : "Please enter the number [100-250].";
+    const std::string current = (zh ? "当前屋顶高度：" : "Current roof height: ") + platform::ValueToText(g.roofHeight);
+    if (std::optional<int> v = askHeight(range, current, 100, 250)) setRoofHeight(*v);
+}
+
+void RegisterHeightBindings() {
+    using platform::Bind;
+    using platform::Event;
+    Bind("MainWindow", "&A. 增加行高", Event::Selected, [](platform::EventArgs&) { IncreaseRowHeight(); });
+    Bind("MainWindow", "&B. 减少行高", Event::Selected, [](platform::EventArgs&) { DecreaseRowHeight(); });
+    Bind("MainWindow", "&D. 自定义2", Event::Selected, [](platform::EventArgs&) { CustomRowHeight(); });
+    Bind("MainWindow", "&A. 增加高度", Event::Selected, [](platform::EventArgs&) { IncreaseRoofHeight(); });
+    Bind("MainWindow", "&B. 减少高度", Event::Selected, [](platform::EventArgs&) { DecreaseRoofHeight(); });
+    Bind("MainWindow", "&D. 自定义1", Event::Selected, [](platform::EventArgs&) { CustomRoofHeight(); });
+}
+
+} // namespace editing

@@ -1,0 +1,171 @@
+// The project description: showing it over the charts, hiding it, what it
+// shows (typed text, the opened document's description, the template), and
+// typing into it marking the document modified.
+#include "core/globals.h"
+#include "core/main_window.h"
+#include "core/qfd_file.h"
+#include "editing/description.h"
+#include "platform/controls.h"
+#include "platform/ini_file.h"
+#include "platform/runtime.h"
+#include "tests/support/program.h"
+#include "tests/support/test_env.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using core::g;
+
+constexpr const char* kEnglishTemplate =
+    "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:";
+constexpr const char* kChineseTemplate = "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：";
+
+class Description : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
+        qfdtest::WriteSettings("Lan=EN\nUpdate=202419");
+        w = &qfdtest::StartProgram();
+        box = &w->editBox("编辑框3");
+    }
+    void useEnglish(bool english) {
+        w->menuItem("&E. English").setChecked(english);
+        w->menuItem("&C. 中文").setChecked(!english);
+    }
+    void toggle() { qfdtest::ChooseMenuItem("&T. 显示项目说明"); }
+    bool shown() const { return w->menuItem("&T. 显示项目说明").checked(); }
+    // Types as the user does: key presses on the box's widget.
+    void typeIntoBox(const char* keys) {
+        QTest::keyClicks(box->widget(), keys);
+        qfdtest::settle();
+    }
+    std::string openedDocument(const std::string& escapedDescription) {
+        std::string path = qfdtest::programDir() + "/opened.qfd";
+        EXPECT_TRUE(platform::IniWriteValue(path, core::kQfdTitleSection, "Content", escapedDescription));
+        g.openedPath = path;
+        return path;
+    }
+    bool saveEnabled() const { return (w->toolBar("工具条1").state(3) & 4) == 0; }
+
+    platform::Window* w = nullptr;
+    platform::EditBox* box = nullptr;
+};
+
+TEST_F(Description, ShowingHidesTheChartsAndPlacesTheBoxOverThem) {
+    auto& chart1 = w->control("曲线图控件1");
+    auto& chart2 = w->control("曲线图控件2");
+    ASSERT_TRUE(w->menuItem("&C. 显示图表").checked());
+
+    toggle();
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(box->visible());
+    EXPECT_FALSE(chart1.visible());
+    EXPECT_FALSE(chart2.visible());
+    EXPECT_FALSE(w->menuItem("&C. 显示图表").checked());
+    EXPECT_EQ(box->left(), chart1.left() + 2);
+    EXPECT_EQ(box->top(), chart1.top() + 2);
+    EXPECT_EQ(box->width(), chart1.width() - 3);
+    EXPECT_EQ(box->height(), chart1.height() + chart2.height() - 3);
+
+    // Hiding leaves the charts hidden until the chart item brings them back.
+    toggle();
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(box->visible());
+    EXPECT_FALSE(chart1.visible());
+    EXPECT_FALSE(chart2.visible());
+    EXPECT_FALSE(w->menuItem("&C. 显示图表").checked());
+}
+
+TEST_F(Description, WithoutADocumentTheTemplateOfTheLanguage) {
+    struct Case {
+        bool english;
+        std::string before;
+        const char* text;
+        const char* face;
+    };
+    const Case cases[] = {
+        {true, "", kEnglishTemplate, "Arial"},
+        {false, "", kChineseTemplate, "宋体"},
+        {true, kChineseTemplate, kEnglishTemplate, "Arial"}, // the other language's template
+        {false, kEnglishTemplate, kChineseTemplate, "宋体"},
+    };
+    g.openedPath.clear();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        useEnglish(k.english);
+        box->setContent(k.before);
+        box->setFontFace(k.english ? "宋体" : "Arial");
+        toggle();
+        ASSERT_TRUE(shown());
+        EXPECT_EQ(box->content(), k.text);
+        EXPECT_EQ(box->font().face, k.face);
+        toggle();
+    }
+}
+
+TEST_F(Description, TheOpenedDocumentsDescriptionWithItsLineBreaks) {
+    openedDocument("Two#hhfwords");
+    box->setContent("");
+    toggle();
+    EXPECT_EQ(box->content(), "Two\r\nwords");
+    toggle();
+
+    // A template in the box is replaced by the stored description as well.
+    box->setContent(kEnglishTemplate);
+    toggle();
+    EXPECT_EQ(box->content(), "Two\r\nwords");
+    toggle();
+
+    // A file without the key gives the template.
+    std::string path = qfdtest::programDir() + "/bare.qfd";
+    ASSERT_TRUE(platform::IniWriteValue(path, core::kQfdCountsSection, "x", "1"));
+    g.openedPath = path;
+    box->setContent("");
+    toggle();
+    EXPECT_EQ(box->content(), kEnglishTemplate);
+}
+
+TEST_F(Description, TypedTextSurvivesHidingAndShowingAgain) {
+    openedDocument("Stored#hhftext");
+    box->setContent("");
+    toggle();
+    ASSERT_EQ(box->content(), "Stored\r\ntext");
+    box->setContent("");
+    typeIntoBox("My notes");
+    ASSERT_EQ(box->content(), "My notes");
+    ASSERT_TRUE(core::IsModified());
+
+    toggle();
+    toggle();
+    EXPECT_EQ(box->content(), "My notes");
+    EXPECT_TRUE(core::IsModified());
+}
+
+TEST_F(Description, TypingAppendsTheModifiedMarkOnceAndEnablesSave) {
+    std::string caption = w->caption();
+    if (!caption.empty() && caption.back() == '*') caption.pop_back();
+    w->setCaption(caption);
+    core::SetSaveEnabled(false);
+    toggle();
+
+    typeIntoBox("ab");
+    EXPECT_EQ(w->caption(), caption + "*");
+    EXPECT_TRUE(saveEnabled());
+    typeIntoBox("c");
+    EXPECT_EQ(w->caption(), caption + "*");
+
+    // Text written from code is no typing.
+    w->setCaption(caption);
+    core::SetSaveEnabled(false);
+    box->setContent("from code");
+    qfdtest::settle();
+    EXPECT_EQ(w->caption(), caption);
+    EXPECT_FALSE(saveEnabled());
+}
+
+} // namespace
