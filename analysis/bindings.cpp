@@ -1,6 +1,8 @@
 #include "analysis/bindings.h"
 
 #include "analysis/chart_zoom.h"
+#include "analysis/compare.h"
+#include "analysis/snapshot.h"
 #include "analysis/top_bottom.h"
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -19,5 +21,8 @@ void RegisterBindings() {
             if (platform::Control* c = platform::ControlFromRef(a.source)) ShowChartZoomTip(*c);
         });
     Bind("MainWindow", "&C. 显示图表", Event::Selected, [](EventArgs&) { ToggleChartDisplay(); });
+    Bind("MainWindow", "&W. 截取窗口", Event::Selected, [](EventArgs&) { SnapshotWindow(); });
+    Bind("MainWindow", "&Q. 截取QFD", Event::Selected, [](EventArgs&) { SnapshotQfd(); });
+    RegisterCompareBindings();
 }
 } // namespace analysis

@@ -97,7 +97,7 @@ void CloseStaleComparison() {
     platform::Window* w = platform::FindWindow("CompareWindow");
     if (!w)
         return;
-    g.compareScores = ScoreSet{};
+    // The window's destruction zeroes compareScores.
     platform::WindowDestroy(w);
 }
 

@@ -39,7 +39,7 @@ struct CellPos {
     friend bool operator==(const CellPos&, const CellPos&) = default;
 };
 
-// Closes a loaded comparison window (its scores are zeroed first).
+// Closes a loaded comparison window (its destruction zeroes compareScores).
 void CloseStaleComparison();
 // Copies the competitor names between the heading labels 22-24 and the name
 // cells of the technical-evaluation rows, in the direction competitorNamesFromLabels gives.

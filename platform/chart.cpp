@@ -248,6 +248,10 @@ void LineChart::renderSeries() {
 // ---- bar chart ------------------------------------------------------------------
 
 BarChart::BarChart(Window& w, const ControlDef& def, int id) : ChartControl(w, def, id, 1, true) {
+    // The definition's props may set threeD, showDataLabels and divisions.
+    readBool(def, "threeD", threeD_);
+    readBool(def, "showDataLabels", showDataLabels_);
+    if (const std::string* v = findProp(def, "divisions")) divisions_ = std::max(1, std::atoi(v->c_str()));
     bars_ = new QBarSeries(qchart());
     qchart()->addSeries(bars_);
     bars_->attachAxis(categoryAxis());
@@ -260,6 +264,24 @@ void BarChart::setSeriesName(const std::string& v) {
     scheduleRender();
 }
 
+Colour BarChart::seriesColor() const {
+    const int s = data_.currentSeries();
+    return s >= 0 && s < static_cast<int>(seriesColours_.size()) ? seriesColours_[static_cast<std::size_t>(s)]
+                                                                  : kSystemColour;
+}
+
+void BarChart::setSeriesColor(Colour v) {
+    const int s = data_.currentSeries();
+    if (s < 0) return;
+    if (s >= static_cast<int>(seriesColours_.size())) seriesColours_.resize(static_cast<std::size_t>(s) + 1, kSystemColour);
+    seriesColours_[static_cast<std::size_t>(s)] = v;
+    scheduleRender();
+}
+
+void BarChart::setThreeD(bool v) { threeD_ = v; scheduleRender(); }
+void BarChart::setShowDataLabels(bool v) { showDataLabels_ = v; scheduleRender(); }
+void BarChart::setDivisions(int n) { divisions_ = std::max(1, n); scheduleRender(); }
+
 void BarChart::renderSeries() {
     while (bars_->count() > data_.seriesCount()) bars_->remove(bars_->barSets().last());
     while (bars_->count() < data_.seriesCount()) bars_->append(new QBarSet(QString()));
@@ -268,6 +290,10 @@ void BarChart::renderSeries() {
         QBarSet* set = sets[s];
         const QString label = Q(data_.seriesNameAt(s));
         if (set->label() != label) set->setLabel(label);
+        if (s < static_cast<int>(seriesColours_.size()) && seriesColours_[static_cast<std::size_t>(s)] != kSystemColour) {
+            const QColor colour = ToQColor(seriesColours_[static_cast<std::size_t>(s)]);
+            if (set->color() != colour) set->setColor(colour);
+        }
         const std::vector<double>& values = data_.seriesValues(s);
         QList<qreal> list;
         list.reserve(static_cast<qsizetype>(values.size()));
@@ -280,6 +306,8 @@ void BarChart::renderSeries() {
             set->append(list);
         }
     }
+    if (bars_->isLabelsVisible() != showDataLabels_) bars_->setLabelsVisible(showDataLabels_);
+    if (valueAxis()->tickCount() != divisions_ + 1) valueAxis()->setTickCount(divisions_ + 1);
 }
 
 std::unique_ptr<Control> MakeLineChart(Window& w, const ControlDef& def, int id) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QChart;
 class QChartView;
@@ -127,12 +128,28 @@ public:
     void setCurrentSeries(int i) { data_.setCurrentSeries(i); }
     std::string seriesName() const { return data_.seriesName(); }
     void setSeriesName(const std::string& v);
+    // Bar colour of the current series (kSystemColour: the chart's own colour).
+    Colour seriesColor() const;
+    void setSeriesColor(Colour v);
+    // 3-D look: kept and read back; Qt Charts draws flat bars either way.
+    bool threeD() const { return threeD_; }
+    void setThreeD(bool v);
+    // Value labels on the bars.
+    bool showDataLabels() const { return showDataLabels_; }
+    void setShowDataLabels(bool v);
+    // Number of divisions of the value axis (at least 1).
+    int divisions() const { return divisions_; }
+    void setDivisions(int n);
 
 protected:
     void renderSeries() override;
 
 private:
     QBarSeries* bars_ = nullptr;
+    std::vector<Colour> seriesColours_;
+    bool threeD_ = false;
+    bool showDataLabels_ = false;
+    int divisions_ = 1;
 };
 
 std::unique_ptr<Control> MakeLineChart(Window& w, const ControlDef& def, int id);

@@ -315,7 +315,7 @@ class BalloonTip : public Control {
 public:
     BalloonTip(Window& w, const ControlDef& def, int id);
     struct Tip { std::string text; int icon = -1; bool hasRect = false; int left = 0, top = 0, width = 0, height = 0; };
-    // Attaches or replaces the tip of target; an empty text removes it.
+    // Attaches or replaces the tip of target; an empty text shows no tip (tipOf then reads the empty text).
     bool attach(Control& target, const std::string& text, int icon = -1);
     bool attach(Control& target, const std::string& text, int icon, int left, int top, int width, int height);
     const Tip* tipOf(const Control& target) const;

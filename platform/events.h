@@ -47,6 +47,9 @@ enum class Event {
     EditFinished,   // AdvancedGrid: an in-place edit ended
     GridClicked,    // AdvancedGrid: a cell was clicked (x, y)
     FocusMoved,     // AdvancedGrid: the focus cell moved
+    // window (further)
+    WillBeDestroyed, // raised by WindowDestroy while the window and its controls still exist
+    SizeChanged,     // the window's width or height changed (Window::move, or the user resized it)
 };
 
 struct EventArgs {

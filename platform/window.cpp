@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QWidget>
 
@@ -235,7 +236,19 @@ public:
     QWidget* client = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent*) override { win_.layoutClient(); }
+    void resizeEvent(QResizeEvent* e) override {
+        win_.layoutClient();
+        // A size given by the user or the window system: the model follows, for
+        // the windows that handle their size changes.
+        if (!e->spontaneous() || win_.fullScreen_ || !HasBinding(win_.name(), "", Event::SizeChanged)) return;
+        const int w = e->size().width() + 2 * GetSystemMetrics(SM_CXFRAME);
+        const int h = e->size().height() + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+        if (w == win_.width_ && h == win_.height_) return;
+        win_.width_ = w;
+        win_.height_ = h;
+        EventArgs a;
+        RaiseEvent(win_, "", win_.ref(), Event::SizeChanged, a);
+    }
     void closeEvent(QCloseEvent* e) override {
         if (closing_) { e->accept(); return; }
         EventArgs a;
@@ -614,6 +627,7 @@ void Window::setCaption(const std::string& v) {
 }
 
 void Window::move(int l, int t, int w, int h) {
+    const bool resized = w != width_ || h != height_;
     left_ = l;
     top_ = t;
     width_ = w;
@@ -628,6 +642,11 @@ void Window::move(int l, int t, int w, int h) {
     qwin_->move(l, t);
     qwin_->resize(std::max(1, w - 2 * fx), std::max(1, h - cap - 2 * fy));
     layoutClient();
+    // Not while the window is being built (it is not registered yet).
+    if (resized && liveWindows().count(id_)) {
+        EventArgs a;
+        RaiseEvent(*this, "", ref(), Event::SizeChanged, a);
+    }
 }
 
 int Window::clientWidth() const { return client_ ? client_->width() : 0; }
@@ -746,7 +765,12 @@ void WindowDestroy(Window* w) {
     for (auto& [id, other] : liveWindows())
         if (other->parentWindow() == w) children.push_back(other.get());
     for (Window* c : children) WindowDestroy(c);
+    {
+        EventArgs a;
+        RaiseEvent(*w, "", w->ref(), Event::WillBeDestroyed, a);
+    }
     it = liveWindows().find(w->id());
+    if (it == liveWindows().end()) return; // its handler destroyed it already
     if (w->qwindow()) w->qwindow()->hide();
     g_deadWindows.push_back(std::move(it->second));
     liveWindows().erase(it);

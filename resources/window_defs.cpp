@@ -4,6 +4,9 @@ namespace resources {
 
 void RegisterWindowDefinitions() {
     platform::RegisterWindowDef(MainWindowDef());
+    platform::RegisterWindowDef(CompareWindowDef());
+    platform::RegisterWindowDef(MemoWindowDef());
+    platform::RegisterWindowDef(AllCorrelationsWindowDef());
 }
 
 } // namespace resources

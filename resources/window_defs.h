@@ -6,6 +6,9 @@
 namespace resources {
 
 platform::WindowDef MainWindowDef();
+platform::WindowDef CompareWindowDef();
+platform::WindowDef MemoWindowDef();
+platform::WindowDef AllCorrelationsWindowDef();
 
 // Registers every window definition with the platform; called once before the
 // first window is loaded.

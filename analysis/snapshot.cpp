@@ -1,0 +1,131 @@
+#include "analysis/snapshot.h"
+
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/main_window.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/image.h"
+#include "platform/runtime.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace analysis {
+
+namespace {
+
+using core::g;
+
+constexpr int kFirstNarrowedHeading = 1;
+constexpr int kLastNarrowedHeading = 29;
+
+// Controls that do not belong to the house and are hidden for "&Q. 截取QFD".
+constexpr const char* kQfdHiddenControls[] = {
+    "工具条1", "标签38", "编辑框2", "外形框12", "外形框13", // toolbar row
+    "标签39", "标签40", "标签41", "标签42",                // footer
+    "选择框1", "选择框2", "选择框3",                       // marking modes
+    "透明标签3", "标签37",                                 // clear-correlation caption and swatch
+};
+constexpr const char* kQfdHiddenMenus[] = {
+    "&F. 文件", "&E. 编辑", "&V. 查看", "&A. 分析", "&O. 输出",
+    "&L. 语言", "&S. 字体", "&T. 主题", "&H. 帮助",
+};
+
+struct HeadingPlace {
+    int left, width;
+};
+
+void setQfdExtrasVisible(bool visible) {
+    platform::Window& w = core::MainWin();
+    for (const char* name : kQfdHiddenControls) w.control(name).setVisible(visible);
+    for (const char* name : kQfdHiddenMenus) w.menuItem(name).setVisible(visible);
+}
+
+// Captures the window into path as a JPEG file. A failed conversion removes
+// the file, so that a picture under the ".jpg" name is always a JPEG.
+bool capture(const std::string& path) {
+    platform::Window& w = core::MainWin();
+    std::optional<std::string> bmp =
+        platform::ScreenCapture(w, platform::ScreenGetWidth(), platform::ScreenGetHeight());
+    if (!bmp || !platform::FileWrite(path, *bmp)) return false;
+    if (!platform::ImageConvertToJpeg(path, path, false, 100, true, 0)) {
+        platform::FileDelete(path);
+        return false;
+    }
+    return platform::FileExists(path);
+}
+
+void reportResult(bool ok, const std::string& path) {
+    platform::Window* owner = core::MessageOwner();
+    bool english = core::IsEnglish();
+    if (ok) {
+        std::string size = std::to_string(platform::ImageGetWidth(path)) + "*" +
+                           std::to_string(platform::ImageGetHeight(path));
+        std::string dir = platform::AppGetRunDirectory();
+        if (english)
+            platform::MessageBoxShow("Snapshotted successfully! (" + size + ")\r\n(Save path - " + dir + ")", 64,
+                                     "Message:", owner);
+        else
+            platform::MessageBoxShow("截图成功！ (" + size + ")\r\n(保存路径 - " + dir + ")", 64, "信息：", owner);
+    } else {
+        if (english) platform::MessageBoxShow("failed to snapshot!", 16, "Message:", owner);
+        else platform::MessageBoxShow("截图失败！", 16, "信息：", owner);
+    }
+}
+
+void takeSnapshot(bool qfdOnly) {
+    g.operationStartTick = platform::SystemGetTickCount();
+    platform::Window& w = core::MainWin();
+    w.setBorder(0);
+    if (!qfdOnly) platform::AppProcessEvents();
+
+    // Narrower heading labels for the picture; their places are put back afterwards.
+    std::vector<HeadingPlace> saved;
+    for (int n = kFirstNarrowedHeading; n <= kLastNarrowedHeading; ++n) {
+        platform::Label& l = core::HeadingLabel(n);
+        saved.push_back({l.left(), l.width()});
+        l.setLeft(static_cast<int>(l.left() + g.columnUnit / 3.0));
+        l.setWidth(static_cast<int>(l.width() / 1.5));
+    }
+    platform::AppProcessEvents();
+
+    if (qfdOnly) {
+        setQfdExtrasVisible(false);
+        platform::AppProcessEvents();
+    }
+
+    std::string path = SnapshotPath();
+    core::WriteTimingPane(core::Operation::Snapshot);
+    platform::AppProcessEvents();
+
+    bool ok = capture(path);
+    platform::AppProcessEvents();
+
+    w.setBorder(2);
+    if (qfdOnly) setQfdExtrasVisible(true);
+    for (int n = kFirstNarrowedHeading; n <= kLastNarrowedHeading; ++n) {
+        platform::Label& l = core::HeadingLabel(n);
+        const HeadingPlace& p = saved[static_cast<std::size_t>(n - kFirstNarrowedHeading)];
+        l.setLeft(p.left);
+        l.setWidth(p.width);
+    }
+    platform::AppProcessEvents();
+
+    reportResult(ok, path);
+}
+
+} // namespace
+
+std::string SnapshotPath() {
+    platform::DateTime t = platform::TimeGetNow();
+    char name[64];
+    std::snprintf(name, sizeof name, "%d%02d%02d%02d%02d%02d.jpg", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return platform::PathJoin(platform::AppGetRunDirectory(), name);
+}
+
+void SnapshotWindow() { takeSnapshot(false); }
+void SnapshotQfd() { takeSnapshot(true); }
+
+} // namespace analysis

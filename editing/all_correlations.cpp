@@ -1,0 +1,93 @@
+#include "editing/all_correlations.h"
+
+#include "appearance/interface_texts.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/number.h"
+#include "platform/runtime.h"
+
+#include <string>
+
+namespace editing {
+
+using core::g;
+
+namespace {
+
+constexpr const char* kWindow = "AllCorrelationsWindow";
+
+// The mark colour of a pair's roof label (found by its tag, slot + 99); 0 when it has none.
+platform::Colour pairColour(int slot) {
+    platform::Control* c = platform::WindowFindControlByTag(core::MainWin(), platform::ValueToText(slot + 99));
+    auto* l = dynamic_cast<platform::Label*>(c);
+    return l ? l->backColor() : 0;
+}
+
+void appendPair(platform::EditBox& list, int number, int a, int b) {
+    list.setContent(list.content() + " " + platform::ValueToText(number) + ") " + core::HeadingLabel(a + 1).caption() +
+                    " * ");
+    list.setContent(list.content() + core::HeadingLabel(b + 1).caption() + "\r\n");
+}
+
+} // namespace
+
+void ShowAllCorrelations() {
+    platform::Window* w = platform::FindWindow(kWindow);
+    if (!w) {
+        platform::Window* parent = platform::FindWindow("StartWindow");
+        if (!parent) parent = &core::MainWin();
+        w = platform::WindowLoad(kWindow, parent);
+    }
+    platform::Label& positiveHeading = w->label("标签1");
+    platform::Label& negativeHeading = w->label("标签2");
+    platform::Label& note = w->label("标签3");
+    platform::EditBox& positives = w->editBox("编辑框1");
+    platform::EditBox& negatives = w->editBox("编辑框2");
+    positives.setContent("");
+    negatives.setContent("");
+
+    w->setBackColor(g.themeBackColour);
+    positiveHeading.setTextColor(g.themeTextColour);
+    negativeHeading.setTextColor(g.themeTextColour);
+    note.setBackColor(g.themeBackColour);
+
+    const bool english = core::IsEnglish();
+    w->setCaption(english ? "All correlations" : "全部相关性");
+    positiveHeading.setCaption(english ? "Positive correlation" : "正相关");
+    negativeHeading.setCaption(english ? "Negative correlation" : "负相关");
+    note.setCaption(english ? "Statistics direction: from left to right, from the bottom to the top"
+                            : "统计方向：从左到右，从下往上");
+    const char* face = appearance::FaceOf(english);
+    positiveHeading.setFontFace(face);
+    negativeHeading.setFontFace(face);
+    note.setFontFace(face);
+    positives.setFontFace(face);
+    negatives.setFontFace(face);
+
+    // Slot order: the bottom row of the roof from left to right, then the rows above.
+    const int t = g.technicalCount;
+    int p = 0, n = 0;
+    for (int d = 1; d <= t - 1; ++d) {
+        for (int a = 1; a <= t - d; ++a) {
+            const platform::Colour colour = pairColour(core::RoofSlot(a, d, t));
+            if (colour == core::kPositiveMark) appendPair(positives, ++p, a, a + d);
+            else if (colour == core::kNegativeMark) appendPair(negatives, ++n, a, a + d);
+        }
+    }
+    platform::AppProcessEvents();
+
+    const std::string pc = platform::ValueToText(p), nc = platform::ValueToText(n);
+    positiveHeading.setCaption(english ? "Positive correlation (" + pc + ")" : "正相关（" + pc + "）");
+    negativeHeading.setCaption(english ? "Negative correlation (" + nc + ")" : "负相关（" + nc + "）");
+    w->setVisible(true);
+}
+
+void RegisterAllCorrelationsBindings() {
+    platform::Bind("MainWindow", "&P. 预览全部相关性", platform::Event::Selected,
+                   [](platform::EventArgs&) { ShowAllCorrelations(); });
+}
+
+} // namespace editing

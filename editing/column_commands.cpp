@@ -1,0 +1,240 @@
+#include "editing/column_commands.h"
+
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "core/markers.h"
+#include "core/recompute.h"
+#include "editing/undo_redo.h"
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/grid.h"
+#include "platform/runtime.h"
+
+#include <cmath>
+#include <string>
+
+namespace editing {
+using core::g;
+
+namespace {
+
+constexpr int kMinTechnicals = 3;
+constexpr int kMaxTechnicals = 20;
+constexpr unsigned kDirectionColour = 0xC080FF;
+
+platform::Label* roofLabel(int slot) {
+    return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(slot)));
+}
+
+// Both items are disabled first, also when the command is refused; the records
+// stay on their stacks until the house actually changes.
+void disableUndoRedo() {
+    platform::Window& w = core::MainWin();
+    w.menuItem("&U. 撤销").setDisabled(true);
+    w.menuItem("&R. 重做").setDisabled(true);
+    SyncUndoToolbarButtons();
+}
+
+bool isTechnicalColumn(int col) { return col >= 7 && col <= g.technicalCount + 6; }
+
+// Steps shared by both commands up to the refusals: the focus cell and the roof
+// marks are taken before anything changes.
+SavedRoofMarks beginColumnCommand() {
+    disableUndoRedo();
+    g.operationStartTick = platform::SystemGetTickCount();
+    core::HideSelectionMarkers();
+    platform::AdvancedGrid& grid = core::Grid();
+    g.cursorRow = grid.focusRow();
+    g.cursorColumn = grid.focusColumn();
+    platform::AppProcessEvents();
+    SavedRoofMarks saved = SaveRoofMarksByName();
+    platform::AppProcessEvents();
+    return saved;
+}
+
+// Everything right of the technical columns follows the new count: the
+// competitor and right-hand heading labels, the roof canvas with its lattice and
+// labels, and the charts beside it. Then the marks come back by name.
+void relayoutForCount(const SavedRoofMarks& saved) {
+    platform::Window& w = core::MainWin();
+    platform::AdvancedGrid& grid = core::Grid();
+    const int t = g.technicalCount, o = g.singleCompetitor, u = g.columnUnit;
+    const int gl = grid.left();
+
+    for (int i = 1; i <= 3 - o; ++i) {
+        platform::Label& hl = core::HeadingLabel(21 + i);
+        hl.setLeft(gl + (t + 6 + i) * u);
+        hl.setVisible(true);
+        platform::AppProcessEvents();
+    }
+    for (int n = 25; n <= 29; ++n) core::HeadingLabel(n).setLeft(gl + (t + n - 15 - o) * u);
+    core::HeadingLabel(30).setLeft(gl + (t + 8) * u);
+    core::HeadingLabel(31).setLeft(static_cast<int>(std::trunc(gl + (t + 8.5) * u - 1)));
+
+    platform::DrawPanel& roof = w.drawPanel("画板1");
+    roof.setLeft(gl + 7 * u);
+    roof.setWidth(t * u);
+    platform::Control& chart1 = w.control("曲线图控件1");
+    chart1.setLeft(roof.left() + roof.width());
+    w.control("编辑框3").setLeft(chart1.left());
+    w.control("曲线图控件2").setLeft(chart1.left());
+    roof.setBackColor(g.themeBackColour);
+    roof.setPenColor(g.themeLineColour);
+    roof.clear();
+    core::DrawRoofLattice();
+    platform::AppProcessEvents();
+
+    core::RebuildRoofLabels(t);
+    platform::AppProcessEvents();
+    CarryRoofMarksByName(saved);
+    platform::AppProcessEvents();
+}
+
+void finishColumnCommand(core::Operation op) {
+    core::ClearTopBottomMarks();
+    core::MarkModified();
+    core::SetSaveEnabled(true);
+    // Undo records address cells by column; after the shift they would hit the wrong ones.
+    ResetUndoHistory();
+    core::RecomputeHouse();
+    core::BusyStop();
+    core::WriteTimingPane(op);
+    // Its lists name the technical requirements as they were when it opened.
+    if (platform::Window* win = platform::FindWindow("AllCorrelationsWindow")) platform::WindowDestroy(win);
+}
+
+} // namespace
+
+SavedRoofMarks SaveRoofMarksByName() {
+    SavedRoofMarks saved;
+    const int t = g.technicalCount;
+    int slot = 0;
+    for (int d = 1; d <= t - 1; ++d) {
+        for (int a = 1; a <= t - d; ++a) {
+            ++slot;
+            std::string letter, left, right;
+            if (platform::Label* l = roofLabel(slot)) {
+                if (l->backColor() == core::kPositiveMark) letter = "B";
+                else if (l->backColor() == core::kNegativeMark) letter = "Y";
+                if (!letter.empty()) {
+                    left = core::HeadingLabel(a + 1).caption();
+                    right = core::HeadingLabel(a + d + 1).caption();
+                }
+            }
+            saved.letters.push_back(letter);
+            saved.leftNames.push_back(left);
+            saved.rightNames.push_back(right);
+        }
+    }
+    return saved;
+}
+
+void CarryRoofMarksByName(const SavedRoofMarks& saved) {
+    const int t = g.technicalCount;
+    int slot = 0;
+    for (int d = 1; d <= t - 1; ++d) {
+        for (int a = 1; a <= t - d; ++a) {
+            ++slot;
+            platform::Label* label = roofLabel(slot);
+            if (!label) continue;
+            const std::string left = core::HeadingLabel(a + 1).caption();
+            const std::string right = core::HeadingLabel(a + d + 1).caption();
+            // Every entry is compared, so the last matching old slot decides.
+            for (size_t e = 0; e < saved.letters.size(); ++e) {
+                if (saved.leftNames[e] != left || saved.rightNames[e] != right) continue;
+                if (saved.letters[e] == "B") label->setBackColor(core::kPositiveMark);
+                else if (saved.letters[e] == "Y") label->setBackColor(core::kNegativeMark);
+            }
+        }
+    }
+}
+
+void InsertTechnicalColumn() {
+    const SavedRoofMarks saved = beginColumnCommand();
+    const int t = g.technicalCount;
+    if (!isTechnicalColumn(g.cursorColumn)) {
+        core::ShowStopMessage("Forbidden to insert one conlumn!", "禁止插入一列！");
+        return;
+    }
+    if (t >= kMaxTechnicals) {
+        core::ShowStopMessage("The number of column reaches a maximum, failed to insert one column!",
+                              "列数达到最大值，插入一列失败！");
+        return;
+    }
+    core::BusyStart();
+
+    platform::AdvancedGrid& grid = core::Grid();
+    const int col = g.cursorColumn;
+    const int c = g.customerCount;
+    grid.insertColumn(col);
+    const int last = grid.rowCount() - 1;
+    grid.setAlignment({0, col, last, col}, 2);
+    grid.setColumnWidth(col, g.columnUnit);
+    grid.mergeCells({1, col, 6, col});
+    // The ranges end at the old t + 6: the new column and every technical
+    // column but the last, which keeps the format it already had.
+    grid.setFontFace({0, 7, last, t + 6}, core::IsEnglish() ? "Arial" : "宋体");
+    grid.setFontStyle({0, 7, 0, t + 6}, true);
+    grid.setFontSize({0, col, last, col}, grid.fontSize(0, 0));
+    grid.setFontSize({0, 7, 0, t + 6}, grid.fontSize(0, t + 7));
+    grid.setTextColor({0, 7, 0, t + 6}, kDirectionColour);
+    grid.setBackColor({c + 7, col, c + 8, col}, g.themeBackColour);
+    grid.setReadOnly({c + 7, col, c + 8, col}, true);
+
+    // The captions of the requirements from the focus column on move one label
+    // to the right; the new requirement's heading is empty.
+    platform::Label& newLast = core::HeadingLabel(t + 2);
+    newLast.setLeft(grid.left() + (t + 7) * g.columnUnit); // where the start-up build put it
+    newLast.setVisible(true);
+    for (int i = 1; i <= t + 7 - col; ++i) {
+        core::HeadingLabel(t + 3 - i).setCaption(core::HeadingLabel(t + 2 - i).caption());
+        core::HeadingLabel(t + 2 - i).setCaption("");
+    }
+    g.technicalCount = t + 1;
+    platform::AppProcessEvents();
+
+    relayoutForCount(saved);
+    finishColumnCommand(core::Operation::InsertColumn);
+}
+
+void DeleteTechnicalColumn() {
+    const SavedRoofMarks saved = beginColumnCommand();
+    const int t = g.technicalCount;
+    if (!isTechnicalColumn(g.cursorColumn)) {
+        core::ShowStopMessage("The column is forbidden to be deleted!", "禁止删除该列！");
+        return;
+    }
+    if (t <= kMinTechnicals) {
+        core::ShowStopMessage("Cannot delete more columns!", "不能删除更多列！");
+        return;
+    }
+    core::BusyStart();
+
+    const int col = g.cursorColumn;
+    core::Grid().deleteColumn(col);
+    // The captions of the requirements right of the deleted one move one label left.
+    for (int i = 1; i <= t + 6 - col; ++i) {
+        core::HeadingLabel(col - 6 + i).setCaption(core::HeadingLabel(col - 5 + i).caption());
+        core::HeadingLabel(col - 5 + i).setCaption("");
+    }
+    platform::Label& formerLast = core::HeadingLabel(t + 1);
+    formerLast.setCaption("");
+    formerLast.setVisible(false);
+    g.technicalCount = t - 1;
+    platform::AppProcessEvents();
+
+    relayoutForCount(saved);
+    finishColumnCommand(core::Operation::DeleteColumn);
+}
+
+void RegisterColumnCommandBindings() {
+    using platform::Bind;
+    using platform::Event;
+    using platform::EventArgs;
+    Bind("MainWindow", "&Y. 插入一列", Event::Selected, [](EventArgs&) { InsertTechnicalColumn(); });
+    Bind("MainWindow", "&M. 删除一列", Event::Selected, [](EventArgs&) { DeleteTechnicalColumn(); });
+}
+
+} // namespace editing

@@ -1,0 +1,87 @@
+#include "editing/memo.h"
+
+#include "core/globals.h"
+#include "core/main_window.h"
+#include "core/qfd_file.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/ini_file.h"
+
+#include <string>
+
+namespace editing {
+
+using core::g;
+
+namespace {
+
+constexpr const char* kWindow = "MemoWindow";
+
+} // namespace
+
+void ShowMemoWindow() {
+    platform::Window* w = platform::FindWindow(kWindow);
+    if (!w) {
+        platform::Window* parent = platform::FindWindow("StartWindow");
+        if (!parent) parent = &core::MainWin();
+        w = platform::WindowLoad(kWindow, parent);
+    }
+    platform::Label& fileLine = w->label("标签1");
+    platform::EditBox& memo = w->editBox("编辑框1");
+
+    w->setBackColor(g.themeBackColour);
+    fileLine.setBackColor(g.themeBackColour);
+    fileLine.setTextColor(g.themeTextColour);
+    memo.setTextColor(g.themeTextColour);
+
+    const bool english = core::IsEnglish();
+    w->setCaption(english ? "Memo" : "备忘");
+    w->get<platform::Button>("按钮2").setCaption(english ? "Save" : "保存");
+
+    if (!g.documentPath.empty()) {
+        memo.setContent(
+            core::UnescapeLineBreaks(platform::IniReadValue(g.documentPath, core::kQfdMemoSection, "Content")));
+        fileLine.setCaption((english ? "File - " : "文件 - ") + g.documentPath);
+    } else {
+        memo.setContent(english ? "No memo\r\n(Tips: please save the project first, then add a memo.)"
+                                : "无备忘\r\n(提示：请首先保存项目，再添加备忘。)");
+        fileLine.setCaption(english ? "File - No" : "文件 - 无");
+    }
+    w->setVisible(true);
+}
+
+void SaveMemo() {
+    platform::Window* w = platform::FindWindow(kWindow);
+    if (!w) return;
+    const bool english = core::IsEnglish();
+    platform::Window* owner = &core::MainWin();
+    if (g.documentPath.empty()) {
+        platform::MessageBoxShow(english ? "The project wasn't save, cannot add a memo!"
+                                         : "当前项目未保存，无法添加备忘！",
+                                 16, "Message:", owner);
+        return;
+    }
+    // Only the [Memo] key changes; the rest of the document stays as it is.
+    if (!platform::IniWriteValue(g.documentPath, core::kQfdMemoSection, "Content",
+                                 core::EscapeLineBreaks(w->editBox("编辑框1").content()))) {
+        // A failed write is reported, not followed by the success message.
+        platform::MessageBoxShow(english ? "The memo could not be saved: " + g.documentPath
+                                         : "备忘保存失败：" + g.documentPath,
+                                 16, english ? "Message:" : "信息：", owner);
+        return;
+    }
+    // The file changed outside the document writer: marked modified, but Save stays as it was.
+    core::MarkModified();
+    platform::MessageBoxShow(english ? "The memo was saved successfully!" : "备忘保存成功！", 64,
+                             english ? "Message:" : "信息：", owner);
+}
+
+void RegisterMemoBindings() {
+    using platform::Bind;
+    using platform::Event;
+    Bind("MainWindow", "&N. 备忘", Event::Selected, [](platform::EventArgs&) { ShowMemoWindow(); });
+    Bind(kWindow, "按钮2", Event::Clicked, [](platform::EventArgs&) { SaveMemo(); });
+}
+
+} // namespace editing

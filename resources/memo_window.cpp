@@ -1,0 +1,47 @@
+// The memo window: the file line, the memo text and its Save button.
+
+#include "resources/window_defs.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace resources {
+
+namespace {
+
+using platform::ControlDef;
+using platform::Kind;
+
+ControlDef& Add(std::vector<ControlDef>& c, std::string name, Kind kind, int left, int top, int width, int height,
+                std::string text = {}) {
+    ControlDef d;
+    d.name = std::move(name);
+    d.kind = kind;
+    d.left = left;
+    d.top = top;
+    d.width = width;
+    d.height = height;
+    d.text = std::move(text);
+    c.push_back(std::move(d));
+    return c.back();
+}
+
+} // namespace
+
+platform::WindowDef MemoWindowDef() {
+    platform::WindowDef def;
+    def.name = "MemoWindow";
+    def.caption = "备忘";
+    def.left = 50;
+    def.top = 50;
+    def.width = 400;
+    def.height = 250;
+    auto& c = def.controls;
+    Add(c, "标签1", Kind::Label, 2, 2, 391, 16);
+    Add(c, "编辑框1", Kind::EditBox, 2, 20, 391, 172).props = {{"multiline", "1"}};
+    Add(c, "按钮2", Kind::Button, (400 - 65) / 2, 196, 65, 20, "保存");
+    return def;
+}
+
+} // namespace resources

@@ -1,0 +1,171 @@
+// The all-correlations window: the marked pairs of the roof listed in slot
+// order by their requirements' names, the counts in the headings, the
+// captions of both languages, refilling and closing.
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "core/main_window.h"
+#include "editing/all_correlations.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "tests/support/grid_driver.h"
+#include "tests/support/program.h"
+#include "tests/support/test_env.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using core::g;
+
+class AllCorrelations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qfdtest::WriteSettings("Lan=EN\nUpdate=202419");
+        w = &qfdtest::StartProgram();
+        qfdtest::gridActivate(core::Grid());
+        g.customerCount = 3;
+        g.technicalCount = 4;
+        g.singleCompetitor = 0;
+        ASSERT_TRUE(core::BuildHouse());
+        qfdtest::settle();
+        qfdtest::dialogs().clearShown();
+    }
+    void useEnglish(bool english) {
+        w->menuItem("&E. English").setChecked(english);
+        w->menuItem("&C. 中文").setChecked(!english);
+    }
+    platform::Label& roofPair(int a, int b) {
+        return *dynamic_cast<platform::Label*>(
+            platform::ControlFromRef(g.roofLabels(core::RoofSlot(a, b - a, g.technicalCount))));
+    }
+    void name(int requirement, const std::string& text) { core::HeadingLabel(requirement + 1).setCaption(text); }
+    platform::Window& open() {
+        qfdtest::ChooseMenuItem("&P. 预览全部相关性");
+        platform::Window* win = platform::FindWindow("AllCorrelationsWindow");
+        EXPECT_NE(win, nullptr);
+        return *win;
+    }
+    static std::string positives(platform::Window& win) { return win.editBox("编辑框1").content(); }
+    static std::string negatives(platform::Window& win) { return win.editBox("编辑框2").content(); }
+
+    platform::Window* w = nullptr;
+};
+
+TEST_F(AllCorrelations, ListsMarkedPairsInSlotOrderWithTheirNames) {
+    for (int n = 1; n <= 4; ++n) name(n, std::string(1, static_cast<char>('A' + n - 1)));
+    // Marked in an order other than the slot order.
+    roofPair(1, 3).setBackColor(core::kPositiveMark);
+    roofPair(2, 3).setBackColor(core::kPositiveMark);
+    roofPair(1, 4).setBackColor(core::kNegativeMark);
+    roofPair(3, 4).setBackColor(core::kNegativeMark);
+    roofPair(1, 2).setBackColor(0x800001); // near the mark colour: no correlation
+
+    platform::Window& win = open();
+    EXPECT_TRUE(win.visible());
+    EXPECT_EQ(win.parentWindow(), w);
+    EXPECT_EQ(positives(win), " 1) B * C\r\n 2) A * C\r\n");
+    EXPECT_EQ(negatives(win), " 1) C * D\r\n 2) A * D\r\n");
+    EXPECT_EQ(win.label("标签1").caption(), "Positive correlation (2)");
+    EXPECT_EQ(win.label("标签2").caption(), "Negative correlation (2)");
+}
+
+TEST_F(AllCorrelations, UnnamedRequirementsGiveEmptyNames) {
+    for (int n = 1; n <= 4; ++n) name(n, "");
+    roofPair(2, 4).setBackColor(core::kNegativeMark);
+    platform::Window& win = open();
+    EXPECT_EQ(positives(win), "");
+    EXPECT_EQ(negatives(win), " 1)  * \r\n");
+}
+
+struct EmptyRoofCase {
+    bool english;
+    const char* caption;
+    const char* positiveHeading;
+    const char* negativeHeading;
+    const char* note;
+    const char* face;
+};
+
+std::ostream& operator<<(std::ostream& os, const EmptyRoofCase& c) { return os << (c.english ? "English" : "Chinese"); }
+
+class AllCorrelationsEmpty : public AllCorrelations, public ::testing::WithParamInterface<EmptyRoofCase> {};
+
+TEST_P(AllCorrelationsEmpty, ShowsEmptyListsCountZeroAndTheLanguagesTexts) {
+    const EmptyRoofCase& c = GetParam();
+    // Opened first in the other language: every text is rewritten.
+    useEnglish(!c.english);
+    open();
+    useEnglish(c.english);
+    g.themeBackColour = 0x112233;
+    g.themeTextColour = 0x332211;
+    platform::Window& win = open();
+    EXPECT_EQ(win.caption(), c.caption);
+    EXPECT_EQ(positives(win), "") << "the definition's placeholder is emptied";
+    EXPECT_EQ(negatives(win), "");
+    EXPECT_EQ(win.label("标签1").caption(), c.positiveHeading);
+    EXPECT_EQ(win.label("标签2").caption(), c.negativeHeading);
+    EXPECT_EQ(win.label("标签3").caption(), c.note);
+    for (const char* l : {"标签1", "标签2", "标签3"}) EXPECT_EQ(win.label(l).font().face, c.face) << l;
+    for (const char* e : {"编辑框1", "编辑框2"}) EXPECT_EQ(win.editBox(e).font().face, c.face) << e;
+    EXPECT_EQ(win.backColor(), 0x112233u);
+    EXPECT_EQ(win.label("标签1").textColor(), 0x332211u);
+    EXPECT_EQ(win.label("标签2").textColor(), 0x332211u);
+    EXPECT_EQ(win.label("标签3").backColor(), 0x112233u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AllCorrelationsEmpty,
+    ::testing::Values(EmptyRoofCase{true, "All correlations", "Positive correlation (0)", "Negative correlation (0)",
+                                    "Statistics direction: from left to right, from the bottom to the top", "Arial"},
+                      EmptyRoofCase{false, "全部相关性", "正相关（0）", "负相关（0）", "统计方向：从左到右，从下往上",
+                                    "宋体"}));
+
+TEST_F(AllCorrelations, ChoosingAgainRefillsTheOpenWindowOnce) {
+    name(1, "x");
+    name(2, "y");
+    roofPair(1, 2).setBackColor(core::kPositiveMark);
+    platform::Window& first = open();
+    // A snapshot: a later change shows only when the item is chosen again.
+    roofPair(1, 2).setBackColor(core::kNegativeMark);
+    EXPECT_EQ(positives(first), " 1) x * y\r\n");
+    platform::Window& second = open();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(positives(second), "");
+    EXPECT_EQ(negatives(second), " 1) x * y\r\n");
+    EXPECT_EQ(second.label("标签1").caption(), "Positive correlation (0)");
+    EXPECT_EQ(second.label("标签2").caption(), "Negative correlation (1)");
+}
+
+TEST_F(AllCorrelations, ClearingAllCorrelationsClosesItOnlyWhenConfirmed) {
+    roofPair(1, 2).setBackColor(core::kPositiveMark);
+    open();
+    qfdtest::dialogs().queueButton(platform::kIdNo);
+    qfdtest::ChooseMenuItem("&A. 清空相关性");
+    EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    qfdtest::dialogs().queueButton(platform::kIdYes);
+    qfdtest::ChooseMenuItem("&A. 清空相关性");
+    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+}
+
+TEST_F(AllCorrelations, MarkingAPairWithTheMouseClosesIt) {
+    open();
+    static_cast<QAbstractButton*>(w->checkBox("选择框1").widget())->click();
+    qfdtest::settle();
+    QWidget* target = roofPair(1, 2).widget();
+    ASSERT_NE(target, nullptr);
+    const QPointF local(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    qfdtest::settle();
+    EXPECT_EQ(roofPair(1, 2).backColor(), core::kPositiveMark);
+    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// The memo window: what it shows for a saved and an untitled document, saving
+// the memo into the document's file, and the refusal for an untitled document.
+#include "core/globals.h"
+#include "core/main_window.h"
+#include "core/qfd_file.h"
+#include "editing/memo.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+#include "tests/support/program.h"
+#include "tests/support/test_env.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using core::g;
+
+class Memo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qfdtest::WriteSettings("Lan=EN\nUpdate=202419");
+        w = &qfdtest::StartProgram();
+        w->setCaption("House");
+        core::SetSaveEnabled(false);
+        qfdtest::dialogs().clearShown();
+    }
+    void useEnglish(bool english) {
+        w->menuItem("&E. English").setChecked(english);
+        w->menuItem("&C. 中文").setChecked(!english);
+    }
+    platform::Window& open() {
+        qfdtest::ChooseMenuItem("&N. 备忘");
+        platform::Window* memo = platform::FindWindow("MemoWindow");
+        EXPECT_NE(memo, nullptr);
+        return *memo;
+    }
+    void clickSave(platform::Window& memo) {
+        static_cast<QAbstractButton*>(memo.control("按钮2").widget())->click();
+        qfdtest::settle();
+    }
+    void close() {
+        if (platform::Window* memo = platform::FindWindow("MemoWindow")) platform::WindowDestroy(memo);
+        qfdtest::settle();
+    }
+    std::string savedDocument() {
+        std::string path = qfdtest::programDir() + "/saved.qfd";
+        EXPECT_TRUE(platform::IniWriteValue(path, core::kQfdTitleSection, "Content", "title"));
+        g.documentPath = path;
+        return path;
+    }
+    bool saveEnabled() const { return (w->toolBar("工具条1").state(3) & 4) == 0; }
+
+    platform::Window* w = nullptr;
+};
+
+struct UntitledCase {
+    bool english;
+    const char* caption;
+    const char* button;
+    const char* fileLine;
+    const char* memo;
+    const char* refusal;
+};
+
+std::ostream& operator<<(std::ostream& os, const UntitledCase& c) { return os << (c.english ? "English" : "Chinese"); }
+
+class MemoUntitled : public Memo, public ::testing::WithParamInterface<UntitledCase> {};
+
+TEST_P(MemoUntitled, ShowsTheHintAndRefusesToSave) {
+    const UntitledCase& c = GetParam();
+    useEnglish(c.english);
+    g.documentPath.clear();
+    platform::Window& memo = open();
+    EXPECT_TRUE(memo.visible());
+    EXPECT_EQ(memo.parentWindow(), w);
+    EXPECT_EQ(memo.caption(), c.caption);
+    EXPECT_EQ(memo.get<platform::Button>("按钮2").caption(), c.button);
+    EXPECT_EQ(memo.label("标签1").caption(), c.fileLine);
+    EXPECT_EQ(memo.editBox("编辑框1").content(), c.memo);
+
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    clickSave(memo);
+    ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
+    const platform::DialogRequest& r = qfdtest::dialogs().shown()[0];
+    EXPECT_EQ(r.text, c.refusal);
+    EXPECT_EQ(r.caption, "Message:");
+    EXPECT_EQ(r.style, 16);
+    EXPECT_EQ(r.owner, "MainWindow");
+    EXPECT_EQ(w->caption(), "House") << "a refused save changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MemoUntitled,
+    ::testing::Values(UntitledCase{true, "Memo", "Save", "File - No",
+                                   "No memo\r\n(Tips: please save the project first, then add a memo.)",
+                                   "The project wasn't save, cannot add a memo!"},
+                      UntitledCase{false, "备忘", "保存", "文件 - 无", "无备忘\r\n(提示：请首先保存项目，再添加备忘。)",
+                                   "当前项目未保存，无法添加备忘！"}));
+
+TEST_F(Memo, ThreeLinesAreSavedAsOneLineAndShownAgainAsThree) {
+    const std::string path = savedDocument();
+    platform::Window& memo = open();
+    EXPECT_EQ(memo.label("标签1").caption(), "File - " + path);
+    EXPECT_EQ(memo.editBox("编辑框1").content(), "") << "no memo stored yet";
+
+    memo.editBox("编辑框1").setContent("first\r\nsecond\r\nthird");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    clickSave(memo);
+
+    ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
+    const platform::DialogRequest& r = qfdtest::dialogs().shown()[0];
+    EXPECT_EQ(r.text, "The memo was saved successfully!");
+    EXPECT_EQ(r.caption, "Message:");
+    EXPECT_EQ(r.style, 64);
+    EXPECT_EQ(r.owner, "MainWindow");
+
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdMemoSection, "Content"), "first#hhfsecond#hhfthird");
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdTitleSection, "Content"), "title") << "the rest stays";
+
+    // Marked modified, but the file already holds the memo: Save stays greyed.
+    EXPECT_EQ(w->caption(), "House*");
+    EXPECT_FALSE(saveEnabled());
+
+    close();
+    platform::Window& again = open();
+    EXPECT_EQ(again.editBox("编辑框1").content(), "first\r\nsecond\r\nthird");
+}
+
+TEST_F(Memo, SavingAgainReplacesTheMemoAndKeepsOneStar) {
+    const std::string path = savedDocument();
+    w->setCaption("House*");
+    platform::Window& memo = open();
+    for (const char* text : {"old", "new"}) {
+        memo.editBox("编辑框1").setContent(text);
+        qfdtest::dialogs().queueButton(platform::kIdOk);
+        clickSave(memo);
+    }
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdMemoSection, "Content"), "new");
+    EXPECT_EQ(w->caption(), "House*");
+    std::optional<std::string> raw = platform::ReadFileBytes(path, 1 << 20);
+    ASSERT_TRUE(raw.has_value());
+    EXPECT_EQ(raw->find("old"), std::string::npos);
+}
+
+TEST_F(Memo, AFailedWriteIsReportedAndMarksNothing) {
+    // The document's path is a folder: the memo cannot be written there.
+    const std::string folder = qfdtest::programDir() + "/a_folder.qfd";
+    std::filesystem::create_directories(folder);
+    g.documentPath = folder;
+    w->setCaption("House");
+    platform::Window& memo = open();
+    memo.editBox("编辑框1").setContent("note");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    clickSave(memo);
+    ASSERT_FALSE(qfdtest::dialogs().shown().empty());
+    const platform::DialogRequest& r = qfdtest::dialogs().shown().back();
+    EXPECT_EQ(r.style, 16);
+    EXPECT_EQ(r.text, (core::IsEnglish() ? "The memo could not be saved: " : "备忘保存失败：") + folder);
+    EXPECT_EQ(w->caption(), "House");
+}
+
+TEST_F(Memo, ChineseDoneMessageAndThemeColours) {
+    useEnglish(false);
+    savedDocument();
+    g.themeBackColour = 0x123456;
+    g.themeTextColour = 0x654321;
+    platform::Window& memo = open();
+    EXPECT_EQ(memo.backColor(), 0x123456u);
+    EXPECT_EQ(memo.label("标签1").backColor(), 0x123456u);
+    EXPECT_EQ(memo.label("标签1").textColor(), 0x654321u);
+    EXPECT_EQ(memo.editBox("编辑框1").textColor(), 0x654321u);
+    EXPECT_EQ(memo.label("标签1").caption(), "文件 - " + g.documentPath);
+
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    clickSave(memo);
+    ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
+    EXPECT_EQ(qfdtest::dialogs().shown()[0].text, "备忘保存成功！");
+    EXPECT_EQ(qfdtest::dialogs().shown()[0].caption, "信息：");
+}
+
+TEST_F(Memo, ChoosingTheItemAgainReusesTheOpenWindow) {
+    savedDocument();
+    platform::Window& first = open();
+    first.editBox("编辑框1").setContent("unsaved");
+    platform::Window& second = open();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(second.editBox("编辑框1").content(), "") << "refilled from the file";
+}
+
+} // namespace
