@@ -4,6 +4,8 @@
 
 #include "resources/window_defs.h"
 
+#include "resources/def_builder.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,19 +17,6 @@ namespace {
 using platform::ControlDef;
 using platform::Kind;
 
-ControlDef& Add(std::vector<ControlDef>& c, std::string name, Kind kind, int left = 0, int top = 0, int width = 0,
-                int height = 0, std::string text = {}) {
-    ControlDef d;
-    d.name = std::move(name);
-    d.kind = kind;
-    d.left = left;
-    d.top = top;
-    d.width = width;
-    d.height = height;
-    d.text = std::move(text);
-    c.push_back(std::move(d));
-    return c.back();
-}
 
 // Both charts start flat, with value labels and legend, one value-axis
 // division and no border; the boxes are given the same states when the window opens.

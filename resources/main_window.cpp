@@ -9,6 +9,8 @@
 
 #include "resources/window_defs.h"
 
+#include "resources/def_builder.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,18 +61,6 @@ std::string HeadingCaption(int n) {
 }
 
 // Appends a control with its kind and design place; the caller sets the rest.
-ControlDef& Add(std::vector<ControlDef>& c, std::string name, Kind kind, int left = 0, int top = 0,
-                int width = 0, int height = 0) {
-    ControlDef d;
-    d.name = std::move(name);
-    d.kind = kind;
-    d.left = left;
-    d.top = top;
-    d.width = width;
-    d.height = height;
-    c.push_back(std::move(d));
-    return c.back();
-}
 
 void AddControls(std::vector<ControlDef>& c) {
     // Invisible helpers: styled menu bar look, file dialog, balloon tips.

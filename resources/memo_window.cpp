@@ -2,6 +2,8 @@
 
 #include "resources/window_defs.h"
 
+#include "resources/def_builder.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,19 +15,6 @@ namespace {
 using platform::ControlDef;
 using platform::Kind;
 
-ControlDef& Add(std::vector<ControlDef>& c, std::string name, Kind kind, int left, int top, int width, int height,
-                std::string text = {}) {
-    ControlDef d;
-    d.name = std::move(name);
-    d.kind = kind;
-    d.left = left;
-    d.top = top;
-    d.width = width;
-    d.height = height;
-    d.text = std::move(text);
-    c.push_back(std::move(d));
-    return c.back();
-}
 
 } // namespace
 
