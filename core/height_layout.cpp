@@ -79,22 +79,8 @@ void ApplyRowAndRoofHeight() {
     w.control("外形框11").setHeight(roof.height());
     w.control("外形框11").setLeft(grid.width());
     PlaceMarkingModeRows();
-    {
-        auto& b14 = w.shape("外形框14");
-        b14.setLeft(gl);
-        b14.setTop(y0);
-        b14.setWidth(35 * u);
-        auto& b15 = w.shape("外形框15");
-        b15.setLeft(gl);
-        b15.setTop(y0);
-        b15.setHeight(28 * g.rowHeight);
-    }
-
-    for (int n = 1; n <= 29; ++n) {
-        platform::Label& hl = HeadingLabel(n);
-        hl.setTop(y0 + g.rowHeight + 1);
-        hl.setHeight(6 * g.rowHeight - 1);
-    }
+    PlaceGridBorderLines();
+    PlaceHeadingRows();
 
     // chartHeight follows the roof even while zoomed, so un-zooming uses it.
     g.chartHeight = roof.height() / 2;

@@ -57,6 +57,29 @@ bool RoofPairOfSlot(int m, int t, int* a, int* d) {
     return false;
 }
 
+void PlaceGridBorderLines() {
+    platform::Window& w = MainWin();
+    const platform::Control& grid = Grid();
+    auto& b14 = w.control("外形框14");
+    b14.setLeft(grid.left());
+    b14.setTop(grid.top());
+    b14.setWidth(35 * g.columnUnit);
+    auto& b15 = w.control("外形框15");
+    b15.setLeft(grid.left());
+    b15.setTop(grid.top());
+    b15.setHeight(28 * g.rowHeight);
+}
+
+void PlaceHeadingRows() {
+    const int top = Grid().top();
+    for (int n = 1; n <= 29; ++n) {
+        platform::Label& hl = HeadingLabel(n);
+        hl.setTop(top + g.rowHeight + 1);
+        hl.setHeight(6 * g.rowHeight - 1);
+        platform::AppProcessEvents();
+    }
+}
+
 bool ChartsZoomed() { return MainWin().control("曲线图控件1").top() != 0; }
 
 void PlaceMarkingModeRows() {
@@ -197,24 +220,9 @@ bool BuildHouse() {
     w.control("外形框11").setHeight(roof.height());
     w.control("外形框11").setLeft(grid.width());
     PlaceMarkingModeRows();
-    {
-        auto& b14 = w.shape("外形框14");
-        b14.setLeft(gl);
-        b14.setTop(y0);
-        b14.setLineColor(g.themeLineColour);
-        b14.setWidth(35 * u);
-        auto& b15 = w.shape("外形框15");
-        b15.setLeft(gl);
-        b15.setTop(y0);
-        b15.setHeight(28 * g.rowHeight);
-    }
-
-    for (int n = 1; n <= 29; ++n) {
-        platform::Label& hl = HeadingLabel(n);
-        hl.setTop(y0 + g.rowHeight + 1);
-        hl.setHeight(6 * g.rowHeight - 1);
-        platform::AppProcessEvents();
-    }
+    w.shape("外形框14").setLineColor(g.themeLineColour);
+    PlaceGridBorderLines();
+    PlaceHeadingRows();
 
     platform::Control& chart1 = w.control("曲线图控件1");
     platform::Control& chart2 = w.control("曲线图控件2");

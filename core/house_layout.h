@@ -50,6 +50,10 @@ bool BuildHouse();
 // The grid's height under a roof canvas of the given height: what the screen
 // leaves after the roof, the window's caption and frame and the status bar.
 int GridHeightFor(int roofCanvasHeight);
+// The grid's two border lines at its top-left corner, spanning the largest house.
+void PlaceGridBorderLines();
+// Heading labels 1 to 29 over grid rows 1 to 6 (top and height).
+void PlaceHeadingRows();
 // Places the marking-mode rows beside the roof (swatches, captions, boxes).
 void PlaceMarkingModeRows();
 // Draws the roof lattice on the roof canvas with its pen.

@@ -245,14 +245,7 @@ void MainWindowCreated() {
         bar.setPaneWidth(2, sw - 625);
         bar.setPaneWidth(1, 280);
         bar.setPaneWidth(0, 225);
-        auto& b14 = w.control("外形框14");
-        b14.setLeft(gl);
-        b14.setTop(y0);
-        b14.setWidth(35 * u);
-        auto& b15 = w.control("外形框15");
-        b15.setLeft(gl);
-        b15.setTop(y0);
-        b15.setHeight(28 * g.rowHeight);
+        PlaceGridBorderLines();
         if (IsEnglish()) {
             bar.setText(0, "Welcome to \"QFD\"!");
             bar.setText(1, "Time Consumption (Booting): " + ElapsedSecondsText() + " Sec.");
