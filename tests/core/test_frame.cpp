@@ -2,6 +2,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/main_window.h"
+#include "platform/number.h"
 #include "platform/runtime.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
@@ -58,7 +59,14 @@ TEST(Frame, TimingTextsInBothLanguages) {
     for (const Case& c : cases) {
         g.operationStartTick = platform::SystemGetTickCount() - 2000;
         std::string zh = core::TimingText(c.op);
-        EXPECT_EQ(zh, std::string(c.chinese) + "2秒");
+        ASSERT_EQ(zh.rfind(c.chinese, 0), 0u) << zh;
+        const std::string seconds = zh.substr(std::string(c.chinese).size());
+        EXPECT_EQ(seconds.substr(seconds.size() - 3), "秒");
+        // About two seconds, written without trailing zeros ("2", or "2.004" on a busy machine).
+        const double v = platform::ValueToNumber(seconds);
+        EXPECT_GE(v, 2.0);
+        EXPECT_LT(v, 3.0);
+        EXPECT_EQ(seconds.find("2.000"), std::string::npos);
     }
     w.menuItem("&E. English").setChecked(true);
     for (const Case& c : cases) {
@@ -69,8 +77,10 @@ TEST(Frame, TimingTextsInBothLanguages) {
     }
     g.operationStartTick = platform::SystemGetTickCount() - 2000;
     core::WriteTimingPane(core::Operation::SaveFile);
-    EXPECT_EQ(w.statusBar("状态条1").text(1), "Time Consumption (Save file): 2 Sec.");
-    EXPECT_EQ(w.label("标签40").caption(), "Time Consumption (Save file): 2 Sec.");
+    const std::string pane = w.statusBar("状态条1").text(1);
+    EXPECT_EQ(pane.rfind("Time Consumption (Save file): 2", 0), 0u) << pane;
+    EXPECT_EQ(pane.substr(pane.size() - 5), " Sec.");
+    EXPECT_EQ(w.label("标签40").caption(), pane);
 }
 
 TEST(Frame, HidingAndShowingTheToolbarRowStopsAutosave) {
