@@ -57,27 +57,16 @@ void ApplyRowAndRoofHeight() {
     platform::AppProcessEvents();
 
     // Corner canvas; its captions stay hidden until everything has moved.
-    platform::DrawPanel& corner = w.drawPanel("画板2");
-    corner.setTop(y0 + g.rowHeight + 1);
-    corner.setHeight(6 * g.rowHeight - 2);
-    corner.clear();
-    DrawCornerDiagonals();
+    PlaceCornerCanvas();
     platform::Control& c4 = w.control("透明标签4");
     platform::Control& c5 = w.control("透明标签5");
     platform::Control& c6 = w.control("透明标签6");
     for (platform::Control* cap : {&c4, &c5, &c6}) cap->setVisible(false);
     platform::AppProcessEvents();
-    {
-        double H = corner.height();
-        c4.setTop(1);
-        c5.setTop(trunc(H - c5.height() - 1));
-        c6.setTop(trunc(0.6 * H + 1));
-    }
+    PlaceCornerCaptions();
 
     // Roof frame lines, marking-mode rows and grid border lines.
-    w.control("外形框10").setHeight(roof.height());
-    w.control("外形框11").setHeight(roof.height());
-    w.control("外形框11").setLeft(grid.width());
+    PlaceRoofFrameLines();
     PlaceMarkingModeRows();
     PlaceGridBorderLines();
     PlaceHeadingRows();

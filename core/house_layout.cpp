@@ -14,12 +14,6 @@ namespace core {
 using platform::GridRange;
 
 namespace {
-constexpr unsigned kDirectionColour = 0xC080FF;
-constexpr unsigned kSatisfactionColour = 0x00E080;
-constexpr unsigned kEvaluationColour = 0x00FFFF;
-constexpr unsigned kStrongColour = 0x0000FF;
-constexpr unsigned kModerateColour = 0xFF8800;
-constexpr unsigned kWeakColour = 0x606060;
 
 int trunc(double v) { return static_cast<int>(v); }
 
@@ -55,6 +49,31 @@ bool RoofPairOfSlot(int m, int t, int* a, int* d) {
         }
     }
     return false;
+}
+
+void PlaceCornerCanvas() {
+    platform::DrawPanel& corner = MainWin().drawPanel("画板2");
+    corner.setTop(Grid().top() + g.rowHeight + 1);
+    corner.setHeight(6 * g.rowHeight - 2);
+    corner.clear();
+    DrawCornerDiagonals();
+}
+
+void PlaceCornerCaptions() {
+    platform::Window& w = MainWin();
+    const double H = w.control("画板2").height();
+    w.control("透明标签4").setTop(1);
+    auto& l5 = w.control("透明标签5");
+    l5.setTop(trunc(H - l5.height() - 1));
+    w.control("透明标签6").setTop(trunc(0.6 * H + 1));
+}
+
+void PlaceRoofFrameLines() {
+    platform::Window& w = MainWin();
+    const int h = w.control("画板1").height();
+    w.control("外形框10").setHeight(h);
+    w.control("外形框11").setHeight(h);
+    w.control("外形框11").setLeft(Grid().width());
 }
 
 void PlaceGridBorderLines() {
@@ -202,23 +221,11 @@ bool BuildHouse() {
     platform::AppProcessEvents();
 
     // Corner canvas with its diagonals and captions.
-    platform::DrawPanel& corner = w.drawPanel("画板2");
-    corner.setTop(y0 + g.rowHeight + 1);
-    corner.setHeight(6 * g.rowHeight - 2);
-    corner.clear();
-    DrawCornerDiagonals();
-    {
-        double H = corner.height();
-        w.control("透明标签4").setTop(1);
-        auto& l5 = w.control("透明标签5");
-        l5.setTop(trunc(H - l5.height() - 1));
-        w.control("透明标签6").setTop(trunc(0.6 * H + 1));
-    }
+    PlaceCornerCanvas();
+    PlaceCornerCaptions();
 
     // Roof frame lines, marking-mode rows and grid border lines.
-    w.control("外形框10").setHeight(roof.height());
-    w.control("外形框11").setHeight(roof.height());
-    w.control("外形框11").setLeft(grid.width());
+    PlaceRoofFrameLines();
     PlaceMarkingModeRows();
     w.shape("外形框14").setLineColor(g.themeLineColour);
     PlaceGridBorderLines();

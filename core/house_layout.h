@@ -39,6 +39,14 @@ int RoofSlot(int a, int d, int t);
 int RoofSlotCount(int t);
 // The pair of a slot; false when m is no slot of t.
 bool RoofPairOfSlot(int m, int t, int* a, int* d);
+// Fixed colours of the house: direction symbols, the index blocks and the three
+// relationship strengths (cells and legend swatches).
+constexpr unsigned kDirectionColour = 0xC080FF;
+constexpr unsigned kSatisfactionColour = 0x00E080;
+constexpr unsigned kEvaluationColour = 0x00FFFF;
+constexpr unsigned kStrongColour = 0x0000FF;
+constexpr unsigned kModerateColour = 0xFF8800;
+constexpr unsigned kWeakColour = 0x606060;
 // Colours that mark a pair.
 constexpr unsigned kPositiveMark = 0x800000;
 constexpr unsigned kNegativeMark = 0x0060C0;
@@ -50,6 +58,12 @@ bool BuildHouse();
 // The grid's height under a roof canvas of the given height: what the screen
 // leaves after the roof, the window's caption and frame and the status bar.
 int GridHeightFor(int roofCanvasHeight);
+// The corner canvas under the grid's first row, cleared, with its diagonals.
+void PlaceCornerCanvas();
+// The three captions on the corner canvas, placed by its height.
+void PlaceCornerCaptions();
+// The roof's two frame lines, as high as the roof canvas.
+void PlaceRoofFrameLines();
 // The grid's two border lines at its top-left corner, spanning the largest house.
 void PlaceGridBorderLines();
 // Heading labels 1 to 29 over grid rows 1 to 6 (top and height).

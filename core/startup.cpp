@@ -175,9 +175,7 @@ void MainWindowCreated() {
 
     // 18-20
     placeChartsForStartup();
-    w.control("外形框10").setHeight(roof.height());
-    w.control("外形框11").setHeight(roof.height());
-    w.control("外形框11").setLeft(grid.width());
+    PlaceRoofFrameLines();
     PlaceMarkingModeRows();
 
     // 21: heading labels over the default house.

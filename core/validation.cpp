@@ -34,9 +34,9 @@ struct RelationshipLook {
 };
 // Background and text colour of a relationship cell by its text.
 const RelationshipLook kRelationshipLooks[] = {
-    {"9", 0x0000FF, 0x0000FF},
-    {"3", 0xFF8800, 0xFF8800},
-    {"1", 0x606060, 0x606060},
+    {"9", kStrongColour, kStrongColour},
+    {"3", kModerateColour, kModerateColour},
+    {"1", kWeakColour, kWeakColour},
     {"", 0xFFFFFF, 0x000000},
 };
 

@@ -211,7 +211,7 @@ void TrackFocusCell(int /*x*/, int /*y*/) {
 
     const bool relationship = attachInputHint(grid, row, col, L);
     const platform::Colour back = grid.backColor(row, col);
-    if (relationship && (back == 0x606060 || back == 0xFF8800 || back == 0x0000FF))
+    if (relationship && (back == core::kWeakColour || back == core::kModerateColour || back == core::kStrongColour))
         grid.setSelectedTextColor(0xFFFFFF);
     if (back == 0xFFFFFF || back == g.themeBackColour) grid.setSelectedTextColor(g.themeLineColour);
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kMinTechnicals = 3;
 constexpr int kMaxTechnicals = 20;
-constexpr unsigned kDirectionColour = 0xC080FF;
+using core::kDirectionColour;
 
 platform::Label* roofLabel(int slot) {
     return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(slot)));
