@@ -32,9 +32,7 @@ Geometry geometryOf(const platform::Control& c) { return {c.left(), c.top(), c.w
 class Charts : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
-        qfdtest::WriteSettings(settings());
-        w = &qfdtest::StartProgram();
+        w = &qfdtest::StartProgramWith(settings());
         first = &w->get<platform::LineChart>("曲线图控件1");
         second = &w->get<platform::LineChart>("曲线图控件2");
         qfdtest::dialogs().clearShown();

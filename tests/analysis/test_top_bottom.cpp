@@ -38,9 +38,7 @@ struct Inputs {
 class Marking : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
-        qfdtest::WriteSettings(settings());
-        w = &qfdtest::StartProgram();
+        w = &qfdtest::StartProgramWith(settings());
     }
     virtual std::string settings() const { return "Update=202419"; }
 

@@ -25,10 +25,7 @@ std::string storedFonts() {
 }
 
 void build(int c, int t, int o) {
-    g.customerCount = c;
-    g.technicalCount = t;
-    g.singleCompetitor = o;
-    ASSERT_TRUE(core::BuildHouse());
+    ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
 }
 
 // Sizes every part of the house must have for font size f.

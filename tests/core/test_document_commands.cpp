@@ -48,10 +48,7 @@ platform::Window& start(const char* settings = "") {
 }
 
 void build(int c, int t, int o) {
-    g.customerCount = c;
-    g.technicalCount = t;
-    g.singleCompetitor = o;
-    ASSERT_TRUE(core::BuildHouse());
+    ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
 }
 
 constexpr auto choose = &qfdtest::ChooseMenuItem;

@@ -30,17 +30,12 @@ constexpr unsigned kTheme = 0x345678;
 class Headings : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
-        qfdtest::WriteSettings(settings());
-        w = &qfdtest::StartProgram();
+        w = &qfdtest::StartProgramWith(settings());
     }
     virtual std::string settings() const { return "Update=202419"; }
 
     void build(int c, int t, int o) {
-        g.customerCount = c;
-        g.technicalCount = t;
-        g.singleCompetitor = o;
-        ASSERT_TRUE(core::BuildHouse());
+        ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
         qfdtest::settle();
         L = core::CurrentLayout();
         // A saved, unmodified document with the top-three highlight on.

@@ -16,10 +16,7 @@ using core::g;
 
 void build(int c, int t, int o) {
     qfdtest::StartProgram();
-    g.customerCount = c;
-    g.technicalCount = t;
-    g.singleCompetitor = o;
-    ASSERT_TRUE(core::BuildHouse());
+    ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
 }
 
 int roofLabelCount() {

@@ -22,10 +22,7 @@ const char* const kColumnFrame[4] = {"外形框3", "外形框4", "外形框7", "
 
 void build(int c, int t, int o) {
     qfdtest::StartProgram();
-    g.customerCount = c;
-    g.technicalCount = t;
-    g.singleCompetitor = o;
-    ASSERT_TRUE(core::BuildHouse());
+    ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
     qfdtest::settle();
 }
 

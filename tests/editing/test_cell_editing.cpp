@@ -32,9 +32,7 @@ using qfdtest::FinishBy;
 class CellEditing : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
-        qfdtest::WriteSettings(settings());
-        w = &qfdtest::StartProgram();
+        w = &qfdtest::StartProgramWith(settings());
         grid = &core::Grid();
         L = core::CurrentLayout();
     }

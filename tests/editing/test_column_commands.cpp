@@ -42,18 +42,13 @@ struct RightSide {
 class ColumnCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
-        qfdtest::WriteSettings(settings());
-        w = &qfdtest::StartProgram();
+        w = &qfdtest::StartProgramWith(settings());
         grid = &core::Grid();
     }
     virtual std::string settings() const { return "Update=202419\nLan=EN"; }
 
     void build(int c, int t, int o) {
-        g.customerCount = c;
-        g.technicalCount = t;
-        g.singleCompetitor = o;
-        ASSERT_TRUE(core::BuildHouse());
+        ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
         qfdtest::settle();
     }
     void type(int row, int col, const std::string& text) {

@@ -32,18 +32,13 @@ constexpr const char* kClearColumn = "&C. 清空一列";
 class RowCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
-        qfdtest::WriteSettings(settings());
-        w = &qfdtest::StartProgram();
+        w = &qfdtest::StartProgramWith(settings());
         grid = &core::Grid();
     }
     virtual std::string settings() const { return "Update=202419\nLan=EN"; }
 
     void build(int c, int t, int o) {
-        g.customerCount = c;
-        g.technicalCount = t;
-        g.singleCompetitor = o;
-        ASSERT_TRUE(core::BuildHouse());
+        ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
         qfdtest::settle();
         L = core::CurrentLayout();
     }

@@ -1,6 +1,9 @@
 #include "tests/support/program.h"
 
 #include "core/bindings.h"
+#include "core/globals.h"
+#include "core/house_layout.h"
+#include "platform/runtime.h"
 #include "core/main_window.h"
 
 #include <QAction>
@@ -17,6 +20,19 @@ platform::Window& StartProgram() {
         settle();
     }
     return *w;
+}
+
+platform::Window& StartProgramWith(const std::string& settingsLines) {
+    platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
+    WriteSettings(settingsLines);
+    return StartProgram();
+}
+
+bool BuildHouseOf(int customers, int technicals, int singleCompetitor) {
+    core::g.customerCount = customers;
+    core::g.technicalCount = technicals;
+    core::g.singleCompetitor = singleCompetitor;
+    return core::BuildHouse();
 }
 
 void WriteSettings(const std::string& lines) {
