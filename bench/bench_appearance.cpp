@@ -42,12 +42,6 @@ BENCHMARK(ApplyTheme)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    bench::StartProgram("appearance");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The windows go before the application object that their widgets need.
-    platform::DestroyAllWindows();
-    platform::AppRunExitRoutine();
-    return 0;
+    bench::Program program(argc, argv, "appearance");
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -17,9 +17,6 @@ static void BM_BuildLargestHouse(benchmark::State& state) {
 BENCHMARK(BM_BuildLargestHouse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    bench::StartProgram("build-house");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::Program program(argc, argv, "build-house");
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -88,17 +88,11 @@ BENCHMARK(LoadLargestHouseFile)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    bench::StartProgram("document");
+    bench::Program program(argc, argv, "document");
     g_path = platform::PathJoin(platform::AppGetRunDirectory(), "largest.qfd");
     platform::FileDelete(g_path);
     fillLargestHouse();
     g.savePath = g_path;
     if (!core::WriteQfdFile()) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The windows go before the application object that their widgets need.
-    platform::DestroyAllWindows();
-    platform::AppRunExitRoutine();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

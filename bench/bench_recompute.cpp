@@ -23,16 +23,6 @@ namespace {
 
 platform::ScriptedDialogHost* g_dialogs = nullptr;
 
-// Starts the program once: offscreen, in a temporary program directory, with a
-// dialog host that answers and records instead of blocking.
-void ensureProgram() {
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    g_dialogs = bench::StartProgram("recompute");
-}
-
 // The inputs as a user types them (importances and sales points not yet in
 // their one-decimal form) and the derived cells as the layout builder leaves them.
 void fillLargestHouse() {
@@ -70,7 +60,6 @@ void fillLargestHouse() {
 }
 
 bool prepare(benchmark::State& state) {
-    ensureProgram();
     core::g.customerCount = 15;
     core::g.technicalCount = 20;
     core::g.singleCompetitor = 0;
@@ -136,4 +125,8 @@ BENCHMARK(BM_RecomputeHouseAndDrawCharts)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::Program program(argc, argv, "recompute");
+    g_dialogs = &program.dialogs();
+    return bench::RunBenchmarks(argc, argv);
+}

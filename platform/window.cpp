@@ -30,15 +30,22 @@ std::map<std::string, WindowDef>& windowDefs() {
     return defs;
 }
 
-std::map<int, std::unique_ptr<Window>>& liveWindows() {
-    static std::map<int, std::unique_ptr<Window>> w;
-    return w;
+// The loaded windows, and the windows and controls whose deletion waits until
+// no handler runs. Never destroyed: DestroyAllWindows empties it while Qt is
+// still up; static destructors run after the QApplication is gone, when
+// deleting a widget (or a registry that a dying widget's events look into)
+// would crash, so whatever is left at that point is left to the process's end.
+struct Registry {
+    std::map<int, std::unique_ptr<Window>> live;
+    std::vector<std::unique_ptr<Window>> deadWindows;
+    std::vector<std::unique_ptr<Control>> deadControls;
+};
+Registry& registry() {
+    static Registry* r = new Registry;
+    return *r;
 }
+std::map<int, std::unique_ptr<Window>>& liveWindows() { return registry().live; }
 int g_nextWindowId = 0;
-
-// Objects whose deletion waits until no handler runs.
-std::vector<std::unique_ptr<Window>> g_deadWindows;
-std::vector<std::unique_ptr<Control>> g_deadControls;
 bool g_reapScheduled = false;
 
 void scheduleReap() {
@@ -46,8 +53,8 @@ void scheduleReap() {
     g_reapScheduled = true;
     Defer([] {
         g_reapScheduled = false;
-        g_deadControls.clear();
-        g_deadWindows.clear();
+        registry().deadControls.clear();
+        registry().deadWindows.clear();
     });
 }
 
@@ -580,7 +587,7 @@ void Window::removeControl(Control* c) {
     if (it == controls_.end()) return;
     byName_.erase(c->name());
     c->detachWidget();
-    g_deadControls.push_back(std::move(*it));
+    registry().deadControls.push_back(std::move(*it));
     controls_.erase(it);
     scheduleReap();
 }
@@ -772,15 +779,15 @@ void WindowDestroy(Window* w) {
     it = liveWindows().find(w->id());
     if (it == liveWindows().end()) return; // its handler destroyed it already
     if (w->qwindow()) w->qwindow()->hide();
-    g_deadWindows.push_back(std::move(it->second));
+    registry().deadWindows.push_back(std::move(it->second));
     liveWindows().erase(it);
     scheduleReap();
 }
 
 void DestroyAllWindows() {
     while (!liveWindows().empty()) WindowDestroy(liveWindows().begin()->second.get());
-    g_deadControls.clear();
-    g_deadWindows.clear();
+    registry().deadControls.clear();
+    registry().deadWindows.clear();
 }
 
 void ControlDestroy(Control* c) {
