@@ -14,10 +14,16 @@ namespace {
 
 using core::g;
 
-int roundedFontSize(double factor) { return static_cast<int>(platform::MathRound(g.fontSize * factor, 0)); }
-int trunc(double v) { return static_cast<int>(v); }
+int roundedFontSize(double factor) {
+    return static_cast<int>(platform::MathRound(g.fontSize * factor, 0));
+}
+int trunc(double v) {
+    return static_cast<int>(v);
+}
 
-platform::LineChart& chart(const char* name) { return core::MainWin().get<platform::LineChart>(name); }
+platform::LineChart& chart(const char* name) {
+    return core::MainWin().get<platform::LineChart>(name);
+}
 
 // Width of a chart in the normal layout: from the roof canvas's right edge to
 // the grid's last column.
@@ -83,8 +89,10 @@ void ToggleChartZoom(bool letsEventsRun) {
     platform::Window& w = core::MainWin();
     w.setDisabled(true);
     if (letsEventsRun) platform::AppProcessEvents();
-    if (!core::ChartsZoomed()) zoomIn();
-    else zoomOut();
+    if (!core::ChartsZoomed())
+        zoomIn();
+    else
+        zoomOut();
     if (letsEventsRun) {
         platform::AppWaitProcessingEvents(100);
         platform::AppProcessEvents();
@@ -94,8 +102,9 @@ void ToggleChartZoom(bool letsEventsRun) {
 
 void ShowChartZoomTip(platform::Control& target) {
     const bool zoomed = core::ChartsZoomed();
-    const char* text = core::IsEnglish() ? (zoomed ? "double click to zoom out..." : "double click to zoom in...")
-                                         : (zoomed ? "双击缩小..." : "双击放大...");
+    const char* text = core::IsEnglish()
+                           ? (zoomed ? "double click to zoom out..." : "double click to zoom in...")
+                           : (zoomed ? "双击缩小..." : "双击放大...");
     core::MainWin().get<platform::BalloonTip>("气球提示框1").attach(target, text, -1);
 }
 

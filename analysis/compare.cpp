@@ -29,13 +29,19 @@ using platform::Window;
 constexpr const char* kWindow = "CompareWindow";
 constexpr const char* kChart1 = "柱状图控件1";
 constexpr const char* kChart2 = "柱状图控件2";
-constexpr platform::Colour kCustomerOld = 0x00FF00; // green
+constexpr platform::Colour kCustomerOld = 0x00FF00;  // green
 constexpr platform::Colour kTechnicalOld = 0x00FFFF; // yellow
 constexpr platform::Colour kNew = 0x0000FF;          // red
 
-Window* compareWindow() { return platform::FindWindow(kWindow); }
-BarChart& chart(Window& w, int n) { return w.get<BarChart>(n == 1 ? kChart1 : kChart2); }
-void focusFirstChart(Window& w) { w.control(kChart1).setFocus(); }
+Window* compareWindow() {
+    return platform::FindWindow(kWindow);
+}
+BarChart& chart(Window& w, int n) {
+    return w.get<BarChart>(n == 1 ? kChart1 : kChart2);
+}
+void focusFirstChart(Window& w) {
+    w.control(kChart1).setFocus();
+}
 
 // The parties a chart shows, in order, each only when present.
 enum class Party { A, B, Own, Target };
@@ -55,14 +61,20 @@ std::vector<Party> partiesFromBoxes(Window& w) {
 
 // The ScoreSet entry of a party: 1-4 customer satisfaction (chart 1), 5-8
 // technical evaluation (chart 2).
-int scoreEntry(Party p, int chartNo) { return static_cast<int>(p) + 1 + (chartNo == 2 ? 4 : 0); }
+int scoreEntry(Party p, int chartNo) {
+    return static_cast<int>(p) + 1 + (chartNo == 2 ? 4 : 0);
+}
 
 std::string partyName(Party p, int chartNo) {
     switch (p) {
-    case Party::A: return g.compareNames[0];
-    case Party::B: return g.compareNames[1];
-    case Party::Own: return g.compareNames[2];
-    case Party::Target: return chartNo == 1 ? g.customerTargetBarName : g.designTargetBarName;
+    case Party::A:
+        return g.compareNames[0];
+    case Party::B:
+        return g.compareNames[1];
+    case Party::Own:
+        return g.compareNames[2];
+    case Party::Target:
+        return chartNo == 1 ? g.customerTargetBarName : g.designTargetBarName;
     }
     return {};
 }
@@ -100,8 +112,12 @@ struct Texts {
     const char* in(bool en) const { return en ? english : chinese; }
 };
 constexpr Texts kCheckBoxTexts[] = {
-    {"3D效果", "3D effect"},           {"显示标注", "Show label"},           {"显示图例", "Show legend"},
-    {"Y轴刻度线", "Y-axis tick mark"}, {"竞争对手A（左）", "CompetitorA (L)"}, {"竞争对手B（右）", "CompetitorB (R)"},
+    {"3D效果", "3D effect"},
+    {"显示标注", "Show label"},
+    {"显示图例", "Show legend"},
+    {"Y轴刻度线", "Y-axis tick mark"},
+    {"竞争对手A（左）", "CompetitorA (L)"},
+    {"竞争对手B（右）", "CompetitorB (R)"},
 };
 const char* checkBoxName(int i) {
     static const char* const names[] = {"选择框1", "选择框2", "选择框3", "选择框4", "选择框5", "选择框6"};
@@ -114,8 +130,12 @@ int countOf(const platform::IniReader& ini, const char* key, int fallback) {
     return text.empty() ? fallback : platform::ValueToInteger(text);
 }
 
-std::string competitorsText(int o) { return o == 0 ? "2" : "1"; }
-std::string mark(bool agree) { return agree ? " [√]" : " [×]"; }
+std::string competitorsText(int o) {
+    return o == 0 ? "2" : "1";
+}
+std::string mark(bool agree) {
+    return agree ? " [√]" : " [×]";
+}
 
 void showMismatch(Window& owner, int c2, int t2, int o2) {
     const bool en = core::IsEnglish();
@@ -125,12 +145,12 @@ void showMismatch(Window& owner, int c2, int t2, int o2) {
     const std::string competitors = competitorsText(o2) + "/" + competitorsText(o) + mark(o2 == o);
     std::string text;
     if (en)
-        text = "Files mismatch, can not be compared!\r\n\r\nNo. of customer requirements (New/Old):   " + customers +
-               "\r\nNo. of technical requirements (New/Old):   " + technicals +
+        text = "Files mismatch, can not be compared!\r\n\r\nNo. of customer requirements (New/Old):   " +
+               customers + "\r\nNo. of technical requirements (New/Old):   " + technicals +
                "\r\nNo. of competitors (New/Old):   " + competitors;
     else
-        text = "文件不匹配，对比失败！\r\n\r\n客户需求数量（新/旧）：   " + customers + "\r\n技术需求数量（新/旧）：   " +
-               technicals + "\r\n竞争对手数量（新/旧）：   " + competitors;
+        text = "文件不匹配，对比失败！\r\n\r\n客户需求数量（新/旧）：   " + customers +
+               "\r\n技术需求数量（新/旧）：   " + technicals + "\r\n竞争对手数量（新/旧）：   " + competitors;
     platform::MessageBoxShow(text, 16, core::MessageCaption(), &owner);
 }
 
@@ -211,7 +231,8 @@ void computeComparedScores(const platform::IniReader& ini) {
     }
     for (int e = 5; e <= 8; ++e) {
         if (!two && e == 6) continue;
-        g.compareScores(e) = relationTotal == 0 ? 0.0f : indexScore(sums[e], static_cast<double>(relationTotal));
+        g.compareScores(e) =
+            relationTotal == 0 ? 0.0f : indexScore(sums[e], static_cast<double>(relationTotal));
     }
 }
 
@@ -368,7 +389,9 @@ void LayOutCompareWindow() {
     if (H < 510) w->move(w->left(), w->top(), w->width(), 510);
 }
 
-void ResetCompareScores() { g.compareScores = core::ScoreSet{}; }
+void ResetCompareScores() {
+    g.compareScores = core::ScoreSet{};
+}
 
 void OpenComparedDocument() {
     Window* w = compareWindow();

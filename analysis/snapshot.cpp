@@ -22,10 +22,10 @@ constexpr int kLastNarrowedHeading = 29;
 
 // Controls that do not belong to the house and are hidden for "&Q. 截取QFD".
 constexpr const char* kQfdHiddenControls[] = {
-    "工具条1", "标签38", "编辑框2", "外形框12", "外形框13", // toolbar row
-    "标签39", "标签40", "标签41", "标签42",                // footer
-    "选择框1", "选择框2", "选择框3",                       // marking modes
-    "透明标签3", "标签37",                                 // clear-correlation caption and swatch
+    "工具条1",   "标签38",  "编辑框2", "外形框12", "外形框13", // toolbar row
+    "标签39",    "标签40",  "标签41",  "标签42",               // footer
+    "选择框1",   "选择框2", "选择框3",                         // marking modes
+    "透明标签3", "标签37",                                     // clear-correlation caption and swatch
 };
 constexpr const char* kQfdHiddenMenus[] = {
     "&F. 文件", "&E. 编辑", "&V. 查看", "&A. 分析", "&O. 输出",
@@ -64,13 +64,16 @@ void reportResult(bool ok, const std::string& path) {
                            std::to_string(platform::ImageGetHeight(path));
         std::string dir = platform::AppGetRunDirectory();
         if (english)
-            platform::MessageBoxShow("Snapshotted successfully! (" + size + ")\r\n(Save path - " + dir + ")", 64,
-                                     "Message:", owner);
+            platform::MessageBoxShow("Snapshotted successfully! (" + size + ")\r\n(Save path - " + dir + ")",
+                                     64, "Message:", owner);
         else
-            platform::MessageBoxShow("截图成功！ (" + size + ")\r\n(保存路径 - " + dir + ")", 64, "信息：", owner);
+            platform::MessageBoxShow("截图成功！ (" + size + ")\r\n(保存路径 - " + dir + ")", 64, "信息：",
+                                     owner);
     } else {
-        if (english) platform::MessageBoxShow("failed to snapshot!", 16, "Message:", owner);
-        else platform::MessageBoxShow("截图失败！", 16, "信息：", owner);
+        if (english)
+            platform::MessageBoxShow("failed to snapshot!", 16, "Message:", owner);
+        else
+            platform::MessageBoxShow("截图失败！", 16, "信息：", owner);
     }
 }
 
@@ -125,7 +128,11 @@ std::string SnapshotPath() {
     return platform::PathJoin(platform::AppGetRunDirectory(), name);
 }
 
-void SnapshotWindow() { takeSnapshot(false); }
-void SnapshotQfd() { takeSnapshot(true); }
+void SnapshotWindow() {
+    takeSnapshot(false);
+}
+void SnapshotQfd() {
+    takeSnapshot(true);
+}
 
 } // namespace analysis

@@ -65,8 +65,10 @@ void markExtremes(bool top) {
         if (!grid.cellText(1, col).empty()) technicals.add(grid.cellText(L.rowAbsImportance(), col));
     }
     for (ValueList* list : {&customers, &technicals}) {
-        if (top) std::sort(list->values.begin(), list->values.end(), std::greater<float>());
-        else std::sort(list->values.begin(), list->values.end());
+        if (top)
+            std::sort(list->values.begin(), list->values.end(), std::greater<float>());
+        else
+            std::sort(list->values.begin(), list->values.end());
     }
 
     // Choosing the marking in force switches it off.
@@ -82,7 +84,8 @@ void markExtremes(bool top) {
         // Every row is compared, named or not.
         for (int j = 1; j <= L.c; ++j) {
             const int r = L.customerRow(j);
-            const bool marked = amongFirstThree(customers.values, platform::ValueToFloat(grid.cellText(r, L.colAbsWeight())));
+            const bool marked =
+                amongFirstThree(customers.values, platform::ValueToFloat(grid.cellText(r, L.colAbsWeight())));
             setCellColour(grid, r, 0, marked ? kMarked : kBlack);
             setCellColour(grid, r, L.colAbsWeight(), marked ? kMarked : g.themeTextColour);
             setCellColour(grid, r, L.colRelWeight(), marked ? kMarked : g.themeTextColour);
@@ -93,8 +96,8 @@ void markExtremes(bool top) {
         other.setChecked(false);
         for (int k = 1; k <= L.t; ++k) {
             const int col = L.technicalColumn(k);
-            const bool marked =
-                amongFirstThree(technicals.values, platform::ValueToFloat(grid.cellText(L.rowAbsImportance(), col)));
+            const bool marked = amongFirstThree(
+                technicals.values, platform::ValueToFloat(grid.cellText(L.rowAbsImportance(), col)));
             setCellColour(grid, L.rowAbsImportance(), col, marked ? kMarked : g.themeTextColour);
             setCellColour(grid, L.rowRelImportance(), col, marked ? kMarked : g.themeTextColour);
             // The heading label of requirement k carries the tag k + 1.
@@ -107,7 +110,11 @@ void markExtremes(bool top) {
 
 } // namespace
 
-void MarkTopThree() { markExtremes(true); }
-void MarkBottomThree() { markExtremes(false); }
+void MarkTopThree() {
+    markExtremes(true);
+}
+void MarkBottomThree() {
+    markExtremes(false);
+}
 
 } // namespace analysis

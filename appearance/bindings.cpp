@@ -9,7 +9,8 @@ namespace appearance {
 
 namespace {
 void onSelected(const char* item, void (*command)()) {
-    platform::Bind("MainWindow", item, platform::Event::Selected, [command](platform::EventArgs&) { command(); });
+    platform::Bind("MainWindow", item, platform::Event::Selected,
+                   [command](platform::EventArgs&) { command(); });
 }
 } // namespace
 

@@ -24,13 +24,16 @@ struct Preset {
     const char* setting;
 };
 constexpr Preset kPresets[] = {
-    {"&A. 偏小", 7, "1"}, {"&D. 默认", 8, "2"}, {"&B. 偏大", 9, "3"}, {"&M. 更大", 11, "4"}, {"&H. 最大", 13, "5"},
+    {"&A. 偏小", 7, "1"},  {"&D. 默认", 8, "2"},  {"&B. 偏大", 9, "3"},
+    {"&M. 更大", 11, "4"}, {"&H. 最大", 13, "5"},
 };
 constexpr const char* kCustomItem = "&C. 自定义3";
 constexpr int kMinimumSize = 7;
 constexpr int kMaximumSize = 25;
 
-int scaled(int size, double factor) { return static_cast<int>(platform::MathRound(size * factor, 0)); }
+int scaled(int size, double factor) {
+    return static_cast<int>(platform::MathRound(size * factor, 0));
+}
 
 void applyPreset(const Preset& chosen) {
     g.fontSize = chosen.size;
@@ -53,11 +56,21 @@ std::string customPrompt() {
 
 } // namespace
 
-void SetFontSizeSmaller() { applyPreset(kPresets[0]); }
-void SetFontSizeDefault() { applyPreset(kPresets[1]); }
-void SetFontSizeLarger() { applyPreset(kPresets[2]); }
-void SetFontSizeMuchLarger() { applyPreset(kPresets[3]); }
-void SetFontSizeLargest() { applyPreset(kPresets[4]); }
+void SetFontSizeSmaller() {
+    applyPreset(kPresets[0]);
+}
+void SetFontSizeDefault() {
+    applyPreset(kPresets[1]);
+}
+void SetFontSizeLarger() {
+    applyPreset(kPresets[2]);
+}
+void SetFontSizeMuchLarger() {
+    applyPreset(kPresets[3]);
+}
+void SetFontSizeLargest() {
+    applyPreset(kPresets[4]);
+}
 
 void SetFontSizeCustom() {
     platform::Window* owner = core::MessageOwner();
@@ -109,7 +122,7 @@ void ApplyFonts() {
     const int text = scaled(f, english ? 1.67 : 1.33);
     const int symbol = f * 2;
     static constexpr const char* captions[] = {"透明标签1", "透明标签2", "透明标签3",
-                                                "透明标签4", "透明标签5", "透明标签6"};
+                                               "透明标签4", "透明标签5", "透明标签6"};
 
     for (const char* name : captions) w.label(name).setVisible(false);
     for (int n = 1; n <= 31; ++n) {

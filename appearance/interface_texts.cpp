@@ -89,11 +89,8 @@ constexpr NamedText kMainMenu[] = {
 
 // The Chinese tip of the Redo button is "重复", unlike the menu's "重做".
 constexpr IndexedText kToolbarTips[] = {
-    {"工具条1", 1, {"新建", "New"}},
-    {"工具条1", 2, {"打开", "Open"}},
-    {"工具条1", 3, {"保存", "Save"}},
-    {"工具条1", 4, {"重复", "Redo"}},
-    {"工具条1", 5, {"撤销", "Undo"}},
+    {"工具条1", 1, {"新建", "New"}},  {"工具条1", 2, {"打开", "Open"}}, {"工具条1", 3, {"保存", "Save"}},
+    {"工具条1", 4, {"重复", "Redo"}}, {"工具条1", 5, {"撤销", "Undo"}},
 };
 
 // Heading label 29 reads "Realtive weights", while the grid's row caption reads
@@ -129,34 +126,87 @@ constexpr IndexedText kAutosavePane{"状态条1", 2, {"最近保存（自动）�
 
 // The relationship legends use full-width brackets in both languages.
 constexpr GridText kDirectionRow[] = {
-    {"direction-of-improvement caption", [](const core::HouseLayout&) { return GridCell{0, 0}; },
-     {"改进方向", "Direction of improvement"}, false},
-    {"positive legend symbol", [](const core::HouseLayout& L) { return GridCell{0, L.t + 7}; }, {"+", "+"}, false},
-    {"positive direction text", [](const core::HouseLayout& L) { return GridCell{0, L.t + 8}; },
-     {"正向改进", "Pos. improvement"}, false},
-    {"negative legend symbol", [](const core::HouseLayout& L) { return GridCell{0, L.t + 11 - L.o}; }, {"-", "-"},
+    {"direction-of-improvement caption",
+     [](const core::HouseLayout&) {
+         return GridCell{0, 0};
+     },
+     {"改进方向", "Direction of improvement"},
      false},
-    {"negative direction text", [](const core::HouseLayout& L) { return GridCell{0, L.t + 12 - L.o}; },
-     {"反向改进", "Neg. improvement"}, false},
+    {"positive legend symbol",
+     [](const core::HouseLayout& L) {
+         return GridCell{0, L.t + 7};
+     },
+     {"+", "+"},
+     false},
+    {"positive direction text",
+     [](const core::HouseLayout& L) {
+         return GridCell{0, L.t + 8};
+     },
+     {"正向改进", "Pos. improvement"},
+     false},
+    {"negative legend symbol",
+     [](const core::HouseLayout& L) {
+         return GridCell{0, L.t + 11 - L.o};
+     },
+     {"-", "-"},
+     false},
+    {"negative direction text",
+     [](const core::HouseLayout& L) {
+         return GridCell{0, L.t + 12 - L.o};
+     },
+     {"反向改进", "Neg. improvement"},
+     false},
 };
 
 constexpr GridText kLowerRows[] = {
-    {"absolute technical importance row", [](const core::HouseLayout& L) { return GridCell{L.c + 7, 0}; },
-     {"绝对权重", "Absolute weights"}, false},
-    {"relative technical importance row", [](const core::HouseLayout& L) { return GridCell{L.c + 8, 0}; },
-     {"相对权重", "Relative weights"}, false},
-    {"rating-scale legend", [](const core::HouseLayout& L) { return GridCell{L.c + 7, L.t + 11 - L.o}; },
-     {"1 - 最差\r\n5 - 最好", "1 - Worst\r\n5 - Best"}, true},
-    {"improvement-target row", [](const core::HouseLayout& L) { return GridCell{L.c + 12 - L.o, 0}; },
-     {"改进目标", "Design targets"}, false},
-    {"customer-satisfaction caption", [](const core::HouseLayout& L) { return GridCell{L.c + 8, L.t + 7}; },
-     {"客户满意度", "Customer satisfaction"}, false},
-    {"legend of relationship 9", [](const core::HouseLayout& L) { return GridCell{L.c + 9, L.t + 11 - L.o}; },
-     {"强相关（9）", "Strong relationship（9）"}, false},
-    {"legend of relationship 3", [](const core::HouseLayout& L) { return GridCell{L.c + 10, L.t + 11 - L.o}; },
-     {"中等相关（3）", "Moderate relationship（3）"}, false},
-    {"legend of relationship 1", [](const core::HouseLayout& L) { return GridCell{L.c + 11, L.t + 11 - L.o}; },
-     {"弱相关（1）", "Weak relationship（1）"}, false},
+    {"absolute technical importance row",
+     [](const core::HouseLayout& L) {
+         return GridCell{L.c + 7, 0};
+     },
+     {"绝对权重", "Absolute weights"},
+     false},
+    {"relative technical importance row",
+     [](const core::HouseLayout& L) {
+         return GridCell{L.c + 8, 0};
+     },
+     {"相对权重", "Relative weights"},
+     false},
+    {"rating-scale legend",
+     [](const core::HouseLayout& L) {
+         return GridCell{L.c + 7, L.t + 11 - L.o};
+     },
+     {"1 - 最差\r\n5 - 最好", "1 - Worst\r\n5 - Best"},
+     true},
+    {"improvement-target row",
+     [](const core::HouseLayout& L) {
+         return GridCell{L.c + 12 - L.o, 0};
+     },
+     {"改进目标", "Design targets"},
+     false},
+    {"customer-satisfaction caption",
+     [](const core::HouseLayout& L) {
+         return GridCell{L.c + 8, L.t + 7};
+     },
+     {"客户满意度", "Customer satisfaction"},
+     false},
+    {"legend of relationship 9",
+     [](const core::HouseLayout& L) {
+         return GridCell{L.c + 9, L.t + 11 - L.o};
+     },
+     {"强相关（9）", "Strong relationship（9）"},
+     false},
+    {"legend of relationship 3",
+     [](const core::HouseLayout& L) {
+         return GridCell{L.c + 10, L.t + 11 - L.o};
+     },
+     {"中等相关（3）", "Moderate relationship（3）"},
+     false},
+    {"legend of relationship 1",
+     [](const core::HouseLayout& L) {
+         return GridCell{L.c + 11, L.t + 11 - L.o};
+     },
+     {"弱相关（1）", "Weak relationship（1）"},
+     false},
 };
 
 constexpr NamedText kStartCaptions[] = {
@@ -194,18 +244,42 @@ const Bilingual kCurrentHeightsSecond{"\r\n当前行高：", "\r\nCurrent Row He
 const Bilingual kRowRangeFirst{"表格行高（15-", "Row Height (15-"};
 const Bilingual kRowRangeClose{"）", ")"};
 
-std::span<const NamedText> MainMenuTexts() { return kMainMenu; }
-std::span<const IndexedText> ToolbarTipTexts() { return kToolbarTips; }
-std::span<const NamedText> MainCaptionTexts() { return kMainCaptions; }
-std::span<const NamedText> MainDefaultTexts() { return kMainDefaults; }
-const IndexedText& WelcomePaneText() { return kWelcomePane; }
-const IndexedText& ManualSavePaneText() { return kManualSavePane; }
-const IndexedText& AutosavePaneText() { return kAutosavePane; }
-std::span<const GridText> GridDirectionRowTexts() { return kDirectionRow; }
-std::span<const GridText> GridLowerTexts() { return kLowerRows; }
-std::span<const NamedText> StartWindowCaptionTexts() { return kStartCaptions; }
-std::span<const NamedText> StartMenuTexts() { return kStartMenu; }
-std::span<const NamedText> StartTipTexts() { return kStartTips; }
+std::span<const NamedText> MainMenuTexts() {
+    return kMainMenu;
+}
+std::span<const IndexedText> ToolbarTipTexts() {
+    return kToolbarTips;
+}
+std::span<const NamedText> MainCaptionTexts() {
+    return kMainCaptions;
+}
+std::span<const NamedText> MainDefaultTexts() {
+    return kMainDefaults;
+}
+const IndexedText& WelcomePaneText() {
+    return kWelcomePane;
+}
+const IndexedText& ManualSavePaneText() {
+    return kManualSavePane;
+}
+const IndexedText& AutosavePaneText() {
+    return kAutosavePane;
+}
+std::span<const GridText> GridDirectionRowTexts() {
+    return kDirectionRow;
+}
+std::span<const GridText> GridLowerTexts() {
+    return kLowerRows;
+}
+std::span<const NamedText> StartWindowCaptionTexts() {
+    return kStartCaptions;
+}
+std::span<const NamedText> StartMenuTexts() {
+    return kStartMenu;
+}
+std::span<const NamedText> StartTipTexts() {
+    return kStartTips;
+}
 
 const Bilingual& MainText(const std::string& name) {
     for (auto table : {std::span<const NamedText>(kMainCaptions), std::span<const NamedText>(kMainDefaults)})
@@ -214,7 +288,9 @@ const Bilingual& MainText(const std::string& name) {
     platform::FatalError("没有此控件的界面文字: " + name);
 }
 
-const char* FaceOf(bool english) { return english ? "Arial" : "宋体"; }
+const char* FaceOf(bool english) {
+    return english ? "Arial" : "宋体";
+}
 
 std::string CaptionPrefix(bool english, const std::string& versionText) {
     // Two blanks after "QFD"; the English prefix ends with a blank, the Chinese
@@ -223,6 +299,8 @@ std::string CaptionPrefix(bool english, const std::string& versionText) {
                    : "质量功能展开（QFD  " + versionText + "）";
 }
 
-const char* UntitledName(bool english) { return english ? "Untitled.qfd" : "未命名.qfd"; }
+const char* UntitledName(bool english) {
+    return english ? "Untitled.qfd" : "未命名.qfd";
+}
 
 } // namespace appearance

@@ -21,8 +21,9 @@ namespace {
 using platform::Window;
 
 // Secondary windows that a switch closes; their openers caption them anew.
-constexpr const char* kClosedWindows[] = {"AboutWindow",           "QuickStartWindow", "MemoWindow", "FeedbackWindow",
-                                          "AllCorrelationsWindow", "ThemeWindow",      "CompareWindow"};
+constexpr const char* kClosedWindows[] = {"AboutWindow",    "QuickStartWindow",      "MemoWindow",
+                                          "FeedbackWindow", "AllCorrelationsWindow", "ThemeWindow",
+                                          "CompareWindow"};
 
 void setMenuMarks(Window& w, bool english) {
     platform::MenuItem& mine = w.menuItem(english ? "&E. English" : "&C. 中文");
@@ -63,16 +64,21 @@ void closeSecondaryWindows() {
 }
 
 void setCaptionOf(platform::Control* c, const std::string& text) {
-    if (auto* l = dynamic_cast<platform::Label*>(c)) l->setCaption(text);
-    else if (auto* b = dynamic_cast<platform::CheckBox*>(c)) b->setCaption(text);
-    else if (auto* p = dynamic_cast<platform::Button*>(c)) p->setCaption(text);
+    if (auto* l = dynamic_cast<platform::Label*>(c))
+        l->setCaption(text);
+    else if (auto* b = dynamic_cast<platform::CheckBox*>(c))
+        b->setCaption(text);
+    else if (auto* p = dynamic_cast<platform::Button*>(c))
+        p->setCaption(text);
 }
 
 void recaptionStartWindow(Window& s, bool english) {
     for (const NamedText& t : StartWindowCaptionTexts()) setCaptionOf(s.find(t.name), t.text.in(english));
-    setCaptionOf(s.find("标签6"), std::string(kCurrentHeightsFirst.in(english)) + platform::ValueToText(core::g.roofHeight) +
-                                      kCurrentHeightsSecond.in(english) + platform::ValueToText(core::g.rowHeight));
-    setCaptionOf(s.find("标签7"), std::string(kRowRangeFirst.in(english)) + platform::ValueToText(core::g.maxRowHeight) +
+    setCaptionOf(s.find("标签6"),
+                 std::string(kCurrentHeightsFirst.in(english)) + platform::ValueToText(core::g.roofHeight) +
+                     kCurrentHeightsSecond.in(english) + platform::ValueToText(core::g.rowHeight));
+    setCaptionOf(s.find("标签7"), std::string(kRowRangeFirst.in(english)) +
+                                      platform::ValueToText(core::g.maxRowHeight) +
                                       kRowRangeClose.in(english));
     for (const NamedText& t : StartMenuTexts())
         if (platform::MenuItem* m = s.findMenuItem(t.name)) m->setCaption(t.text.in(english));
@@ -104,7 +110,9 @@ void writeMenuCaptions(Window& w, bool english) {
     for (const NamedText& t : MainMenuTexts()) w.menuItem(t.name).setCaption(t.text.in(english));
 }
 
-void writeCaption(Window& w, const char* name, bool english) { w.label(name).setCaption(MainText(name).in(english)); }
+void writeCaption(Window& w, const char* name, bool english) {
+    w.label(name).setCaption(MainText(name).in(english));
+}
 
 void refillCharts(Window& w, bool english) {
     platform::AdvancedGrid& grid = core::Grid();
@@ -180,9 +188,10 @@ void switchTo(bool english) {
 
     // 19-21: menu captions, marking-mode and corner captions, remaining faces.
     writeMenuCaptions(w, english);
-    for (const char* name : {"透明标签1", "透明标签2", "透明标签3", "透明标签6"}) writeCaption(w, name, english);
-    for (const char* name : {"标签35", "标签36", "标签37", "标签38", "标签39", "标签40", "标签41", "标签42", "透明标签4",
-                             "透明标签5", "透明标签6"})
+    for (const char* name : {"透明标签1", "透明标签2", "透明标签3", "透明标签6"})
+        writeCaption(w, name, english);
+    for (const char* name : {"标签35", "标签36", "标签37", "标签38", "标签39", "标签40", "标签41", "标签42",
+                             "透明标签4", "透明标签5", "透明标签6"})
         w.label(name).setFontFace(face);
 
     // 22-24: charts, their faces, the font sizes.
@@ -211,9 +220,15 @@ std::string SwitchedCaption(const std::string& caption, bool english, const std:
     return CaptionPrefix(english, versionText) + (n > 0 ? platform::TextGetRight(caption, n) : std::string());
 }
 
-void SwitchToChinese() { switchTo(false); }
-void SwitchToEnglish() { switchTo(true); }
+void SwitchToChinese() {
+    switchTo(false);
+}
+void SwitchToEnglish() {
+    switchTo(true);
+}
 
-const char* InterfaceFace() { return FaceOf(core::IsEnglish()); }
+const char* InterfaceFace() {
+    return FaceOf(core::IsEnglish());
+}
 
 } // namespace appearance

@@ -60,7 +60,8 @@ void setColours(const Theme& t) {
 
 void choosePreset(const Theme& t) {
     setMarks(t.item);
-    if (platform::Window* themeWindow = platform::FindWindow("ThemeWindow")) platform::WindowDestroy(themeWindow);
+    if (platform::Window* themeWindow = platform::FindWindow("ThemeWindow"))
+        platform::WindowDestroy(themeWindow);
     setLooks(t.xpScheme, t.menuScheme);
     // The marker style stays as it is: a custom theme's style lasts until the next start.
     setColours(t);
@@ -75,9 +76,12 @@ std::optional<Colour> storedColour(const std::string& key) {
     if (text.empty()) return std::nullopt;
     bool digits = false, point = false;
     for (char ch : text) {
-        if (ch >= '0' && ch <= '9') digits = true;
-        else if (ch == '.' && !point) point = true;
-        else return std::nullopt;
+        if (ch >= '0' && ch <= '9')
+            digits = true;
+        else if (ch == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
     }
     if (!digits) return std::nullopt;
     double v = platform::ValueToNumber(text);
@@ -93,25 +97,44 @@ enum class Prop { Back, Text, Fill, Line, Border, Title, Axis, Legend };
 void paint(platform::Control* c, Prop p, Colour v) {
     if (!c) return;
     if (auto* l = dynamic_cast<platform::Label*>(c)) {
-        if (p == Prop::Back) l->setBackColor(v);
-        else if (p == Prop::Text) l->setTextColor(v);
+        if (p == Prop::Back)
+            l->setBackColor(v);
+        else if (p == Prop::Text)
+            l->setTextColor(v);
     } else if (auto* b = dynamic_cast<platform::CheckBox*>(c)) {
-        if (p == Prop::Back) b->setBackColor(v);
-        else if (p == Prop::Text) b->setTextColor(v);
+        if (p == Prop::Back)
+            b->setBackColor(v);
+        else if (p == Prop::Text)
+            b->setTextColor(v);
     } else if (auto* e = dynamic_cast<platform::EditBox*>(c)) {
-        if (p == Prop::Back) e->setBackColor(v);
-        else if (p == Prop::Text) e->setTextColor(v);
+        if (p == Prop::Back)
+            e->setBackColor(v);
+        else if (p == Prop::Text)
+            e->setTextColor(v);
     } else if (auto* s = dynamic_cast<platform::ShapeBox*>(c)) {
-        if (p == Prop::Fill || p == Prop::Back) s->setFillColor(v);
-        else if (p == Prop::Line) s->setLineColor(v);
+        if (p == Prop::Fill || p == Prop::Back)
+            s->setFillColor(v);
+        else if (p == Prop::Line)
+            s->setLineColor(v);
     } else if (auto* ch = dynamic_cast<platform::ChartControl*>(c)) {
         switch (p) {
-        case Prop::Back: ch->setBackColor(v); break;
-        case Prop::Border: ch->setBorderColor(v); break;
-        case Prop::Title: ch->setTitleColor(v); break;
-        case Prop::Axis: ch->setAxisColor(v); break;
-        case Prop::Legend: ch->setLegendColor(v); break;
-        default: break;
+        case Prop::Back:
+            ch->setBackColor(v);
+            break;
+        case Prop::Border:
+            ch->setBorderColor(v);
+            break;
+        case Prop::Title:
+            ch->setTitleColor(v);
+            break;
+        case Prop::Axis:
+            ch->setAxisColor(v);
+            break;
+        case Prop::Legend:
+            ch->setLegendColor(v);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -129,73 +152,52 @@ struct WindowPaint {
 
 Colour colourOf(Source s) {
     switch (s) {
-    case Source::Back: return g.themeBackColour;
-    case Source::Line: return g.themeLineColour;
-    case Source::Text: return g.themeTextColour;
-    case Source::White: return 0xFFFFFF;
+    case Source::Back:
+        return g.themeBackColour;
+    case Source::Line:
+        return g.themeLineColour;
+    case Source::Text:
+        return g.themeTextColour;
+    case Source::White:
+        return 0xFFFFFF;
     }
     return 0;
 }
 
 constexpr Paint kStartWindowPaints[] = {
-    {"", Prop::Back, Source::Back},
-    {"标签1", Prop::Back, Source::White},
-    {"标签2", Prop::Back, Source::White},
-    {"标签3", Prop::Back, Source::White},
-    {"标签5", Prop::Back, Source::White},
-    {"标签7", Prop::Back, Source::White},
-    {"分组框1", Prop::Back, Source::White},
-    {"单选框1", Prop::Back, Source::White},
-    {"单选框2", Prop::Back, Source::White},
-    {"选择框1", Prop::Back, Source::White},
-    {"外形框1", Prop::Fill, Source::Back},
-    {"外形框1", Prop::Line, Source::Line},
-    {"外形框2", Prop::Fill, Source::White},
-    {"外形框2", Prop::Line, Source::Line},
+    {"", Prop::Back, Source::Back},         {"标签1", Prop::Back, Source::White},
+    {"标签2", Prop::Back, Source::White},   {"标签3", Prop::Back, Source::White},
+    {"标签5", Prop::Back, Source::White},   {"标签7", Prop::Back, Source::White},
+    {"分组框1", Prop::Back, Source::White}, {"单选框1", Prop::Back, Source::White},
+    {"单选框2", Prop::Back, Source::White}, {"选择框1", Prop::Back, Source::White},
+    {"外形框1", Prop::Fill, Source::Back},  {"外形框1", Prop::Line, Source::Line},
+    {"外形框2", Prop::Fill, Source::White}, {"外形框2", Prop::Line, Source::Line},
 };
 constexpr Paint kCompareWindowPaints[] = {
-    {"标签1", Prop::Back, Source::Back},
-    {"柱状图控件1", Prop::Back, Source::Back},
-    {"柱状图控件2", Prop::Back, Source::Back},
-    {"选择框1", Prop::Back, Source::Back},
-    {"选择框2", Prop::Back, Source::Back},
-    {"选择框3", Prop::Back, Source::Back},
-    {"选择框4", Prop::Back, Source::Back},
-    {"选择框5", Prop::Back, Source::Back},
-    {"选择框6", Prop::Back, Source::Back},
-    {"", Prop::Back, Source::Back},
-    {"标签1", Prop::Text, Source::Text},
-    {"选择框1", Prop::Text, Source::Text},
-    {"选择框2", Prop::Text, Source::Text},
-    {"选择框3", Prop::Text, Source::Text},
-    {"选择框4", Prop::Text, Source::Text},
-    {"选择框5", Prop::Text, Source::Text},
-    {"选择框6", Prop::Text, Source::Text},
-    {"柱状图控件1", Prop::Title, Source::Text},
-    {"柱状图控件1", Prop::Axis, Source::Text},
-    {"柱状图控件1", Prop::Legend, Source::Text},
-    {"柱状图控件2", Prop::Title, Source::Text},
-    {"柱状图控件2", Prop::Axis, Source::Text},
+    {"标签1", Prop::Back, Source::Back},         {"柱状图控件1", Prop::Back, Source::Back},
+    {"柱状图控件2", Prop::Back, Source::Back},   {"选择框1", Prop::Back, Source::Back},
+    {"选择框2", Prop::Back, Source::Back},       {"选择框3", Prop::Back, Source::Back},
+    {"选择框4", Prop::Back, Source::Back},       {"选择框5", Prop::Back, Source::Back},
+    {"选择框6", Prop::Back, Source::Back},       {"", Prop::Back, Source::Back},
+    {"标签1", Prop::Text, Source::Text},         {"选择框1", Prop::Text, Source::Text},
+    {"选择框2", Prop::Text, Source::Text},       {"选择框3", Prop::Text, Source::Text},
+    {"选择框4", Prop::Text, Source::Text},       {"选择框5", Prop::Text, Source::Text},
+    {"选择框6", Prop::Text, Source::Text},       {"柱状图控件1", Prop::Title, Source::Text},
+    {"柱状图控件1", Prop::Axis, Source::Text},   {"柱状图控件1", Prop::Legend, Source::Text},
+    {"柱状图控件2", Prop::Title, Source::Text},  {"柱状图控件2", Prop::Axis, Source::Text},
     {"柱状图控件2", Prop::Legend, Source::Text},
 };
 constexpr Paint kAboutWindowPaints[] = {
-    {"", Prop::Back, Source::Back},
-    {"标签1", Prop::Back, Source::Back},
-    {"标签1", Prop::Text, Source::Text},
-    {"标签2", Prop::Back, Source::Back},
-    {"标签2", Prop::Text, Source::Text},
-    {"标签3", Prop::Back, Source::Back},
-    {"标签3", Prop::Text, Source::Text},
-    {"超级按钮1", Prop::Back, Source::Back},
+    {"", Prop::Back, Source::Back},          {"标签1", Prop::Back, Source::Back},
+    {"标签1", Prop::Text, Source::Text},     {"标签2", Prop::Back, Source::Back},
+    {"标签2", Prop::Text, Source::Text},     {"标签3", Prop::Back, Source::Back},
+    {"标签3", Prop::Text, Source::Text},     {"超级按钮1", Prop::Back, Source::Back},
     {"超级按钮1", Prop::Text, Source::Text},
 };
 constexpr Paint kFeedbackWindowPaints[] = {
-    {"", Prop::Back, Source::Back},
-    {"标签1", Prop::Back, Source::Back},
-    {"标签1", Prop::Text, Source::Text},
-    {"标签2", Prop::Back, Source::Back},
-    {"标签2", Prop::Text, Source::Text},
-    {"标签3", Prop::Back, Source::Back},
+    {"", Prop::Back, Source::Back},      {"标签1", Prop::Back, Source::Back},
+    {"标签1", Prop::Text, Source::Text}, {"标签2", Prop::Back, Source::Back},
+    {"标签2", Prop::Text, Source::Text}, {"标签3", Prop::Back, Source::Back},
     {"标签3", Prop::Text, Source::Text},
 };
 constexpr Paint kMemoWindowPaints[] = {
@@ -233,26 +235,28 @@ void paintSecondaryWindows() {
         platform::Window* win = platform::FindWindow(wp.window);
         if (!win) continue;
         for (const Paint& p : wp.paints) {
-            if (*p.control == '\0') win->setBackColor(colourOf(p.colour));
-            else paint(win->find(p.control), p.prop, colourOf(p.colour));
+            if (*p.control == '\0')
+                win->setBackColor(colourOf(p.colour));
+            else
+                paint(win->find(p.control), p.prop, colourOf(p.colour));
         }
     }
 }
 
 void paintGridBackgrounds(platform::AdvancedGrid& grid, int c, int t, int o, Colour back) {
     const GridRange ranges[] = {
-        {0, 0, 1, 0},                           // direction caption and the cell under it
-        {0, 0, 0, 0},                           // direction caption
-        {1, 6, 1, 6},                           // importance heading
-        {0, t + 7, 0, t + 14 - o},              // direction legend
-        {1, 0, 1, 0},                           // under the direction caption
-        {1, t + 10 - o, 1, t + 14 - o},         // target, ratio, sales point, weight headings
-        {7, t + 11 - o, c + 6, t + 11 - o},     // improvement ratios
-        {7, t + 13 - o, c + 6, t + 14 - o},     // weights
-        {c + 7, t + 11 - o, c + 12 - o, t + 11 - o}, // rating-scale and relationship legends
-        {c + 9, t + 9 - o, c + 9, t + 9 - o},   // top of the column beside or under labels 30, 31
-        {c + 7, 0, c + 8, t + 6},               // technical importance rows
-        {c + 12 - o, 0, c + 12 - o, 0},         // improvement-target caption
+        {0, 0, 1, 0},                                    // direction caption and the cell under it
+        {0, 0, 0, 0},                                    // direction caption
+        {1, 6, 1, 6},                                    // importance heading
+        {0, t + 7, 0, t + 14 - o},                       // direction legend
+        {1, 0, 1, 0},                                    // under the direction caption
+        {1, t + 10 - o, 1, t + 14 - o},                  // target, ratio, sales point, weight headings
+        {7, t + 11 - o, c + 6, t + 11 - o},              // improvement ratios
+        {7, t + 13 - o, c + 6, t + 14 - o},              // weights
+        {c + 7, t + 11 - o, c + 12 - o, t + 11 - o},     // rating-scale and relationship legends
+        {c + 9, t + 9 - o, c + 9, t + 9 - o},            // top of the column beside or under labels 30, 31
+        {c + 7, 0, c + 8, t + 6},                        // technical importance rows
+        {c + 12 - o, 0, c + 12 - o, 0},                  // improvement-target caption
         {c + 12 - o, t + 9 - o, c + 12 - o, t + 14 - o}, // right part of the last row
     };
     for (const GridRange& r : ranges) grid.setBackColor(r, back);
@@ -277,9 +281,9 @@ void paintGridTexts(platform::AdvancedGrid& grid, int c, int t, int o, Colour te
         {7, t + 13 - o, c + 6, t + 14 - o},
         {c + 7, t + 11 - o, c + 7, t + 11 - o},
         {c + 9, 6, c + 12 - o, 6},
-        {c + 9, t + 7, c + 12 - o, t + 7},         // technical evaluation indexes
-        {c + 9, t + 11 - o, c + 11 - o, t + 11},   // relationship legend texts
-        {c + 7, 0, c + 8, 3 * t + 19},             // clipped by the grid
+        {c + 9, t + 7, c + 12 - o, t + 7},       // technical evaluation indexes
+        {c + 9, t + 11 - o, c + 11 - o, t + 11}, // relationship legend texts
+        {c + 7, 0, c + 8, 3 * t + 19},           // clipped by the grid
         {c + 12 - o, 0, c + 12 - o, 0},
         {c + 12 - o, t + 11 - o, c + 12 - o, t + 11 - o},
     };
@@ -288,11 +292,21 @@ void paintGridTexts(platform::AdvancedGrid& grid, int c, int t, int o, Colour te
 
 } // namespace
 
-void SetThemeGrey() { choosePreset(kGrey); }
-void SetThemeBlue() { choosePreset(kBlue); }
-void SetThemeGreen() { choosePreset(kGreen); }
-void SetThemeYellow() { choosePreset(kYellow); }
-void SetThemeRed() { choosePreset(kRed); }
+void SetThemeGrey() {
+    choosePreset(kGrey);
+}
+void SetThemeBlue() {
+    choosePreset(kBlue);
+}
+void SetThemeGreen() {
+    choosePreset(kGreen);
+}
+void SetThemeYellow() {
+    choosePreset(kYellow);
+}
+void SetThemeRed() {
+    choosePreset(kRed);
+}
 
 void SelectStartupTheme() {
     const std::string stored = core::ReadSetting("Theme");
@@ -303,7 +317,8 @@ void SelectStartupTheme() {
         auto back = storedColour("ThemeB"), line = storedColour("ThemeL");
         auto text = storedColour("ThemeF"), marker = storedColour("ThemeM");
         // A background in a mark colour would read as marked roof pairs.
-        bool usable = back && line && text && marker && *back != core::kPositiveMark && *back != core::kNegativeMark;
+        bool usable =
+            back && line && text && marker && *back != core::kPositiveMark && *back != core::kNegativeMark;
         if (usable) {
             setMarks(kCustomItem);
             setLooks(3, 0);
@@ -342,7 +357,7 @@ void ApplyTheme() {
 
     // 2: the captions over the canvases are hidden while their colour changes.
     static constexpr const char* captions[] = {"透明标签1", "透明标签2", "透明标签3",
-                                                "透明标签4", "透明标签5", "透明标签6"};
+                                               "透明标签4", "透明标签5", "透明标签6"};
     for (const char* name : captions) {
         auto& caption = w.label(name);
         caption.setTextColor(text);
@@ -383,8 +398,8 @@ void ApplyTheme() {
     w.setBackColor(back);
     w.statusBar("状态条1").setBackColor(back);
     w.toolBar("工具条1").setBackColor(back);
-    for (const char* name : {"标签1", "标签25", "标签26", "标签27", "标签28", "标签29", "标签37", "标签38", "标签39",
-                             "标签40", "标签41", "标签42"})
+    for (const char* name : {"标签1", "标签25", "标签26", "标签27", "标签28", "标签29", "标签37", "标签38",
+                             "标签39", "标签40", "标签41", "标签42"})
         w.label(name).setBackColor(back);
     for (const char* name : {"选择框1", "选择框2", "选择框3"}) w.checkBox(name).setBackColor(back);
 
@@ -415,8 +430,8 @@ void ApplyTheme() {
     auto& description = w.editBox("编辑框3");
     description.setBackColor(back);
     description.setTextColor(text);
-    for (const char* name : {"标签39", "标签40", "标签41", "标签42", "标签1", "标签25", "标签26", "标签27", "标签28",
-                             "标签29", "标签38"})
+    for (const char* name : {"标签39", "标签40", "标签41", "标签42", "标签1", "标签25", "标签26", "标签27",
+                             "标签28", "标签29", "标签38"})
         w.label(name).setTextColor(text);
     for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
         auto& chart = w.get<platform::LineChart>(name);

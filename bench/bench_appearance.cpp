@@ -3,14 +3,14 @@
 // Goal: each under one 60 Hz frame (16.7 ms).
 #include "appearance/language.h"
 #include "appearance/themes.h"
+#include "core/bindings.h"
 #include "core/globals.h"
 #include "core/main_window.h"
 #include "platform/controls.h"
-#include "core/bindings.h"
 #include "platform/runtime.h"
 
-#include <QApplication>
 #include "bench/bench_support.h"
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 

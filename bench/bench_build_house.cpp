@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 static void BM_BuildLargestHouse(benchmark::State& state) {
     for (auto _ : state) {
         core::g.customerCount = 15;

@@ -52,7 +52,9 @@ void fillLargestHouse() {
         for (int k = 1; k <= L.t; ++k) grid.setCellText(r, k + 6, std::to_string(1 + (r + k) % 5));
     for (int m = 1; m <= core::RoofSlotCount(L.t); ++m)
         if (auto* l = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m))))
-            l->setBackColor(m % 3 == 0 ? core::kPositiveMark : m % 3 == 1 ? core::kNegativeMark : g.themeBackColour);
+            l->setBackColor(m % 3 == 0   ? core::kPositiveMark
+                            : m % 3 == 1 ? core::kNegativeMark
+                                         : g.themeBackColour);
     w.editBox("编辑框3").setContent("项目名称：QFD\r\n\r\n项目描述：最大的房屋\r\n作者：测试");
 }
 

@@ -73,16 +73,14 @@ bool prepare(benchmark::State& state) {
 }
 
 bool checkRun(benchmark::State& state) {
-    if (g_dialogs->shown().empty())
-        return true;
+    if (g_dialogs->shown().empty()) return true;
     state.SkipWithError(("a check refused an input: " + g_dialogs->shown().front().text).c_str());
     return false;
 }
 
 // Every run starts from freshly typed inputs, so every derived cell is rewritten.
 void BM_RecomputeHouseFreshInputs(benchmark::State& state) {
-    if (!prepare(state))
-        return;
+    if (!prepare(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
         fillLargestHouse();
@@ -95,19 +93,16 @@ BENCHMARK(BM_RecomputeHouseFreshInputs)->Unit(benchmark::kMicrosecond);
 
 // Runs again over a house that is already up to date (the texts written equal the texts there).
 void BM_RecomputeHouseUpToDate(benchmark::State& state) {
-    if (!prepare(state))
-        return;
+    if (!prepare(state)) return;
     core::RecomputeHouse();
-    for (auto _ : state)
-        core::RecomputeHouse();
+    for (auto _ : state) core::RecomputeHouse();
     checkRun(state);
 }
 BENCHMARK(BM_RecomputeHouseUpToDate)->Unit(benchmark::kMicrosecond);
 
 // A run followed by drawing both charts at once, as the next event-loop turn would.
 void BM_RecomputeHouseAndDrawCharts(benchmark::State& state) {
-    if (!prepare(state))
-        return;
+    if (!prepare(state)) return;
     platform::Window& w = core::MainWin();
     auto& satisfaction = w.get<platform::LineChart>("曲线图控件1");
     auto& evaluation = w.get<platform::LineChart>("曲线图控件2");

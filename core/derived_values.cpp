@@ -48,8 +48,7 @@ void writeRatiosAndAbsoluteWeights(const HouseLayout& L, const Cells& cells) {
 
 void writeRelativeWeights(const HouseLayout& L, const Cells& cells) {
     float sum = 0;
-    for (int j = 1; j <= L.c; ++j)
-        sum = AddSingle(sum, cells.value(L.customerRow(j), L.colAbsWeight()));
+    for (int j = 1; j <= L.c; ++j) sum = AddSingle(sum, cells.value(L.customerRow(j), L.colAbsWeight()));
     for (int j = 1; j <= L.c; ++j) {
         const int row = L.customerRow(j);
         const bool computable = !CountsAsZero(cells.value(row, L.colOwn())) &&
@@ -98,8 +97,7 @@ int relationColumnTotal(const HouseLayout& L) {
 void writeIndexes(const HouseLayout& L, const Cells& cells, int total) {
     const int n = 4 - L.o;
     float importanceSum = 0;
-    for (int j = 1; j <= L.c; ++j)
-        importanceSum = AddSingle(importanceSum, cells.value(L.customerRow(j), 6));
+    for (int j = 1; j <= L.c; ++j) importanceSum = AddSingle(importanceSum, cells.value(L.customerRow(j), 6));
     std::vector<float> satisfaction(n, 0.0f), evaluation(n, 0.0f);
     for (int m = 1; m <= n; ++m)
         for (int j = 1; j <= L.c; ++j) {
@@ -131,13 +129,11 @@ void writeScores(const HouseLayout& L, const Cells& cells) {
     const int ci = L.rowAbsImportance(), ct = L.colRatingA();
     ScoreSet& s = g.currentScores;
     s(1) = score(ci, L.t + 7);
-    if (L.o == 0)
-        s(2) = score(ci, L.t + 8);
+    if (L.o == 0) s(2) = score(ci, L.t + 8);
     s(3) = score(ci, L.colOwn());
     s(4) = score(ci, L.colTarget());
     s(5) = score(L.rowTechA(), ct);
-    if (L.o == 0)
-        s(6) = score(L.rowTechB(), ct);
+    if (L.o == 0) s(6) = score(L.rowTechB(), ct);
     s(7) = score(L.rowTechOwn(), ct);
     s(8) = score(L.rowImprovementTarget(), ct);
 }

@@ -41,11 +41,15 @@ int showMessage(const std::string& text, int style, const std::string& caption) 
     return platform::MessageBoxShow(text, style, caption, MessageOwner());
 }
 
-void showStop(const QfdMessage& m) { showMessage(IsEnglish() ? m.english : m.chinese, 16, MessageCaption()); }
+void showStop(const QfdMessage& m) {
+    showMessage(IsEnglish() ? m.english : m.chinese, 16, MessageCaption());
+}
 
 void showSaved() {
-    if (IsEnglish()) showMessage("Saved successfully!", 64, "Message:");
-    else showMessage("保存成功！", 64, "信息：");
+    if (IsEnglish())
+        showMessage("Saved successfully!", 64, "Message:");
+    else
+        showMessage("保存成功！", 64, "信息：");
 }
 
 void setStartWindowOnTop(bool on) {
@@ -147,7 +151,9 @@ void openChosenDocument(const std::string& path) {
     w.setDisabled(false);
 }
 
-bool autosaveMustWait() { return DocumentIoRunning() || IsBusy(); }
+bool autosaveMustWait() {
+    return DocumentIoRunning() || IsBusy();
+}
 
 // A tick that falls while a document is read, written or built runs once that has ended.
 void waitForIdleTick() {
@@ -170,13 +176,15 @@ std::string MainWindowCaption(const std::string& path) {
 
 int SavePrompt() {
     bool en = IsEnglish();
-    int r = showMessage(en ? "Do you want to save the changes?" : "是否保存修改？", 51, en ? "Warning:" : "警告：");
+    int r = showMessage(en ? "Do you want to save the changes?" : "是否保存修改？", 51,
+                        en ? "Warning:" : "警告：");
     return r == platform::kIdYes || r == platform::kIdNo ? r : platform::kIdCancel;
 }
 
 int QuitPrompt() {
     bool en = IsEnglish();
-    int r = showMessage(en ? "Are you sure you want to quit?" : "确认退出吗？", 49, en ? "Warning:" : "警告：");
+    int r =
+        showMessage(en ? "Are you sure you want to quit?" : "确认退出吗？", 49, en ? "Warning:" : "警告：");
     return r == platform::kIdOk ? platform::kIdOk : platform::kIdCancel;
 }
 
@@ -349,17 +357,23 @@ void SetAutosaveInterval() {
     bool refused = false;
     if (bytes > 0 && bytes < 3) {
         double n = platform::ValueToNumber(text);
-        if (n - 1 >= -1e-7 && n - 15 <= 1e-7) timer.setPeriod(platform::TruncateToInt(n * 60000));
-        else refused = true;
+        if (n - 1 >= -1e-7 && n - 15 <= 1e-7)
+            timer.setPeriod(platform::TruncateToInt(n * 60000));
+        else
+            refused = true;
     } else if (bytes >= 3 && text != "1-15") {
         refused = true;
     }
     if (!refused) return;
-    if (IsEnglish()) showMessage("Please input a number: '[1-15]'", 16, "Message:");
-    else showMessage("请输入一个数字：‘[1-15]’", 16, "信息：");
+    if (IsEnglish())
+        showMessage("Please input a number: '[1-15]'", 16, "Message:");
+    else
+        showMessage("请输入一个数字：‘[1-15]’", 16, "信息：");
 }
 
-void ClearAutosaveInterval() { MainWin().editBox("编辑框2").setContent(""); }
+void ClearAutosaveInterval() {
+    MainWin().editBox("编辑框2").setContent("");
+}
 
 void ShowAutosaveTip(platform::Control& hovered) {
     auto& tip = MainWin().get<platform::BalloonTip>("气球提示框1");

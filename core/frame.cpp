@@ -20,23 +20,38 @@ struct TimingNames {
 
 TimingNames namesOf(Operation op) {
     switch (op) {
-    case Operation::Booting: return {"Time Consumption (Booting): ", "耗时（启动）："};
-    case Operation::Calculation: return {"Time Consumption (Calculation): ", "耗时（计算）："};
-    case Operation::OpenFile: return {"Time Consumption (Open file): ", "耗时（打开文件）："};
-    case Operation::SaveFile: return {"Time Consumption (Save file): ", "耗时（保存文件）："};
-    case Operation::SaveAs: return {"Time Consumption (Save as): ", "耗时（另存为）："};
+    case Operation::Booting:
+        return {"Time Consumption (Booting): ", "耗时（启动）："};
+    case Operation::Calculation:
+        return {"Time Consumption (Calculation): ", "耗时（计算）："};
+    case Operation::OpenFile:
+        return {"Time Consumption (Open file): ", "耗时（打开文件）："};
+    case Operation::SaveFile:
+        return {"Time Consumption (Save file): ", "耗时（保存文件）："};
+    case Operation::SaveAs:
+        return {"Time Consumption (Save as): ", "耗时（另存为）："};
     case Operation::GenerateTemplate:
         return {"Time Consumption (Generate QFD Template): ", "耗时（生成QFD模板）："};
-    case Operation::DefaultTemplate: return {"Time Consumption (Default Template): ", "耗时（默认模板）："};
-    case Operation::Example: return {"Time Consumption (Example): ", "耗时（示例）："};
-    case Operation::CheckUpdate: return {"Time Consumption (Check for update): ", "耗时（检查更新）："};
-    case Operation::InsertRow: return {"Time Comsumption (Insert 1 row): ", "耗时（插入一行）："};
-    case Operation::ClearRow: return {"Time Comsumption (Clear 1 row): ", "耗时（清空一行）："};
-    case Operation::ClearColumn: return {"Time Comsumption (Clear 1 column): ", "耗时（清空一列）："};
-    case Operation::DeleteRow: return {"Time Comsumption (Delete 1 row): ", "耗时（删除一行）："};
-    case Operation::InsertColumn: return {"Time Comsumption (Insert 1 column): ", "耗时（插入一列）："};
-    case Operation::DeleteColumn: return {"Time Comsumption (Delete 1 column): ", "耗时（删除一列）："};
-    case Operation::Snapshot: return {"Time Comsumption (Snapshot): ", "耗时（截取窗口）："};
+    case Operation::DefaultTemplate:
+        return {"Time Consumption (Default Template): ", "耗时（默认模板）："};
+    case Operation::Example:
+        return {"Time Consumption (Example): ", "耗时（示例）："};
+    case Operation::CheckUpdate:
+        return {"Time Consumption (Check for update): ", "耗时（检查更新）："};
+    case Operation::InsertRow:
+        return {"Time Comsumption (Insert 1 row): ", "耗时（插入一行）："};
+    case Operation::ClearRow:
+        return {"Time Comsumption (Clear 1 row): ", "耗时（清空一行）："};
+    case Operation::ClearColumn:
+        return {"Time Comsumption (Clear 1 column): ", "耗时（清空一列）："};
+    case Operation::DeleteRow:
+        return {"Time Comsumption (Delete 1 row): ", "耗时（删除一行）："};
+    case Operation::InsertColumn:
+        return {"Time Comsumption (Insert 1 column): ", "耗时（插入一列）："};
+    case Operation::DeleteColumn:
+        return {"Time Comsumption (Delete 1 column): ", "耗时（删除一列）："};
+    case Operation::Snapshot:
+        return {"Time Comsumption (Snapshot): ", "耗时（截取窗口）："};
     }
     return {"", ""};
 }
@@ -77,7 +92,9 @@ void WritePane(int pane, const std::string& text) {
     CopyPaneToFooter(pane);
 }
 
-void WriteTimingPane(Operation op) { WritePane(1, TimingText(op)); }
+void WriteTimingPane(Operation op) {
+    WritePane(1, TimingText(op));
+}
 
 void BusyStart() {
     platform::Window& w = MainWin();
@@ -101,7 +118,9 @@ void BusyStop() {
     w.setDisabled(false);
 }
 
-bool IsBusy() { return g_busyDepth > 0; }
+bool IsBusy() {
+    return g_busyDepth > 0;
+}
 
 std::string ClockText() {
     platform::DateTime t = platform::TimeGetNow();
@@ -109,7 +128,9 @@ std::string ClockText() {
            two(t.hour) + ":" + two(t.minute) + ":" + two(t.second);
 }
 
-void ClockTick() { WritePane(3, ClockText()); }
+void ClockTick() {
+    WritePane(3, ClockText());
+}
 
 void BusyBarTick() {
     platform::Label& bar = MainWin().label("标签32");
@@ -123,18 +144,28 @@ namespace {
 void syncUndoButtons() {
     platform::Window& w = MainWin();
     auto& tb = w.toolBar("工具条1");
-    if (w.menuItem("&R. 重做").disabled()) tb.addState(4, 4);
-    else tb.removeState(4, 4);
-    if (w.menuItem("&U. 撤销").disabled()) tb.addState(5, 4);
-    else tb.removeState(5, 4);
+    if (w.menuItem("&R. 重做").disabled())
+        tb.addState(4, 4);
+    else
+        tb.removeState(4, 4);
+    if (w.menuItem("&U. 撤销").disabled())
+        tb.addState(5, 4);
+    else
+        tb.removeState(5, 4);
 }
 } // namespace
 
 void ToolbarButtonClicked(int index) {
     switch (index) {
-    case 1: ShowStartWindow(); break;
-    case 2: OpenWithSavePrompt(); break;
-    case 3: SaveDocument(); break;
+    case 1:
+        ShowStartWindow();
+        break;
+    case 2:
+        OpenWithSavePrompt();
+        break;
+    case 3:
+        SaveDocument();
+        break;
     case 4:
         editing::RedoEdit();
         syncUndoButtons();
@@ -145,7 +176,8 @@ void ToolbarButtonClicked(int index) {
         syncUndoButtons();
         RecomputeHouse();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -162,12 +194,16 @@ void ToggleToolbarRow() {
     w.editBox("编辑框2").setContent("");
 }
 
-void MainWindowActivated() { platform::TaskbarHide(); }
+void MainWindowActivated() {
+    platform::TaskbarHide();
+}
 
 void MainWindowPositionChanged() {
     int s = MainWin().windowState();
-    if (s == 3) platform::TaskbarHide();
-    else if (s == 2) platform::TaskbarShow();
+    if (s == 3)
+        platform::TaskbarHide();
+    else if (s == 2)
+        platform::TaskbarShow();
 }
 
 void RegisterFrameBindings() {
@@ -175,7 +211,8 @@ void RegisterFrameBindings() {
     using platform::Event;
     Bind("MainWindow", "时钟1", Event::PeriodElapsed, [](platform::EventArgs&) { ClockTick(); });
     Bind("MainWindow", "时钟4", Event::PeriodElapsed, [](platform::EventArgs&) { BusyBarTick(); });
-    Bind("MainWindow", "工具条1", Event::ButtonClicked, [](platform::EventArgs& a) { ToolbarButtonClicked(a.index); });
+    Bind("MainWindow", "工具条1", Event::ButtonClicked,
+         [](platform::EventArgs& a) { ToolbarButtonClicked(a.index); });
     Bind("MainWindow", "&O. 显示工具条", Event::Selected, [](platform::EventArgs&) { ToggleToolbarRow(); });
     Bind("MainWindow", "", Event::Activated, [](platform::EventArgs&) { MainWindowActivated(); });
     Bind("MainWindow", "", Event::PositionChanged, [](platform::EventArgs&) { MainWindowPositionChanged(); });

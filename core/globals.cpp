@@ -78,6 +78,8 @@ void FreeGlobals() {
     g.backPickBytes = {};
 }
 
-int FreeGlobalsRuns() { return g_freeRuns; }
+int FreeGlobalsRuns() {
+    return g_freeRuns;
+}
 
 } // namespace core

@@ -20,10 +20,14 @@ namespace {
 
 constexpr platform::Colour kPlainHeadingBack = 0xFFFFFF;
 
-platform::BalloonTip& Tips() { return MainWin().get<platform::BalloonTip>("气球提示框1"); }
+platform::BalloonTip& Tips() {
+    return MainWin().get<platform::BalloonTip>("气球提示框1");
+}
 
 // The label of a competitor heading (22 to 24) also names its evaluation row.
-int CompetitorNameRow(int n) { return CurrentLayout().c + n - 13; }
+int CompetitorNameRow(int n) {
+    return CurrentLayout().c + n - 13;
+}
 
 platform::CheckedArray<std::string>& CaptionParts(const std::string& labelName) {
     return labelName == "透明标签4" ? g.technicalCaptionParts : g.customerCaptionParts;
@@ -73,13 +77,15 @@ void RenameHeadingLabel(int n) {
 
     label.setBackColor(g.themeBackColour);
     editing::CaptureCellBeforeEdit();
-    std::optional<std::string> typed = platform::InputBoxShow("", "请输入（Please input）：", old, MessageOwner());
+    std::optional<std::string> typed =
+        platform::InputBoxShow("", "请输入（Please input）：", old, MessageOwner());
     if (typed) {
         label.setCaption(*typed);
         grid.setCellText(1, col, *typed);
         if (n <= 21) {
             // Its lists hold the old names.
-            if (platform::Window* all = platform::FindWindow("AllCorrelationsWindow")) platform::WindowDestroy(all);
+            if (platform::Window* all = platform::FindWindow("AllCorrelationsWindow"))
+                platform::WindowDestroy(all);
         }
         if (label.caption() != old && !IsModified()) {
             MarkModified();
@@ -118,7 +124,8 @@ void RenameCornerCaption(const std::string& labelName) {
 }
 
 void ShowCornerCaptionTip(const std::string& labelName) {
-    Tips().attach(MainWin().label(labelName), IsEnglish() ? "double click to modify..." : "双击可修改...", -1);
+    Tips().attach(MainWin().label(labelName), IsEnglish() ? "double click to modify..." : "双击可修改...",
+                  -1);
 }
 
 void RegisterHeadingBindings() {
@@ -132,9 +139,11 @@ void RegisterHeadingBindings() {
         Bind("MainWindow", name, Event::DoubleClicked, [n](EventArgs&) { RenameHeadingLabel(n); });
     }
     for (int n : {1, 25, 26, 27, 28, 29})
-        Bind("MainWindow", "标签" + std::to_string(n), Event::MouseMoved, [n](EventArgs&) { ShowHeadingCaptionTip(n); });
+        Bind("MainWindow", "标签" + std::to_string(n), Event::MouseMoved,
+             [n](EventArgs&) { ShowHeadingCaptionTip(n); });
     for (int n : {30, 31})
-        Bind("MainWindow", "标签" + std::to_string(n), Event::MouseMoved, [n](EventArgs&) { ShowEvaluationTitleTip(n); });
+        Bind("MainWindow", "标签" + std::to_string(n), Event::MouseMoved,
+             [n](EventArgs&) { ShowEvaluationTitleTip(n); });
     for (const char* name : {"透明标签4", "透明标签5"}) {
         const std::string label = name;
         Bind("MainWindow", label, Event::DoubleClicked, [label](EventArgs&) { RenameCornerCaption(label); });

@@ -16,7 +16,9 @@ namespace core {
 
 namespace {
 
-int trunc(double v) { return static_cast<int>(v); }
+int trunc(double v) {
+    return static_cast<int>(v);
+}
 
 // The start window's range and current-height captions follow the new heights.
 void updateStartWindowTexts() {
@@ -30,7 +32,8 @@ void updateStartWindowTexts() {
         l7->setCaption(RowHeightRangeCaption(platform::TruncateToInt(n)));
     }
     if (auto* l6 = dynamic_cast<platform::Label*>(s->find("标签6"))) {
-        const std::string roof = platform::ValueToText(g.roofHeight), row = platform::ValueToText(g.rowHeight);
+        const std::string roof = platform::ValueToText(g.roofHeight),
+                          row = platform::ValueToText(g.rowHeight);
         l6->setCaption(IsChinese() ? "当前屋顶高度：" + roof + "\r\n当前行高：" + row
                                    : "Current Roof Height: " + roof + "\r\nCurrent Row Height: " + row);
     }

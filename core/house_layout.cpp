@@ -15,28 +15,41 @@ using platform::GridRange;
 
 namespace {
 
-int trunc(double v) { return static_cast<int>(v); }
+int trunc(double v) {
+    return static_cast<int>(v);
+}
 
-GridRange cell(int r, int c) { return GridRange{r, c, r, c}; }
-GridRange range(int r1, int c1, int r2, int c2) { return GridRange{r1, c1, r2, c2}; }
+GridRange cell(int r, int c) {
+    return GridRange{r, c, r, c};
+}
+GridRange range(int r1, int c1, int r2, int c2) {
+    return GridRange{r1, c1, r2, c2};
+}
 
 } // namespace
 
 int GridHeightFor(int roofCanvasHeight) {
-    return platform::ScreenGetHeight() - roofCanvasHeight - platform::GetSystemMetrics(platform::SM_CYCAPTION) -
+    return platform::ScreenGetHeight() - roofCanvasHeight -
+           platform::GetSystemMetrics(platform::SM_CYCAPTION) -
            platform::GetSystemMetrics(platform::SM_CYFRAME) - MainWin().statusBar("状态条1").height() - 15;
 }
 
-HouseLayout CurrentLayout() { return HouseLayout{g.customerCount, g.technicalCount, g.singleCompetitor}; }
+HouseLayout CurrentLayout() {
+    return HouseLayout{g.customerCount, g.technicalCount, g.singleCompetitor};
+}
 
 bool CountsInRange(int customers, int technicals, int singleCompetitor) {
     return customers >= 3 && customers <= 15 && technicals >= 3 && technicals <= 20 &&
            (singleCompetitor == 0 || singleCompetitor == 1);
 }
 
-int RoofSlot(int a, int d, int t) { return (d - 1) * t - d * (d - 1) / 2 + a; }
+int RoofSlot(int a, int d, int t) {
+    return (d - 1) * t - d * (d - 1) / 2 + a;
+}
 
-int RoofSlotCount(int t) { return t * (t - 1) / 2; }
+int RoofSlotCount(int t) {
+    return t * (t - 1) / 2;
+}
 
 bool RoofPairOfSlot(int m, int t, int* a, int* d) {
     for (int dd = 1; dd <= t - 1; ++dd) {
@@ -99,7 +112,9 @@ void PlaceHeadingRows() {
     }
 }
 
-bool ChartsZoomed() { return MainWin().control("曲线图控件1").top() != 0; }
+bool ChartsZoomed() {
+    return MainWin().control("曲线图控件1").top() != 0;
+}
 
 void PlaceMarkingModeRows() {
     platform::Window& w = MainWin();
@@ -128,8 +143,10 @@ void DrawRoofLattice() {
     for (int f = 1; f <= t; ++f) {
         double W = canvas.width(), H = canvas.height();
         double h = f - 1;
-        canvas.drawLine(trunc(h * W / t - 1), trunc(H), trunc(W / 2 + h * W / (2.0 * t) + 1), trunc(h * H / t));
-        canvas.drawLine(trunc((t + 1 - f) * W / t), trunc(H), trunc(W / 2 - h * W / (2.0 * t) - 1), trunc(h * H / t));
+        canvas.drawLine(trunc(h * W / t - 1), trunc(H), trunc(W / 2 + h * W / (2.0 * t) + 1),
+                        trunc(h * H / t));
+        canvas.drawLine(trunc((t + 1 - f) * W / t), trunc(H), trunc(W / 2 - h * W / (2.0 * t) - 1),
+                        trunc(h * H / t));
     }
 }
 
@@ -168,7 +185,8 @@ void RebuildRoofLabels(int t) {
     for (int d = 1; d <= t - 1; ++d) {
         for (int a = 1; a <= t - d; ++a) {
             ++slot;
-            platform::Control* label = slot <= oldCount ? platform::ControlFromRef(g.roofLabels(slot)) : nullptr;
+            platform::Control* label =
+                slot <= oldCount ? platform::ControlFromRef(g.roofLabels(slot)) : nullptr;
             if (label) {
                 label->copyFrom(tmpl);
                 label->setMousePointer(tmpl.mousePointer());
@@ -399,8 +417,10 @@ bool BuildHouse() {
     grid.setBackColor(range(c + 7, 7, c + 8, t + 6), back);
     grid.setBackColor(range(c + 7, t + 11 - o, c + 12 - o, t + 14 - o), back);
     grid.setBackColor(cell(c + 12 - o, 0), back);
-    if (o == 0) grid.setBackColor(range(c + 9, t + 9, c + 12, t + 9), back);
-    else grid.setBackColor(cell(c + 9, t + 8), back);
+    if (o == 0)
+        grid.setBackColor(range(c + 9, t + 9, c + 12, t + 9), back);
+    else
+        grid.setBackColor(cell(c + 9, t + 8), back);
     grid.setBackColor(range(c + 12 - o, t + 9 - o, c + 12 - o, t + 14 - o), back);
     grid.setBackColor(range(c + 9, 0, c + 11 - o, 0), 0xFFFFFF);
     grid.setBackColor(cell(c + 9, t + 10 - o), kStrongColour);

@@ -12,12 +12,20 @@ platform::Window& MainWin() {
     return *w;
 }
 
-bool MainWindowLoaded() { return platform::FindWindow("MainWindow") != nullptr; }
+bool MainWindowLoaded() {
+    return platform::FindWindow("MainWindow") != nullptr;
+}
 
-platform::AdvancedGrid& Grid() { return MainWin().get<platform::AdvancedGrid>("高级表格1"); }
+platform::AdvancedGrid& Grid() {
+    return MainWin().get<platform::AdvancedGrid>("高级表格1");
+}
 
-bool IsEnglish() { return MainWin().menuItem("&E. English").checked(); }
-bool IsChinese() { return MainWin().menuItem("&C. 中文").checked(); }
+bool IsEnglish() {
+    return MainWin().menuItem("&E. English").checked();
+}
+bool IsChinese() {
+    return MainWin().menuItem("&C. 中文").checked();
+}
 
 platform::Window* MessageOwner() {
     if (platform::Window* s = platform::FindWindow("StartWindow")) return s;
@@ -31,16 +39,22 @@ platform::Label& HeadingLabel(int n) {
     return *l;
 }
 
-std::string MessageCaption() { return IsEnglish() ? "Message:" : "信息："; }
+std::string MessageCaption() {
+    return IsEnglish() ? "Message:" : "信息：";
+}
 
 void ShowStopMessage(const std::string& english, const std::string& chinese) {
     bool en = IsEnglish();
     platform::MessageBoxShow(en ? english : chinese, 16, en ? "Message:" : "信息：", MessageOwner());
 }
 
-std::string SettingsPath() { return platform::PathJoin(platform::AppGetRunDirectory(), "config.ini"); }
+std::string SettingsPath() {
+    return platform::PathJoin(platform::AppGetRunDirectory(), "config.ini");
+}
 
-std::string ReadSetting(const std::string& key) { return platform::IniReadValue(SettingsPath(), "Settings", key); }
+std::string ReadSetting(const std::string& key) {
+    return platform::IniReadValue(SettingsPath(), "Settings", key);
+}
 
 bool WriteSetting(const std::string& key, const std::string& value) {
     return platform::IniWriteValue(SettingsPath(), "Settings", key, value);
@@ -57,8 +71,10 @@ void MarkModified() {
 
 void SetSaveEnabled(bool enabled) {
     auto& tb = MainWin().toolBar("工具条1");
-    if (enabled) tb.removeState(3, 4);
-    else tb.addState(3, 4);
+    if (enabled)
+        tb.removeState(3, 4);
+    else
+        tb.addState(3, 4);
 }
 
 } // namespace core

@@ -44,9 +44,12 @@ void SelectColumnByHeading(int n) {
     showAll(kRowMarker, false);
     grid.setFocus();
     int col;
-    if (n <= 21) col = n + 5;
-    else if (n <= 24 - L.o) col = L.t + n - 15;
-    else col = L.t + n - 15 - L.o;
+    if (n <= 21)
+        col = n + 5;
+    else if (n <= 24 - L.o)
+        col = L.t + n - 15;
+    else
+        col = L.t + n - 15 - L.o;
     grid.setFocusCell(1, col);
     const int u = g.columnUnit;
     auto& left = w.control("外形框3");
@@ -73,7 +76,8 @@ void SelectColumnByHeading(int n) {
 
 void HideSelectionMarkers() {
     platform::Window& w = MainWin();
-    for (const char* n : {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6"}) w.control(n).setVisible(false);
+    for (const char* n : {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6"})
+        w.control(n).setVisible(false);
     w.control("外形框7").setVisible(false);
     w.control("外形框8").setVisible(false);
 }

@@ -13,8 +13,12 @@ namespace core {
 
 namespace {
 // The program's start-up routine; the program has nothing to do before its first window.
-int StartupRoutineBody() { return 0; }
-int RunStartupRoutine() { return StartupRoutineBody(); }
+int StartupRoutineBody() {
+    return 0;
+}
+int RunStartupRoutine() {
+    return StartupRoutineBody();
+}
 } // namespace
 
 void RegisterAllBindings() {

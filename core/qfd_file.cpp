@@ -28,19 +28,26 @@ const char* const kQfdMemoSection = "Memo";
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kDefaultTechnical = 20, kDefaultCustomers = 15, kDefaultRowHeight = 17, kDefaultRoofHeight = 160;
+constexpr int kDefaultTechnical = 20, kDefaultCustomers = 15, kDefaultRowHeight = 17,
+              kDefaultRoofHeight = 160;
 constexpr char kEscape[] = "#hhf";
 
-std::string num(int v) { return platform::ValueToText(v); }
+std::string num(int v) {
+    return platform::ValueToText(v);
+}
 
 // ---- the read and write guard ----
 int g_ioDepth = 0;
 std::vector<std::function<void()>> g_idleWaiters;
 } // namespace
 
-bool DocumentIoRunning() { return g_ioDepth > 0; }
+bool DocumentIoRunning() {
+    return g_ioDepth > 0;
+}
 
-DocumentIoGuard::DocumentIoGuard() { ++g_ioDepth; }
+DocumentIoGuard::DocumentIoGuard() {
+    ++g_ioDepth;
+}
 
 DocumentIoGuard::~DocumentIoGuard() {
     if (--g_ioDepth > 0) return;
@@ -50,8 +57,10 @@ DocumentIoGuard::~DocumentIoGuard() {
 }
 
 void WhenDocumentIdle(std::function<void()> fn) {
-    if (g_ioDepth > 0) g_idleWaiters.push_back(std::move(fn));
-    else platform::Defer(std::move(fn));
+    if (g_ioDepth > 0)
+        g_idleWaiters.push_back(std::move(fn));
+    else
+        platform::Defer(std::move(fn));
 }
 
 // ---- values ----
@@ -232,7 +241,8 @@ char lastByteOf(const std::string& value) {
 }
 
 QfdMessage openError(const std::string& path, const std::string& english, const std::string& chinese) {
-    return {"The file cannot be opened: " + path + "\r\n" + english, "无法打开文件：" + path + "\r\n" + chinese};
+    return {"The file cannot be opened: " + path + "\r\n" + english,
+            "无法打开文件：" + path + "\r\n" + chinese};
 }
 } // namespace
 
@@ -252,11 +262,13 @@ std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) 
         std::uintmax_t size = fs::file_size(path, ec);
         if (ec) return refuse("The file cannot be read.", "文件无法读取。");
         if (size > kQfdMaxFileBytes)
-            return refuse("The file is larger than 4 MiB; it is no QFD document.", "文件大于4 MiB，不是QFD文件。");
+            return refuse("The file is larger than 4 MiB; it is no QFD document.",
+                          "文件大于4 MiB，不是QFD文件。");
         std::optional<std::string> bytes = platform::FileReadAll(path, kQfdMaxFileBytes);
         if (!bytes) return refuse("The file cannot be read.", "文件无法读取。");
         if (bytes->find('\0') != std::string::npos)
-            return refuse("It is not a text file, so it is no QFD document.", "它不是文本文件，不是QFD文件。");
+            return refuse("It is not a text file, so it is no QFD document.",
+                          "它不是文本文件，不是QFD文件。");
     }
     platform::IniReader ini(path, kQfdMaxFileBytes);
     if (!ini.ok()) return refuse("The file cannot be read.", "文件无法读取。");
@@ -279,7 +291,8 @@ std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) 
         return refuse("The number of customer requirements (" + qc + ") is not from 3 to 15.",
                       "客户需求的数量（" + qc + "）不在3到15之间。");
     if (h.o != 0 && h.o != 1)
-        return refuse("The competitor mode (" + qo + ") is neither 0 nor 1.", "竞争对手模式（" + qo + "）不是0或1。");
+        return refuse("The competitor mode (" + qo + ") is neither 0 nor 1.",
+                      "竞争对手模式（" + qo + "）不是0或1。");
     // Heights: a value that is no usable height reads as the default.
     h.rowHeight = numberOr(ini.read(kQfdCountsSection, "Hg"), kDefaultRowHeight);
     h.roofHeight = numberOr(ini.read(kQfdCountsSection, "Rh"), kDefaultRoofHeight);
@@ -344,9 +357,10 @@ void ShowQfdHouse(const QfdHouse& h) {
     // The start window shows the heights of the open document.
     if (platform::Window* s = platform::FindWindow("StartWindow"))
         if (auto* l6 = dynamic_cast<platform::Label*>(s->find("标签6")))
-            l6->setCaption(chinese ? "当前屋顶高度：" + num(g.roofHeight) + "\r\n当前行高：" + num(g.rowHeight)
-                                   : "Current Roof Height: " + num(g.roofHeight) +
-                                         "\r\nCurrent Row Height: " + num(g.rowHeight));
+            l6->setCaption(chinese
+                               ? "当前屋顶高度：" + num(g.roofHeight) + "\r\n当前行高：" + num(g.rowHeight)
+                               : "Current Roof Height: " + num(g.roofHeight) +
+                                     "\r\nCurrent Row Height: " + num(g.rowHeight));
 
     if (!BuildHouse()) return; // the counts were checked when the file was read
     const HouseLayout L = CurrentLayout();
@@ -369,7 +383,9 @@ void ShowQfdHouse(const QfdHouse& h) {
     }
 
     // Marking modes; the pointers of the clear mode depend on the marks and follow them.
-    auto roofLabel = [](int m) { return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m))); };
+    auto roofLabel = [](int m) {
+        return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
+    };
     const int slots = RoofSlotCount(t);
     const char* boxes[3] = {"选择框1", "选择框2", "选择框3"};
     for (int i = 0; i < 3; ++i) {
@@ -400,7 +416,8 @@ void ShowQfdHouse(const QfdHouse& h) {
         grid.setCellText(r, L.colTarget(), row.target);
         double sp = platform::ValueToNumber(row.salesPoint);
         if (sp > 1e-7 || sp < -1e-7) grid.setCellText(r, L.colSalesPoint(), row.salesPoint);
-        for (int k = 1; k <= t; ++k) grid.setCellText(r, k + 6, row.relations[static_cast<std::size_t>(k - 1)]);
+        for (int k = 1; k <= t; ++k)
+            grid.setCellText(r, k + 6, row.relations[static_cast<std::size_t>(k - 1)]);
     }
 
     // Competitor names, also into the heading row.

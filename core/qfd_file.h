@@ -60,16 +60,16 @@ bool WriteQfdFile(QfdMessage* error = nullptr);
 struct QfdHouse {
     int t = 20, c = 15, o = 0;
     int rowHeight = 17, roofHeight = 160;
-    bool modes[3] = {false, false, false}; // positive, negative, clear marking mode
-    std::string technicalCaption, customerCaption; // unescaped; empty = the language's default
+    bool modes[3] = {false, false, false};               // positive, negative, clear marking mode
+    std::string technicalCaption, customerCaption;       // unescaped; empty = the language's default
     std::vector<std::string> directions, technicalNames; // per technical requirement
     struct CustomerRow {
         std::string name, importance, ratingA, ratingB, ratingOwn, target, salesPoint;
         std::vector<std::string> relations; // per technical requirement
     };
     std::vector<CustomerRow> rows;
-    std::string competitorA, competitorB, ownCompany;     // heading names
-    std::string techRowA, techRowB, techRowOwn;           // row names of the technical evaluation
+    std::string competitorA, competitorB, ownCompany; // heading names
+    std::string techRowA, techRowB, techRowOwn;       // row names of the technical evaluation
     struct TechnicalColumn {
         std::string ratingA, ratingB, ratingOwn, target;
     };

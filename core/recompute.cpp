@@ -25,8 +25,7 @@ void runSteps(std::optional<CellPos> edited) {
     CopyCompetitorNames();
     ComputeRelationColumnSums();
     platform::AppProcessEvents();
-    if (!ValidateInputRegions(edited))
-        return;
+    if (!ValidateInputRegions(edited)) return;
     WriteDerivedValues();
 }
 
@@ -48,8 +47,7 @@ void queueRun() {
     const unsigned token = ++schedule.lastToken;
     schedule.queuedToken = token;
     platform::ThreadStart([token] {
-        if (schedule.queuedToken != token)
-            return;
+        if (schedule.queuedToken != token) return;
         schedule.queuedToken = 0;
         if (schedule.running) {
             schedule.again = true;
@@ -95,8 +93,7 @@ bool RecomputePending() {
 
 void CloseStaleComparison() {
     platform::Window* w = platform::FindWindow("CompareWindow");
-    if (!w)
-        return;
+    if (!w) return;
     // The window's destruction zeroes compareScores.
     platform::WindowDestroy(w);
 }

@@ -68,7 +68,8 @@ std::string makeCursor(int bitsPerPixel, const std::function<std::int64_t(int, i
     for (int y = kSize - 1; y >= 0; --y) {
         std::string row(static_cast<std::size_t>(andStride), '\0');
         for (int x = 0; x < kSize; ++x)
-            if (colourAt(x, y) < 0) row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+            if (colourAt(x, y) < 0)
+                row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
         out += row;
     }
     return out;

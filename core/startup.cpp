@@ -17,7 +17,9 @@
 namespace core {
 
 namespace {
-int trunc(double v) { return static_cast<int>(v); }
+int trunc(double v) {
+    return static_cast<int>(v);
+}
 
 void placeChartsForStartup() {
     platform::Window& w = MainWin();
@@ -276,13 +278,16 @@ void MainWindowCreated() {
     if (startWindow && ReadSetting("Start") == "真") {
         if (platform::Window* s = platform::FindWindow("StartWindow")) {
             s->setVisible(true);
-            if (platform::Control* roofBox = s->find("编辑框3"); platform::Control* countBox = s->find("编辑框1")) {
+            if (platform::Control* roofBox = s->find("编辑框3");
+                platform::Control* countBox = s->find("编辑框1")) {
                 auto* rb = dynamic_cast<platform::EditBox*>(roofBox);
                 auto* cb = dynamic_cast<platform::EditBox*>(countBox);
                 if (rb && cb) {
                     double denom = platform::ValueToNumber(cb->content()) + 13;
-                    int n = static_cast<int>((w.clientHeight() - platform::ValueToNumber(rb->content())) / denom);
-                    if (auto* l7 = dynamic_cast<platform::Label*>(s->find("标签7"))) l7->setCaption(RowHeightRangeCaption(n));
+                    int n =
+                        static_cast<int>((w.clientHeight() - platform::ValueToNumber(rb->content())) / denom);
+                    if (auto* l7 = dynamic_cast<platform::Label*>(s->find("标签7")))
+                        l7->setCaption(RowHeightRangeCaption(n));
                 }
             }
         }
@@ -291,7 +296,8 @@ void MainWindowCreated() {
 }
 
 void RegisterStartupBindings() {
-    platform::Bind("MainWindow", "", platform::Event::Created, [](platform::EventArgs&) { MainWindowCreated(); });
+    platform::Bind("MainWindow", "", platform::Event::Created,
+                   [](platform::EventArgs&) { MainWindowCreated(); });
 }
 
 } // namespace core

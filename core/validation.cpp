@@ -49,14 +49,11 @@ bool isDirection(const std::string& s) {
 }
 
 bool isImportance(const std::string& s, double* value) {
-    if (s.empty())
-        return true;
+    if (s.empty()) return true;
     const double v = platform::ValueToNumber(s);
     *value = v;
-    if (v < -1e-7 || v - 10 > 1e-7)
-        return false;
-    if (s == "0")
-        return false;
+    if (v < -1e-7 || v - 10 > 1e-7) return false;
+    if (s == "0") return false;
     const int first = platform::TextGetCharCode(s, 1);
     return first >= 48 && first <= 57;
 }
@@ -72,8 +69,7 @@ bool isSalesPoint(const std::string& s, double* value) {
 // edit started this run: any other cell would get an unrelated cell's text.
 void refuse(const Message& m, int row, int col, const std::optional<CellPos>& edited) {
     ShowStopMessage(m.english, m.chinese);
-    if (edited && *edited == CellPos{row, col})
-        Grid().setCellText(row, col, g.cellTextBeforeEdit);
+    if (edited && *edited == CellPos{row, col}) Grid().setCellText(row, col, g.cellTextBeforeEdit);
 }
 
 } // namespace
@@ -91,17 +87,14 @@ bool ValidateInputRegions(std::optional<CellPos> edited) {
             const std::string& text = grid.cellText(row, col);
             const RelationshipLook* look = nullptr;
             for (const RelationshipLook& l : kRelationshipLooks)
-                if (text == l.text)
-                    look = &l;
+                if (text == l.text) look = &l;
             if (!look) {
                 refuse(kRelationship, row, col, edited);
                 return false;
             }
             // A colour already in place is not written again: each write repaints the cell.
-            if (grid.backColor(row, col) != look->back)
-                grid.setBackColor({row, col, row, col}, look->back);
-            if (grid.textColor(row, col) != look->fore)
-                grid.setTextColor({row, col, row, col}, look->fore);
+            if (grid.backColor(row, col) != look->back) grid.setBackColor({row, col, row, col}, look->back);
+            if (grid.textColor(row, col) != look->fore) grid.setTextColor({row, col, row, col}, look->fore);
         }
     }
     platform::AppProcessEvents();
@@ -117,8 +110,7 @@ bool ValidateInputRegions(std::optional<CellPos> edited) {
             refuse(kImportance, row, ci, edited);
             return false;
         }
-        if (!importance.empty())
-            grid.setCellText(row, ci, platform::NumberToFormattedText(v, 1));
+        if (!importance.empty()) grid.setCellText(row, ci, platform::NumberToFormattedText(v, 1));
 
         const int cs = L.colSalesPoint();
         const std::string sales = grid.cellText(row, cs);

@@ -21,14 +21,15 @@ constexpr const char* kWindow = "AllCorrelationsWindow";
 
 // The mark colour of a pair's roof label (found by its tag, slot + 99); 0 when it has none.
 platform::Colour pairColour(int slot) {
-    platform::Control* c = platform::WindowFindControlByTag(core::MainWin(), platform::ValueToText(slot + 99));
+    platform::Control* c =
+        platform::WindowFindControlByTag(core::MainWin(), platform::ValueToText(slot + 99));
     auto* l = dynamic_cast<platform::Label*>(c);
     return l ? l->backColor() : 0;
 }
 
 void appendPair(platform::EditBox& list, int number, int a, int b) {
-    list.setContent(list.content() + " " + platform::ValueToText(number) + ") " + core::HeadingLabel(a + 1).caption() +
-                    " * ");
+    list.setContent(list.content() + " " + platform::ValueToText(number) + ") " +
+                    core::HeadingLabel(a + 1).caption() + " * ");
     list.setContent(list.content() + core::HeadingLabel(b + 1).caption() + "\r\n");
 }
 
@@ -73,8 +74,10 @@ void ShowAllCorrelations() {
     for (int d = 1; d <= t - 1; ++d) {
         for (int a = 1; a <= t - d; ++a) {
             const platform::Colour colour = pairColour(core::RoofSlot(a, d, t));
-            if (colour == core::kPositiveMark) appendPair(positives, ++p, a, a + d);
-            else if (colour == core::kNegativeMark) appendPair(negatives, ++n, a, a + d);
+            if (colour == core::kPositiveMark)
+                appendPair(positives, ++p, a, a + d);
+            else if (colour == core::kNegativeMark)
+                appendPair(negatives, ++n, a, a + d);
         }
     }
     platform::AppProcessEvents();

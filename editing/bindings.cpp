@@ -6,8 +6,8 @@
 #include "editing/description.h"
 #include "editing/heights.h"
 #include "editing/memo.h"
-#include "editing/row_commands.h"
 #include "editing/roof.h"
+#include "editing/row_commands.h"
 #include "editing/undo_redo.h"
 
 namespace editing {

@@ -25,7 +25,9 @@ void showShapes(const char* const names[4], bool v) {
     for (int i = 0; i < 4; ++i) core::MainWin().control(names[i]).setVisible(v);
 }
 
-bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool inRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 // The row frame around the focus row.
 void placeRowMarker(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
@@ -94,7 +96,9 @@ bool attachInputHint(platform::AdvancedGrid& grid, int row, int col, const core:
     auto& tip = w.get<platform::BalloonTip>("气球提示框1");
     const bool zh = core::IsChinese();
     const int u = g.columnUnit, rh = g.rowHeight;
-    auto attach = [&](const std::string& text, int width) { tip.attach(grid, text, -1, u * col, rh * row, width, rh); };
+    auto attach = [&](const std::string& text, int width) {
+        tip.attach(grid, text, -1, u * col, rh * row, width, rh);
+    };
     const bool customerRow = inRange(row, 7, L.c + 6);
     bool relationship = false;
 
@@ -105,7 +109,8 @@ bool attachInputHint(platform::AdvancedGrid& grid, int row, int col, const core:
     }
     if (customerRow && inRange(col, L.colRatingA(), L.colTarget())) attach("1/2/3/4/5", u);
     if (row == 0 && inRange(col, 7, L.t + 6)) attach("+/-", u);
-    if (inRange(row, L.rowTechA(), L.rowImprovementTarget()) && inRange(col, 7, L.t + 6)) attach("1/2/3/4/5", u);
+    if (inRange(row, L.rowTechA(), L.rowImprovementTarget()) && inRange(col, 7, L.t + 6))
+        attach("1/2/3/4/5", u);
     const std::string competitor = zh ? "竞争对手" : "Competitor";
     if (row == L.c + 9 && col == 0) attach(competitor, 6 * u);
     if (row == L.c + 10 - L.o && col == 0) attach(competitor, 6 * u);
@@ -211,7 +216,8 @@ void TrackFocusCell(int /*x*/, int /*y*/) {
 
     const bool relationship = attachInputHint(grid, row, col, L);
     const platform::Colour back = grid.backColor(row, col);
-    if (relationship && (back == core::kWeakColour || back == core::kModerateColour || back == core::kStrongColour))
+    if (relationship &&
+        (back == core::kWeakColour || back == core::kModerateColour || back == core::kStrongColour))
         grid.setSelectedTextColor(0xFFFFFF);
     if (back == 0xFFFFFF || back == g.themeBackColour) grid.setSelectedTextColor(g.themeLineColour);
 }
@@ -233,9 +239,11 @@ void RegisterCellEditingBindings() {
     using platform::EventArgs;
     Bind("MainWindow", "高级表格1", Event::EditStarted, [](EventArgs&) { StartCellEdit(); });
     Bind("MainWindow", "高级表格1", Event::EditFinished, [](EventArgs&) { FinishCellEdit(); });
-    Bind("MainWindow", "高级表格1", Event::KeyDown, [](EventArgs& a) { DeleteCellContent(a.keyCode, a.keyState); });
+    Bind("MainWindow", "高级表格1", Event::KeyDown,
+         [](EventArgs& a) { DeleteCellContent(a.keyCode, a.keyState); });
     Bind("MainWindow", "高级表格1", Event::GridClicked, [](EventArgs& a) { TrackFocusCell(a.x, a.y); });
-    Bind("MainWindow", "高级表格1", Event::MouseMoved, [](EventArgs& a) { ClearGridHint(a.x, a.y, a.keyState); });
+    Bind("MainWindow", "高级表格1", Event::MouseMoved,
+         [](EventArgs& a) { ClearGridHint(a.x, a.y, a.keyState); });
     Bind("MainWindow", "高级表格1", Event::RightButtonDown,
          [](EventArgs& a) { ShowGridEditPopup(a.x, a.y, a.keyState); });
 }

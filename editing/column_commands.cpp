@@ -37,7 +37,9 @@ void disableUndoRedo() {
     SyncUndoToolbarButtons();
 }
 
-bool isTechnicalColumn(int col) { return col >= 7 && col <= g.technicalCount + 6; }
+bool isTechnicalColumn(int col) {
+    return col >= 7 && col <= g.technicalCount + 6;
+}
 
 // Steps shared by both commands up to the refusals: the focus cell and the roof
 // marks are taken before anything changes.
@@ -116,8 +118,10 @@ SavedRoofMarks SaveRoofMarksByName() {
             ++slot;
             std::string letter, left, right;
             if (platform::Label* l = roofLabel(slot)) {
-                if (l->backColor() == core::kPositiveMark) letter = "B";
-                else if (l->backColor() == core::kNegativeMark) letter = "Y";
+                if (l->backColor() == core::kPositiveMark)
+                    letter = "B";
+                else if (l->backColor() == core::kNegativeMark)
+                    letter = "Y";
                 if (!letter.empty()) {
                     left = core::HeadingLabel(a + 1).caption();
                     right = core::HeadingLabel(a + d + 1).caption();
@@ -144,8 +148,10 @@ void CarryRoofMarksByName(const SavedRoofMarks& saved) {
             // Every entry is compared, so the last matching old slot decides.
             for (size_t e = 0; e < saved.letters.size(); ++e) {
                 if (saved.leftNames[e] != left || saved.rightNames[e] != right) continue;
-                if (saved.letters[e] == "B") label->setBackColor(core::kPositiveMark);
-                else if (saved.letters[e] == "Y") label->setBackColor(core::kNegativeMark);
+                if (saved.letters[e] == "B")
+                    label->setBackColor(core::kPositiveMark);
+                else if (saved.letters[e] == "Y")
+                    label->setBackColor(core::kNegativeMark);
             }
         }
     }

@@ -73,7 +73,8 @@ void MarkDescriptionEdited() {
 void RegisterDescriptionBindings() {
     using platform::Bind;
     using platform::Event;
-    Bind("MainWindow", "&T. 显示项目说明", Event::Selected, [](platform::EventArgs&) { ToggleDescription(); });
+    Bind("MainWindow", "&T. 显示项目说明", Event::Selected,
+         [](platform::EventArgs&) { ToggleDescription(); });
     Bind("MainWindow", "编辑框3", Event::CharInput, [](platform::EventArgs&) { MarkDescriptionEdited(); });
 }
 

@@ -23,11 +23,14 @@ constexpr double kTolerance = 1e-7;
 // Neither height may reach 0: the layout has no meaning for it.
 constexpr int kMinHeight = 1;
 
-std::string messageCaption() { return core::IsChinese() ? "信息：" : "Message:"; }
+std::string messageCaption() {
+    return core::IsChinese() ? "信息：" : "Message:";
+}
 
 // Asks for a value in [low, high]; the accepted value truncated, or nullopt when
 // cancelled or refused (a refusal shows the range line).
-std::optional<int> askHeight(const std::string& rangeLine, const std::string& currentLine, int low, int high) {
+std::optional<int> askHeight(const std::string& rangeLine, const std::string& currentLine, int low,
+                             int high) {
     platform::Window* owner = core::MessageOwner();
     std::optional<std::string> typed =
         platform::InputBoxShow(rangeLine + "\r\n" + currentLine, "请输入（Please input）：", "", owner);
@@ -59,17 +62,27 @@ int RowHeightLimit() {
     return static_cast<int>(std::floor(static_cast<double>(room) / rowsBelow));
 }
 
-void IncreaseRowHeight() { setRowHeight(g.rowHeight + 1); }
-void DecreaseRowHeight() { setRowHeight(g.rowHeight - 1); }
-void IncreaseRoofHeight() { setRoofHeight(g.roofHeight + 10); }
-void DecreaseRoofHeight() { setRoofHeight(g.roofHeight - 10); }
+void IncreaseRowHeight() {
+    setRowHeight(g.rowHeight + 1);
+}
+void DecreaseRowHeight() {
+    setRowHeight(g.rowHeight - 1);
+}
+void IncreaseRoofHeight() {
+    setRoofHeight(g.roofHeight + 10);
+}
+void DecreaseRoofHeight() {
+    setRoofHeight(g.roofHeight - 10);
+}
 
 void CustomRowHeight() {
     g.maxRowHeight = RowHeightLimit();
     const bool zh = core::IsChinese();
     const std::string max = platform::ValueToText(g.maxRowHeight);
-    const std::string range = zh ? "请输入[15-" + max + "]之间的整数。" : "Please enter the number [15-" + max + "].";
-    const std::string current = (zh ? "当前行高：" : "Current row height: ") + platform::ValueToText(g.rowHeight);
+    const std::string range =
+        zh ? "请输入[15-" + max + "]之间的整数。" : "Please enter the number [15-" + max + "].";
+    const std::string current =
+        (zh ? "当前行高：" : "Current row height: ") + platform::ValueToText(g.rowHeight);
     if (std::optional<int> v = askHeight(range, current, 15, g.maxRowHeight)) setRowHeight(*v);
 }
 
@@ -77,7 +90,8 @@ void CustomRoofHeight() {
     g.maxRowHeight = RowHeightLimit();
     const bool zh = core::IsChinese();
     const std::string range = zh ? "请输入[100-250]之间的整数。" : "Please enter the number [100-250].";
-    const std::string current = (zh ? "当前屋顶高度：" : "Current roof height: ") + platform::ValueToText(g.roofHeight);
+    const std::string current =
+        (zh ? "当前屋顶高度：" : "Current roof height: ") + platform::ValueToText(g.roofHeight);
     if (std::optional<int> v = askHeight(range, current, 100, 250)) setRoofHeight(*v);
 }
 

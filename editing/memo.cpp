@@ -40,8 +40,8 @@ void ShowMemoWindow() {
     w->get<platform::Button>("按钮2").setCaption(english ? "Save" : "保存");
 
     if (!g.documentPath.empty()) {
-        memo.setContent(
-            core::UnescapeLineBreaks(platform::IniReadValue(g.documentPath, core::kQfdMemoSection, "Content")));
+        memo.setContent(core::UnescapeLineBreaks(
+            platform::IniReadValue(g.documentPath, core::kQfdMemoSection, "Content")));
         fileLine.setCaption((english ? "File - " : "文件 - ") + g.documentPath);
     } else {
         memo.setContent(english ? "No memo\r\n(Tips: please save the project first, then add a memo.)"

@@ -58,7 +58,9 @@ int sourceSlot(platform::Label** label) {
     return 0;
 }
 
-platform::BalloonTip* balloon() { return dynamic_cast<platform::BalloonTip*>(MainWin().find("气球提示框1")); }
+platform::BalloonTip* balloon() {
+    return dynamic_cast<platform::BalloonTip*>(MainWin().find("气球提示框1"));
+}
 
 void attachTip(platform::Control& target, const std::string& text) {
     if (platform::BalloonTip* tip = balloon()) tip->attach(target, text, -1);
@@ -75,7 +77,9 @@ void closeAllCorrelationsWindow() {
     if (platform::Window* w = platform::FindWindow("AllCorrelationsWindow")) platform::WindowDestroy(w);
 }
 
-bool inspectionOn() { return MainWin().menuItem(kInspectionItem).checked(); }
+bool inspectionOn() {
+    return MainWin().menuItem(kInspectionItem).checked();
+}
 
 // The look of a heading label of an inspected pair.
 void highlight(platform::Label& label, platform::Colour mark, bool writeBack) {
@@ -97,16 +101,20 @@ void SelectMarkingMode(int n) {
     if (w.checkBox(kModeBoxes[i]).checked()) {
         for (int k = 0; k < 3; ++k)
             if (k != i) w.checkBox(kModeBoxes[k]).setChecked(false);
-        for (int k = 0; k < 3; ++k) w.label(kModeCaptions[k]).setFontSize(k == i ? g.fontSize + 1 : g.fontSize);
+        for (int k = 0; k < 3; ++k)
+            w.label(kModeCaptions[k]).setFontSize(k == i ? g.fontSize + 1 : g.fontSize);
         for (int k = 0; k < 3; ++k) w.label(kModeCaptions[k]).setVisible(false);
         platform::AppProcessEvents();
         for (int k = 0; k < 3; ++k) w.label(kModeCaptions[k]).setVisible(true);
         for (int m = 1; m <= slots; ++m) {
             platform::Label* l = roofLabel(m);
             if (!l) continue;
-            if (n == 1) l->setMousePointer(core::PositiveMarkCursor());
-            else if (n == 2) l->setMousePointer(core::NegativeMarkCursor());
-            else l->setMousePointer(isMarked(*l) ? core::ClearMarkCursor() : core::DefaultPointer());
+            if (n == 1)
+                l->setMousePointer(core::PositiveMarkCursor());
+            else if (n == 2)
+                l->setMousePointer(core::NegativeMarkCursor());
+            else
+                l->setMousePointer(isMarked(*l) ? core::ClearMarkCursor() : core::DefaultPointer());
         }
         return;
     }
@@ -171,7 +179,8 @@ void InspectRoofPair() {
     // A positive pair colours only the right requirement's background.
     highlight(labelA, back, !positive);
     highlight(labelB, back, true);
-    const std::string mode = platform::TextTrimLeading(w.label(positive ? kModeCaptions[0] : kModeCaptions[1]).caption());
+    const std::string mode =
+        platform::TextTrimLeading(w.label(positive ? kModeCaptions[0] : kModeCaptions[1]).caption());
     const std::string tip = "[" + mode + "]\r\n" + labelA.caption() + "\r\n" + labelB.caption();
     // Moving the pointer makes the tip show at once instead of after the next rest.
     platform::SetCursorPos(platform::MouseGetX() + 1, platform::MouseGetY());
@@ -199,9 +208,9 @@ void EndRoofPairInspection() {
 void ClearAllCorrelations() {
     core::HideSelectionMarkers();
     const bool english = core::IsEnglish();
-    int answer = platform::MessageBoxShow(
-        english ? "Do you want to clear all correlations (roof) ?" : "确认清空全部相关性吗（屋顶部分）？", 52,
-        english ? "Warning:" : "警告：", core::MessageOwner());
+    int answer = platform::MessageBoxShow(english ? "Do you want to clear all correlations (roof) ?"
+                                                  : "确认清空全部相关性吗（屋顶部分）？",
+                                          52, english ? "Warning:" : "警告：", core::MessageOwner());
     if (answer != platform::kIdYes) return;
     const int slots = roofSlots();
     for (int m = 1; m <= slots; ++m)

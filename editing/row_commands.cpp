@@ -22,7 +22,9 @@ namespace {
 constexpr int kMinCustomers = 3;
 constexpr int kMaxCustomers = 15;
 
-bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool inRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 // Every command disables both items first, also when it is refused; the
 // records stay on their stacks, and the next edit enables Undo again.
@@ -39,7 +41,9 @@ void captureFocusCell() {
     g.cursorColumn = grid.focusColumn();
 }
 
-bool isCustomerRow(int row) { return inRange(row, 7, g.customerCount + 6); }
+bool isCustomerRow(int row) {
+    return inRange(row, 7, g.customerCount + 6);
+}
 
 // The largest row height the grid can take with the current number of rows.
 void updateMaxRowHeight() {

@@ -23,12 +23,18 @@ void setItemEnabled(platform::ControlRef item, int button, bool enabled) {
     if (platform::MenuItem* m = platform::MenuItemFromRef(item)) m->setDisabled(!enabled);
     if (!g.undoToolbarSync) return;
     if (auto* tb = dynamic_cast<platform::ToolBar*>(platform::ControlFromRef(g.undoToolbar))) {
-        if (enabled) tb->removeState(button, 4);
-        else tb->addState(button, 4);
+        if (enabled)
+            tb->removeState(button, 4);
+        else
+            tb->addState(button, 4);
     }
 }
-void setUndoEnabled(bool v) { setItemEnabled(g.undoMenuItem, g.undoToolbarUndoButton, v); }
-void setRedoEnabled(bool v) { setItemEnabled(g.redoMenuItem, g.undoToolbarRedoButton, v); }
+void setUndoEnabled(bool v) {
+    setItemEnabled(g.undoMenuItem, g.undoToolbarUndoButton, v);
+}
+void setRedoEnabled(bool v) {
+    setItemEnabled(g.redoMenuItem, g.undoToolbarRedoButton, v);
+}
 
 // The fields of a record, read in their order; nullopt when one is missing
 // (or not of its type).
@@ -77,8 +83,10 @@ bool usesClipboard(int kind) {
     case kBlockCut:
     case kBlockCleared:
     case kRowsInsertedWithContent:
-    case kColumnsInsertedWithContent: return true;
-    default: return false;
+    case kColumnsInsertedWithContent:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -137,8 +145,8 @@ public:
 
 private:
     bool valid(const platform::GridRange& r) const {
-        return r.row1 >= 0 && r.col1 >= 0 && r.row1 <= r.row2 && r.col1 <= r.col2 && r.row2 < grid_.rowCount() &&
-               r.col2 < grid_.columnCount();
+        return r.row1 >= 0 && r.col1 >= 0 && r.row1 <= r.row2 && r.col1 <= r.col2 &&
+               r.row2 < grid_.rowCount() && r.col2 < grid_.columnCount();
     }
     platform::AdvancedGrid& grid_;
     const RecordFields& f_;
@@ -147,18 +155,31 @@ private:
 // The undo action of a kind; returns the new record's content (nullopt: none).
 std::optional<std::string> undoAction(GridSteps& s, int kind) {
     switch (kind) {
-    case kCellText: return s.exchangeCellText();
-    case kRowsInserted: s.deleteRows(); return std::string();
-    case kRowsDeleted: s.insertRows(); s.paste(); return std::string();
-    case kColumnsInserted: s.deleteColumns(); return std::string();
-    case kColumnsDeleted: s.insertColumns(); s.paste(); return std::string();
+    case kCellText:
+        return s.exchangeCellText();
+    case kRowsInserted:
+        s.deleteRows();
+        return std::string();
+    case kRowsDeleted:
+        s.insertRows();
+        s.paste();
+        return std::string();
+    case kColumnsInserted:
+        s.deleteColumns();
+        return std::string();
+    case kColumnsDeleted:
+        s.insertColumns();
+        s.paste();
+        return std::string();
     case kBlockReplaced: {
         std::string content = s.copy(s.block());
         s.paste();
         return content;
     }
     case kBlockCut:
-    case kBlockCleared: s.paste(); return std::string();
+    case kBlockCleared:
+        s.paste();
+        return std::string();
     case kRowsInsertedWithContent: {
         std::string content = s.copy(s.rowBlock());
         s.deleteRows();
@@ -169,21 +190,27 @@ std::optional<std::string> undoAction(GridSteps& s, int kind) {
         s.deleteColumns();
         return content;
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
 // The redo action of a kind; returns the new record's content (nullopt: none).
 std::optional<std::string> redoAction(GridSteps& s, int kind) {
     switch (kind) {
-    case kCellText: return s.exchangeCellText();
-    case kRowsInserted: s.insertRows(); return std::string();
+    case kCellText:
+        return s.exchangeCellText();
+    case kRowsInserted:
+        s.insertRows();
+        return std::string();
     case kRowsDeleted: {
         std::string content = s.copy(s.rowBlock());
         s.deleteRows();
         return content;
     }
-    case kColumnsInserted: s.insertColumns(); return std::string();
+    case kColumnsInserted:
+        s.insertColumns();
+        return std::string();
     case kColumnsDeleted: {
         std::string content = s.copy(s.columnBlock());
         s.deleteColumns();
@@ -195,10 +222,18 @@ std::optional<std::string> redoAction(GridSteps& s, int kind) {
         return content;
     }
     case kBlockCut:
-    case kBlockCleared: return s.cut(s.block());
-    case kRowsInsertedWithContent: s.insertRows(); s.paste(); return std::string();
-    case kColumnsInsertedWithContent: s.insertColumns(); s.paste(); return std::string();
-    default: return std::nullopt;
+    case kBlockCleared:
+        return s.cut(s.block());
+    case kRowsInsertedWithContent:
+        s.insertRows();
+        s.paste();
+        return std::string();
+    case kColumnsInsertedWithContent:
+        s.insertColumns();
+        s.paste();
+        return std::string();
+    default:
+        return std::nullopt;
     }
 }
 
@@ -270,8 +305,8 @@ platform::AttrNode MakeUndoRecord(int startRow, int startColumn, int rowCount, i
 
 void InitUndoRedo(platform::ControlRef grid, const platform::AttrStack& initialUndo,
                   const platform::AttrStack& initialRedo, platform::ControlRef undoItem,
-                  platform::ControlRef redoItem, int toolbarSync, platform::ControlRef toolbar, int undoButton,
-                  int redoButton) {
+                  platform::ControlRef redoItem, int toolbarSync, platform::ControlRef toolbar,
+                  int undoButton, int redoButton) {
     g.undoGrid = grid;
     g.redoStack.copyFrom(initialRedo);
     g.undoStack.copyFrom(initialUndo);
@@ -293,10 +328,18 @@ void PushUndoRecord(int startRow, int startColumn, int rowCount, int columnCount
     setRedoEnabled(false);
 }
 
-void ApplyUndoRecord() { engineStep(true); }
-void ApplyRedoRecord() { engineStep(false); }
-void PerformUndo() { ApplyUndoRecord(); }
-void PerformRedo() { ApplyRedoRecord(); }
+void ApplyUndoRecord() {
+    engineStep(true);
+}
+void ApplyRedoRecord() {
+    engineStep(false);
+}
+void PerformUndo() {
+    ApplyUndoRecord();
+}
+void PerformRedo() {
+    ApplyRedoRecord();
+}
 
 void UndoEdit() {
     PerformUndo();
@@ -313,10 +356,14 @@ void SyncUndoToolbarButtons() {
     platform::ToolBar& tb = w.toolBar("工具条1");
     platform::MenuItem* redo = platform::MenuItemFromRef(g.redoMenuItem);
     platform::MenuItem* undo = platform::MenuItemFromRef(g.undoMenuItem);
-    if (!redo || redo->disabled()) tb.addState(4, 4);
-    else tb.removeState(4, 4);
-    if (!undo || undo->disabled()) tb.addState(5, 4);
-    else tb.removeState(5, 4);
+    if (!redo || redo->disabled())
+        tb.addState(4, 4);
+    else
+        tb.removeState(4, 4);
+    if (!undo || undo->disabled())
+        tb.addState(5, 4);
+    else
+        tb.removeState(5, 4);
 }
 
 void ResetUndoHistory() {

@@ -40,8 +40,8 @@ platform::AttrNode MakeUndoRecord(int startRow, int startColumn, int rowCount, i
 // serves and starts from copies of the given stacks.
 void InitUndoRedo(platform::ControlRef grid, const platform::AttrStack& initialUndo,
                   const platform::AttrStack& initialRedo, platform::ControlRef undoItem,
-                  platform::ControlRef redoItem, int toolbarSync, platform::ControlRef toolbar, int undoButton,
-                  int redoButton);
+                  platform::ControlRef redoItem, int toolbarSync, platform::ControlRef toolbar,
+                  int undoButton, int redoButton);
 // Pushes one record on the undo stack and empties the redo stack.
 void PushUndoRecord(int startRow, int startColumn, int rowCount, int columnCount, const std::string& content,
                     int kind);

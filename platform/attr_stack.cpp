@@ -56,69 +56,55 @@ void AttrNode::addBytes(std::string_view name, std::string bytes) {
 
 const AttrNode::Field* AttrNode::find(std::string_view name) const {
     for (const Field& f : fields_)
-        if (f.name == name)
-            return &f;
+        if (f.name == name) return &f;
     return nullptr;
 }
 
 std::optional<int> AttrNode::getInt(std::string_view name) const {
     const Field* f = find(name);
-    if (!f)
-        return std::nullopt;
-    if (!IsNumber(f->type))
-        TypeError(name, f->type, "int");
-    if (f->type == AttrType::Int)
-        return std::get<int>(f->value);
+    if (!f) return std::nullopt;
+    if (!IsNumber(f->type)) TypeError(name, f->type, "int");
+    if (f->type == AttrType::Int) return std::get<int>(f->value);
     return TruncateToInt(std::get<double>(f->value));
 }
 
 std::optional<double> AttrNode::getDouble(std::string_view name) const {
     const Field* f = find(name);
-    if (!f)
-        return std::nullopt;
-    if (!IsNumber(f->type))
-        TypeError(name, f->type, "double");
-    if (f->type == AttrType::Int)
-        return static_cast<double>(std::get<int>(f->value));
+    if (!f) return std::nullopt;
+    if (!IsNumber(f->type)) TypeError(name, f->type, "double");
+    if (f->type == AttrType::Int) return static_cast<double>(std::get<int>(f->value));
     return std::get<double>(f->value);
 }
 
 std::optional<std::string> AttrNode::getText(std::string_view name) const {
     const Field* f = find(name);
-    if (!f)
-        return std::nullopt;
-    if (IsNumber(f->type))
-        TypeError(name, f->type, "text");
+    if (!f) return std::nullopt;
+    if (IsNumber(f->type)) TypeError(name, f->type, "text");
     return std::get<std::string>(f->value);
 }
 
 std::optional<std::string> AttrNode::getBytes(std::string_view name) const {
     const Field* f = find(name);
-    if (!f)
-        return std::nullopt;
-    if (IsNumber(f->type))
-        TypeError(name, f->type, "bytes");
+    if (!f) return std::nullopt;
+    if (IsNumber(f->type)) TypeError(name, f->type, "bytes");
     return std::get<std::string>(f->value);
 }
 
 std::optional<AttrType> AttrNode::typeOf(std::string_view name) const {
     const Field* f = find(name);
-    if (!f)
-        return std::nullopt;
+    if (!f) return std::nullopt;
     return f->type;
 }
 
 std::vector<std::string> AttrNode::names() const {
     std::vector<std::string> out;
     out.reserve(fields_.size());
-    for (const Field& f : fields_)
-        out.push_back(f.name);
+    for (const Field& f : fields_) out.push_back(f.name);
     return out;
 }
 
 std::optional<AttrNode> AttrStack::pop() {
-    if (nodes_.empty())
-        return std::nullopt;
+    if (nodes_.empty()) return std::nullopt;
     AttrNode top = std::move(nodes_.back());
     nodes_.pop_back();
     return top;

@@ -63,8 +63,7 @@ public:
     void clear() { nodes_.clear(); }
     // Replaces this stack's contents by copies of other's nodes.
     void copyFrom(const AttrStack& other) {
-        if (this != &other)
-            nodes_ = other.nodes_;
+        if (this != &other) nodes_ = other.nodes_;
     }
 
 private:

@@ -22,9 +22,13 @@ namespace platform {
 
 namespace {
 
-QColor toQColor(Colour c, const QColor& systemDefault) { return c == kSystemColour ? systemDefault : ToQColor(c); }
+QColor toQColor(Colour c, const QColor& systemDefault) {
+    return c == kSystemColour ? systemDefault : ToQColor(c);
+}
 
-QFont toQFont(const Font& f) { return MakeQFont(f.face, f.size, f.bold); }
+QFont toQFont(const Font& f) {
+    return MakeQFont(f.face, f.size, f.bold);
+}
 
 const std::string* findProp(const ControlDef& def, const char* key) {
     for (const auto& [k, v] : def.props)
@@ -33,14 +37,17 @@ const std::string* findProp(const ControlDef& def, const char* key) {
 }
 
 void readColour(const ControlDef& def, const char* key, Colour& out) {
-    if (const std::string* v = findProp(def, key)) out = static_cast<Colour>(std::strtoul(v->c_str(), nullptr, 10));
+    if (const std::string* v = findProp(def, key))
+        out = static_cast<Colour>(std::strtoul(v->c_str(), nullptr, 10));
 }
 
 void readBool(const ControlDef& def, const char* key, bool& out) {
     if (const std::string* v = findProp(def, key)) out = *v == "1" || *v == "true";
 }
 
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+double finiteOrZero(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 // The value axis starts at 0 (or below, for negative values) and ends at a
 // round number not below the largest value, at least 1.
@@ -117,7 +124,9 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
 
 ChartControl::~ChartControl() = default;
 
-QChart* ChartControl::qchart() const { return qt_->box ? qt_->chart : nullptr; }
+QChart* ChartControl::qchart() const {
+    return qt_->box ? qt_->chart : nullptr;
+}
 
 void ChartControl::scheduleRender() {
     if (!renderTimer_->isActive()) renderTimer_->start();
@@ -145,7 +154,8 @@ void ChartControl::render() {
         chart->setBackgroundBrush(back);
         qt_->view->setBackgroundBrush(back);
     }
-    const QPen border = drawBorder_ ? QPen(toQColor(borderColor_, QColor(::Qt::black)), 2) : QPen(::Qt::NoPen);
+    const QPen border =
+        drawBorder_ ? QPen(toQColor(borderColor_, QColor(::Qt::black)), 2) : QPen(::Qt::NoPen);
     if (chart->backgroundPen() != border) chart->setBackgroundPen(border);
 
     const QString title = Q(title_);
@@ -199,28 +209,88 @@ void ChartControl::copyFrom(const Control& other) {
 
 // ---- property writes: change the model, draw later --------------------------
 
-void ChartControl::setTitle(const std::string& v) { title_ = v; scheduleRender(); }
-void ChartControl::setCategoryCount(int n) { data_.setCategoryCount(n); scheduleRender(); }
-void ChartControl::setCategoryName(const std::string& v) { data_.setCategoryName(v); scheduleRender(); }
-void ChartControl::setValue(double v) { data_.setValue(v); scheduleRender(); }
+void ChartControl::setTitle(const std::string& v) {
+    title_ = v;
+    scheduleRender();
+}
+void ChartControl::setCategoryCount(int n) {
+    data_.setCategoryCount(n);
+    scheduleRender();
+}
+void ChartControl::setCategoryName(const std::string& v) {
+    data_.setCategoryName(v);
+    scheduleRender();
+}
+void ChartControl::setValue(double v) {
+    data_.setValue(v);
+    scheduleRender();
+}
 
-void ChartControl::setTitleFont(const Font& f) { titleFont_ = f; scheduleRender(); }
-void ChartControl::setTitleFontSize(int points) { titleFont_.size = points; scheduleRender(); }
-void ChartControl::setTitleFontFace(const std::string& face) { titleFont_.face = face; scheduleRender(); }
-void ChartControl::setAxisFont(const Font& f) { axisFont_ = f; scheduleRender(); }
-void ChartControl::setAxisFontSize(int points) { axisFont_.size = points; scheduleRender(); }
-void ChartControl::setAxisFontFace(const std::string& face) { axisFont_.face = face; scheduleRender(); }
-void ChartControl::setLegendFont(const Font& f) { legendFont_ = f; scheduleRender(); }
-void ChartControl::setLegendFontSize(int points) { legendFont_.size = points; scheduleRender(); }
-void ChartControl::setLegendFontFace(const std::string& face) { legendFont_.face = face; scheduleRender(); }
+void ChartControl::setTitleFont(const Font& f) {
+    titleFont_ = f;
+    scheduleRender();
+}
+void ChartControl::setTitleFontSize(int points) {
+    titleFont_.size = points;
+    scheduleRender();
+}
+void ChartControl::setTitleFontFace(const std::string& face) {
+    titleFont_.face = face;
+    scheduleRender();
+}
+void ChartControl::setAxisFont(const Font& f) {
+    axisFont_ = f;
+    scheduleRender();
+}
+void ChartControl::setAxisFontSize(int points) {
+    axisFont_.size = points;
+    scheduleRender();
+}
+void ChartControl::setAxisFontFace(const std::string& face) {
+    axisFont_.face = face;
+    scheduleRender();
+}
+void ChartControl::setLegendFont(const Font& f) {
+    legendFont_ = f;
+    scheduleRender();
+}
+void ChartControl::setLegendFontSize(int points) {
+    legendFont_.size = points;
+    scheduleRender();
+}
+void ChartControl::setLegendFontFace(const std::string& face) {
+    legendFont_.face = face;
+    scheduleRender();
+}
 
-void ChartControl::setBackColor(Colour v) { backColor_ = v; scheduleRender(); }
-void ChartControl::setBorderColor(Colour v) { borderColor_ = v; scheduleRender(); }
-void ChartControl::setDrawBorder(bool v) { drawBorder_ = v; scheduleRender(); }
-void ChartControl::setTitleColor(Colour v) { titleColor_ = v; scheduleRender(); }
-void ChartControl::setAxisColor(Colour v) { axisColor_ = v; scheduleRender(); }
-void ChartControl::setLegendColor(Colour v) { legendColor_ = v; scheduleRender(); }
-void ChartControl::setShowLegend(bool v) { showLegend_ = v; scheduleRender(); }
+void ChartControl::setBackColor(Colour v) {
+    backColor_ = v;
+    scheduleRender();
+}
+void ChartControl::setBorderColor(Colour v) {
+    borderColor_ = v;
+    scheduleRender();
+}
+void ChartControl::setDrawBorder(bool v) {
+    drawBorder_ = v;
+    scheduleRender();
+}
+void ChartControl::setTitleColor(Colour v) {
+    titleColor_ = v;
+    scheduleRender();
+}
+void ChartControl::setAxisColor(Colour v) {
+    axisColor_ = v;
+    scheduleRender();
+}
+void ChartControl::setLegendColor(Colour v) {
+    legendColor_ = v;
+    scheduleRender();
+}
+void ChartControl::setShowLegend(bool v) {
+    showLegend_ = v;
+    scheduleRender();
+}
 
 // ---- line chart ---------------------------------------------------------------
 
@@ -267,20 +337,30 @@ void BarChart::setSeriesName(const std::string& v) {
 Colour BarChart::seriesColor() const {
     const int s = data_.currentSeries();
     return s >= 0 && s < static_cast<int>(seriesColours_.size()) ? seriesColours_[static_cast<std::size_t>(s)]
-                                                                  : kSystemColour;
+                                                                 : kSystemColour;
 }
 
 void BarChart::setSeriesColor(Colour v) {
     const int s = data_.currentSeries();
     if (s < 0) return;
-    if (s >= static_cast<int>(seriesColours_.size())) seriesColours_.resize(static_cast<std::size_t>(s) + 1, kSystemColour);
+    if (s >= static_cast<int>(seriesColours_.size()))
+        seriesColours_.resize(static_cast<std::size_t>(s) + 1, kSystemColour);
     seriesColours_[static_cast<std::size_t>(s)] = v;
     scheduleRender();
 }
 
-void BarChart::setThreeD(bool v) { threeD_ = v; scheduleRender(); }
-void BarChart::setShowDataLabels(bool v) { showDataLabels_ = v; scheduleRender(); }
-void BarChart::setDivisions(int n) { divisions_ = std::max(1, n); scheduleRender(); }
+void BarChart::setThreeD(bool v) {
+    threeD_ = v;
+    scheduleRender();
+}
+void BarChart::setShowDataLabels(bool v) {
+    showDataLabels_ = v;
+    scheduleRender();
+}
+void BarChart::setDivisions(int n) {
+    divisions_ = std::max(1, n);
+    scheduleRender();
+}
 
 void BarChart::renderSeries() {
     while (bars_->count() > data_.seriesCount()) bars_->remove(bars_->barSets().last());
@@ -290,7 +370,8 @@ void BarChart::renderSeries() {
         QBarSet* set = sets[s];
         const QString label = Q(data_.seriesNameAt(s));
         if (set->label() != label) set->setLabel(label);
-        if (s < static_cast<int>(seriesColours_.size()) && seriesColours_[static_cast<std::size_t>(s)] != kSystemColour) {
+        if (s < static_cast<int>(seriesColours_.size()) &&
+            seriesColours_[static_cast<std::size_t>(s)] != kSystemColour) {
             const QColor colour = ToQColor(seriesColours_[static_cast<std::size_t>(s)]);
             if (set->color() != colour) set->setColor(colour);
         }

@@ -17,8 +17,7 @@ public:
     explicit CheckedArray(int n) { redim(n); }
     CheckedArray(const CheckedArray& other) { copyFrom(other); }
     CheckedArray& operator=(const CheckedArray& other) {
-        if (this != &other)
-            copyFrom(other);
+        if (this != &other) copyFrom(other);
         return *this;
     }
     CheckedArray(CheckedArray&&) noexcept = default;
@@ -26,8 +25,7 @@ public:
 
     // n elements, all value-initialised (the old ones are dropped); n < 0 is fatal.
     void redim(int n) {
-        if (n < 0)
-            FatalError("Array dimension " + std::to_string(n) + " is negative");
+        if (n < 0) FatalError("Array dimension " + std::to_string(n) + " is negative");
         data_ = std::make_unique<T[]>(static_cast<std::size_t>(n));
         size_ = n;
     }

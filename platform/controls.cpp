@@ -93,8 +93,10 @@ static QString resolvedFamily(const std::string& face) {
 QFont MakeQFont(const std::string& face, int size, bool bold, bool pixels) {
     QFont f(resolvedFamily(face));
     if (size > 0) {
-        if (pixels) f.setPixelSize(size);
-        else f.setPointSize(size);
+        if (pixels)
+            f.setPixelSize(size);
+        else
+            f.setPointSize(size);
     }
     f.setBold(bold);
     return f;
@@ -281,7 +283,9 @@ void DrawPanel::setBackColor(Colour v) {
     backColor_ = v;
     renderAll();
 }
-void DrawPanel::setPenColor(Colour v) { penColor_ = v; }
+void DrawPanel::setPenColor(Colour v) {
+    penColor_ = v;
+}
 void DrawPanel::clear() {
     lines_.clear();
     renderAll();
@@ -305,7 +309,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (shape_.fillColor() != kSystemColour) p.fillRect(rect(), ToQColor(shape_.fillColor()));
-        Qt::PenStyle st = shape_.lineStyle() == 2 ? Qt::DashLine : shape_.lineStyle() == 3 ? Qt::DotLine : Qt::SolidLine;
+        Qt::PenStyle st = shape_.lineStyle() == 2   ? Qt::DashLine
+                          : shape_.lineStyle() == 3 ? Qt::DotLine
+                                                    : Qt::SolidLine;
         QPen pen(ToQColor(shape_.lineColor()), 1, st);
         p.setPen(pen);
         int w = width(), h = height();
@@ -409,7 +415,9 @@ void EditBox::render() {
     }
     rendering_ = false;
 }
-void EditBox::renderAll() { render(); }
+void EditBox::renderAll() {
+    render();
+}
 
 void EditBox::setContent(const std::string& v) {
     if (v == content_) return;
@@ -456,8 +464,10 @@ CheckBox::CheckBox(Window& w, const ControlDef& def, int id) : Control(w, def, i
     textColor_ = colourProp(def, "textColor", 0);
     font_.size = intProp(def, "fontSize", 9);
     QAbstractButton* b;
-    if (def.kind == Kind::RadioBox) b = new QRadioButton(hostWidget());
-    else b = new QCheckBox(hostWidget());
+    if (def.kind == Kind::RadioBox)
+        b = new QRadioButton(hostWidget());
+    else
+        b = new QCheckBox(hostWidget());
     b->setAutoFillBackground(true);
     QObject::connect(b, &QAbstractButton::clicked, b, [this](bool c) { userToggled(c); });
     attachWidget(b);
@@ -529,7 +539,8 @@ void Button::setToolTip(const std::string& v) {
 
 Timer::Timer(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
     timer_ = new QTimer(qApp);
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { RaiseControlEvent(*this, Event::PeriodElapsed); });
+    QObject::connect(timer_, &QTimer::timeout, timer_,
+                     [this] { RaiseControlEvent(*this, Event::PeriodElapsed); });
     setPeriod(intProp(def, "period", 0));
 }
 Timer::~Timer() {
@@ -559,7 +570,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QColor back = bar_.backColor() == kSystemColour ? palette().color(QPalette::Window) : ToQColor(bar_.backColor());
+        QColor back = bar_.backColor() == kSystemColour ? palette().color(QPalette::Window)
+                                                        : ToQColor(bar_.backColor());
         p.fillRect(rect(), back);
         p.setPen(palette().color(QPalette::Mid));
         p.drawLine(0, 0, width(), 0);
@@ -616,12 +628,18 @@ void StatusBar::renderAll() {
 namespace {
 QIcon toolIcon(int index, QStyle* st) {
     switch (index) {
-    case 1: return st->standardIcon(QStyle::SP_FileIcon);
-    case 2: return st->standardIcon(QStyle::SP_DialogOpenButton);
-    case 3: return st->standardIcon(QStyle::SP_DialogSaveButton);
-    case 4: return st->standardIcon(QStyle::SP_ArrowForward);
-    case 5: return st->standardIcon(QStyle::SP_ArrowBack);
-    default: return st->standardIcon(QStyle::SP_FileIcon);
+    case 1:
+        return st->standardIcon(QStyle::SP_FileIcon);
+    case 2:
+        return st->standardIcon(QStyle::SP_DialogOpenButton);
+    case 3:
+        return st->standardIcon(QStyle::SP_DialogSaveButton);
+    case 4:
+        return st->standardIcon(QStyle::SP_ArrowForward);
+    case 5:
+        return st->standardIcon(QStyle::SP_ArrowBack);
+    default:
+        return st->standardIcon(QStyle::SP_FileIcon);
     }
 }
 } // namespace
@@ -642,7 +660,8 @@ ToolBar::ToolBar(Window& w, const ControlDef& def, int id) : Control(w, def, id)
             b.tip = it;
             b.action = tb->addAction(toolIcon(index, tb->style()), Q(it));
             b.action->setToolTip(Q(it));
-            QObject::connect(b.action, &QAction::triggered, b.action, [this, index] { buttonPressed(index); });
+            QObject::connect(b.action, &QAction::triggered, b.action,
+                             [this, index] { buttonPressed(index); });
         }
         buttons_.push_back(b);
         ++index;
@@ -788,9 +807,11 @@ void StyledMenu::renderAll() {
         hot = colour("SelectedFillColor");
         text = colour("ItemTextColor");
     }
-    QString css = QStringLiteral("QMenuBar { background: %1; color: %3; } QMenuBar::item:selected { background: %2; }"
-                                 " QMenu { background: %1; color: %3; } QMenu::item:selected { background: %2; color: white; }")
-                      .arg(ToQColor(back).name(), ToQColor(hot).name(), ToQColor(text).name());
+    QString css =
+        QStringLiteral(
+            "QMenuBar { background: %1; color: %3; } QMenuBar::item:selected { background: %2; }"
+            " QMenu { background: %1; color: %3; } QMenu::item:selected { background: %2; color: white; }")
+            .arg(ToQColor(back).name(), ToQColor(hot).name(), ToQColor(text).name());
     bar->setStyleSheet(css);
 }
 

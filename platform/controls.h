@@ -72,7 +72,7 @@ public:
 
     int clientHeight() const;
     void setFocus();
-    void raiseToTop();   // z-order: top
+    void raiseToTop();    // z-order: top
     void lowerToBottom(); // z-order: bottom
 
     // Platform-internal.
@@ -156,7 +156,10 @@ public:
     void setPenColor(Colour v);
     void clear();
     void drawLine(int x1, int y1, int x2, int y2);
-    struct Line { int x1, y1, x2, y2; Colour colour; };
+    struct Line {
+        int x1, y1, x2, y2;
+        Colour colour;
+    };
     const std::vector<Line>& lines() const { return lines_; }
     void renderAll() override;
 
@@ -284,7 +287,10 @@ public:
     void renderAll() override;
 
 private:
-    struct Pane { std::string text; int width = 100; };
+    struct Pane {
+        std::string text;
+        int width = 100;
+    };
     std::vector<Pane> panes_;
     Colour backColor_ = kSystemColour;
 };
@@ -305,7 +311,12 @@ public:
     void buttonPressed(int index); // platform-internal
 
 private:
-    struct Btn { bool separator = false; std::string caption, tip, icon; int state = 0; QAction* action = nullptr; };
+    struct Btn {
+        bool separator = false;
+        std::string caption, tip, icon;
+        int state = 0;
+        QAction* action = nullptr;
+    };
     std::vector<Btn> buttons_;
     Colour backColor_ = kSystemColour;
 };
@@ -314,7 +325,12 @@ private:
 class BalloonTip : public Control {
 public:
     BalloonTip(Window& w, const ControlDef& def, int id);
-    struct Tip { std::string text; int icon = -1; bool hasRect = false; int left = 0, top = 0, width = 0, height = 0; };
+    struct Tip {
+        std::string text;
+        int icon = -1;
+        bool hasRect = false;
+        int left = 0, top = 0, width = 0, height = 0;
+    };
     // Attaches or replaces the tip of target; an empty text shows no tip (tipOf then reads the empty text).
     bool attach(Control& target, const std::string& text, int icon = -1);
     bool attach(Control& target, const std::string& text, int icon, int left, int top, int width, int height);
@@ -464,11 +480,13 @@ public:
 private:
     void buildMenu();
     friend class WindowWidget;
+
 public:
     // Platform-internal: lays out the menu bar, the client area and docked controls.
     void layoutClient();
     int menuBarHeight() const;
     void syncGeometryFromWidget();
+
 private:
     WindowDef def_;
     int id_;

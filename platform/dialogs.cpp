@@ -47,11 +47,21 @@ MessageBoxLayout MessageBoxLayoutForStyle(int style) {
     }
     l.defaultButton = l.buttons.front();
     switch (style & 0xF0) {
-    case 16: l.icon = MessageIcon::Stop; break;
-    case 32: l.icon = MessageIcon::Question; break;
-    case 48: l.icon = MessageIcon::Warning; break;
-    case 64: l.icon = MessageIcon::Information; break;
-    default: l.icon = MessageIcon::None; break;
+    case 16:
+        l.icon = MessageIcon::Stop;
+        break;
+    case 32:
+        l.icon = MessageIcon::Question;
+        break;
+    case 48:
+        l.icon = MessageIcon::Warning;
+        break;
+    case 64:
+        l.icon = MessageIcon::Information;
+        break;
+    default:
+        l.icon = MessageIcon::None;
+        break;
     }
     return l;
 }
@@ -122,12 +132,13 @@ std::unique_ptr<DialogHost>& hostSlot() {
     return host;
 }
 
-std::string ownerName(Window* owner) { return owner ? owner->name() : std::string(); }
+std::string ownerName(Window* owner) {
+    return owner ? owner->name() : std::string();
+}
 
 QWidget* ownerWidget(Window* owner) {
     return owner ? static_cast<QWidget*>(owner->qwindow()) : nullptr;
 }
-
 
 // The Qt host needs the owner's widget, which a DialogRequest (names only) does
 // not carry: the free functions hand it over here for the duration of one call.
@@ -147,11 +158,21 @@ public:
         box.setWindowTitle(Q(r.caption));
         box.setText(QDisplay(r.text));
         switch (layout.icon) {
-        case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
-        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MessageIcon::Stop:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MessageIcon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
         }
         std::vector<std::pair<QAbstractButton*, int>> buttons;
         for (int code : layout.buttons) {
@@ -207,9 +228,9 @@ public:
     }
 
     std::optional<std::string> folder(const DialogRequest& r) override {
-        QString dir = QFileDialog::getExistingDirectory(
-            g_pendingParent, Q(r.caption), QString(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        QString dir =
+            QFileDialog::getExistingDirectory(g_pendingParent, Q(r.caption), QString(),
+                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
         if (dir.isEmpty()) return std::nullopt;
         return dir.toStdString();
     }
@@ -226,7 +247,9 @@ std::string describe(const DialogRequest& r) {
 
 } // namespace
 
-void SetDialogHost(std::unique_ptr<DialogHost> host) { hostSlot() = std::move(host); }
+void SetDialogHost(std::unique_ptr<DialogHost> host) {
+    hostSlot() = std::move(host);
+}
 
 DialogHost& CurrentDialogHost() {
     auto& host = hostSlot();
@@ -234,7 +257,9 @@ DialogHost& CurrentDialogHost() {
     return *host;
 }
 
-std::unique_ptr<DialogHost> MakeQtDialogHost() { return std::make_unique<QtDialogHost>(); }
+std::unique_ptr<DialogHost> MakeQtDialogHost() {
+    return std::make_unique<QtDialogHost>();
+}
 
 // ---- the free functions -------------------------------------------------------
 

@@ -30,7 +30,7 @@ std::optional<std::string> FileDialogShow(int type, const std::string& filter, c
 std::optional<std::string> ShellBrowseFolder(const std::string& title, Window* owner);
 
 struct DialogRequest {
-    std::string kind; // "message", "input", "file", "folder"
+    std::string kind;  // "message", "input", "file", "folder"
     std::string owner; // window definition name, empty for none
     std::string caption;
     std::string text;    // message text or input prompt
@@ -58,7 +58,7 @@ std::unique_ptr<DialogHost> MakeQtDialogHost();
 class ScriptedDialogHost : public DialogHost {
 public:
     struct Reply {
-        int button = kIdOk;             // message boxes
+        int button = kIdOk;              // message boxes
         std::optional<std::string> text; // input / file / folder: nullopt = cancel
     };
     void queueButton(int button) { replies_.push_back({button, std::nullopt}); }

@@ -12,10 +12,8 @@ class Converters {
 public:
     Converters() : toGb_(iconv_open("GB18030", "UTF-8")), fromGb_(iconv_open("UTF-8", "GB18030")) {}
     ~Converters() {
-        if (toGb_ != invalid())
-            iconv_close(toGb_);
-        if (fromGb_ != invalid())
-            iconv_close(fromGb_);
+        if (toGb_ != invalid()) iconv_close(toGb_);
+        if (fromGb_ != invalid()) iconv_close(fromGb_);
     }
     Converters(const Converters&) = delete;
     Converters& operator=(const Converters&) = delete;
@@ -37,8 +35,7 @@ Converters& ThreadConverters() {
 // Appends the conversion of in to out. A byte that cannot be converted is
 // replaced by `replacement` and skipped; the rest goes on.
 void ConvertAppend(iconv_t cd, std::string_view in, std::string_view replacement, std::string& out) {
-    if (in.empty())
-        return;
+    if (in.empty()) return;
     if (cd == Converters::invalid()) { // no converter on this system: keep ASCII only
         for (char c : in) {
             if (static_cast<unsigned char>(c) < 0x80)
@@ -57,8 +54,7 @@ void ConvertAppend(iconv_t cd, std::string_view in, std::string_view replacement
     std::size_t outLeft = out.size() - start;
     while (inLeft > 0) {
         std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        if (rc != static_cast<std::size_t>(-1))
-            break;
+        if (rc != static_cast<std::size_t>(-1)) break;
         if (errno == E2BIG) {
             std::size_t used = static_cast<std::size_t>(outPtr - out.data());
             out.resize(out.size() * 2 + 16);
@@ -91,14 +87,12 @@ constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD"; // U+FFFD
 
 bool IsAscii(std::string_view text) {
     for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
 
 std::string ToGb(std::string_view utf8) {
-    if (IsAscii(utf8))
-        return std::string(utf8);
+    if (IsAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size() + 8);
     iconv_t cd = ThreadConverters().toGb();
@@ -107,8 +101,7 @@ std::string ToGb(std::string_view utf8) {
     while (!utf8.empty()) {
         std::size_t euro = utf8.find(kEuroUtf8);
         ConvertAppend(cd, utf8.substr(0, euro), "?", out);
-        if (euro == std::string_view::npos)
-            break;
+        if (euro == std::string_view::npos) break;
         out.push_back('\x80');
         utf8.remove_prefix(euro + kEuroUtf8.size());
     }
@@ -116,8 +109,7 @@ std::string ToGb(std::string_view utf8) {
 }
 
 std::string FromGb(std::string_view gb) {
-    if (IsAscii(gb))
-        return std::string(gb);
+    if (IsAscii(gb)) return std::string(gb);
     std::string out;
     out.reserve(gb.size() * 3 / 2 + 8);
     iconv_t cd = ThreadConverters().fromGb();
@@ -141,16 +133,13 @@ std::size_t GbCharLength(std::string_view gb, std::size_t pos) {
     auto at = [&](std::size_t i) { return static_cast<unsigned char>(gb[i]); };
     const std::size_t left = gb.size() - pos;
     const unsigned lead = at(pos);
-    if (lead < 0x81 || lead == 0xFF)
-        return 1;
+    if (lead < 0x81 || lead == 0xFF) return 1;
     if (left >= 2) {
         const unsigned second = at(pos + 1);
-        if ((second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFE))
-            return 2;
+        if ((second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFE)) return 2;
         if (second >= 0x30 && second <= 0x39 && left >= 4) {
             const unsigned third = at(pos + 2), fourth = at(pos + 3);
-            if (third >= 0x81 && third <= 0xFE && fourth >= 0x30 && fourth <= 0x39)
-                return 4;
+            if (third >= 0x81 && third <= 0xFE && fourth >= 0x30 && fourth <= 0x39) return 4;
         }
     }
     return 1;

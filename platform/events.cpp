@@ -46,18 +46,26 @@ bool HasBinding(const std::string& window, const std::string& control, Event eve
     return bindings().count(Key{window, control, event}) != 0;
 }
 
-ControlRef EventGetSource() { return g_source; }
+ControlRef EventGetSource() {
+    return g_source;
+}
 
-int HandlerDepth() { return g_depth; }
+int HandlerDepth() {
+    return g_depth;
+}
 
 void Defer(std::function<void()> fn) {
     g_queue.push_back(std::move(fn));
     scheduleDrain();
 }
 
-void ThreadStart(std::function<void()> routine) { Defer(std::move(routine)); }
+void ThreadStart(std::function<void()> routine) {
+    Defer(std::move(routine));
+}
 
-bool HasQueuedRoutines() { return !g_queue.empty(); }
+bool HasQueuedRoutines() {
+    return !g_queue.empty();
+}
 
 void RunQueuedRoutines() {
     // Queued work runs only outside every handler, in the order it was queued;

@@ -55,9 +55,9 @@ enum class Event {
 struct EventArgs {
     ControlRef source;
     int x = 0, y = 0;
-    int keyState = 0; // 1 Ctrl, 2 Shift, 4 Alt
-    int keyCode = 0;  // Windows virtual-key code (46 = Delete)
-    int index = 0;    // toolbar button, list item, spinner direction
+    int keyState = 0;  // 1 Ctrl, 2 Shift, 4 Alt
+    int keyCode = 0;   // Windows virtual-key code (46 = Delete)
+    int index = 0;     // toolbar button, list item, spinner direction
     bool allow = true; // CanClose: a handler sets false to keep the window open
 };
 

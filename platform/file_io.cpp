@@ -11,8 +11,7 @@ namespace platform {
 namespace {
 
 void SetError(std::string* error, const std::string& what, const std::string& path, int err) {
-    if (error)
-        *error = what + " " + path + ": " + std::strerror(err);
+    if (error) *error = what + " " + path + ": " + std::strerror(err);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -21,8 +20,7 @@ bool WriteAll(int fd, const std::string& bytes) {
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         p += n;
@@ -47,15 +45,13 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
+        if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         SetError(error, "cannot create a temporary file for", path, errno);
         return false;
     }
-    if (hadFile)
-        ::fchmod(fd, existing.st_mode & 07777);
+    if (hadFile) ::fchmod(fd, existing.st_mode & 07777);
 
     bool ok = WriteAll(fd, bytes);
     int err = errno;
@@ -83,8 +79,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
         ::close(fd);
@@ -96,24 +91,20 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
     for (;;) {
         if (got == bytes.size()) {
             // The file may have grown since fstat: read on, up to the limit.
-            if (bytes.size() > maxBytes)
-                break;
+            if (bytes.size() > maxBytes) break;
             bytes.resize(bytes.size() + 4096);
         }
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (got > maxBytes)
-        return std::nullopt;
+    if (got > maxBytes) return std::nullopt;
     bytes.resize(got);
     return bytes;
 }

@@ -118,9 +118,7 @@ public:
     }
     void startReset() { beginResetModel(); }
     void endReset() { endResetModel(); }
-    void cellsChanged(const GridRange& r) {
-        emit dataChanged(index(r.row1, r.col1), index(r.row2, r.col2));
-    }
+    void cellsChanged(const GridRange& r) { emit dataChanged(index(r.row1, r.col1), index(r.row2, r.col2)); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() || !impl_ ? 0 : impl_->grid->model().rowCount();
@@ -134,25 +132,32 @@ public:
         const GridCell* c = impl_->grid->model().cell(idx.row(), idx.column());
         if (!c) return {};
         switch (role) {
-        case Qt::DisplayRole: return QDisplay(c->text);
-        case Qt::EditRole: return Q(c->text);
-        case Qt::BackgroundRole: return QBrush(ToQColor(c->backColor));
-        case Qt::ForegroundRole: return QBrush(ToQColor(c->textColor));
-        case Qt::FontRole: return font(*c);
+        case Qt::DisplayRole:
+            return QDisplay(c->text);
+        case Qt::EditRole:
+            return Q(c->text);
+        case Qt::BackgroundRole:
+            return QBrush(ToQColor(c->backColor));
+        case Qt::ForegroundRole:
+            return QBrush(ToQColor(c->textColor));
+        case Qt::FontRole:
+            return font(*c);
         case Qt::TextAlignmentRole: {
-            Qt::Alignment h = c->alignment == kGridAlignCentre ? Qt::AlignHCenter
+            Qt::Alignment h = c->alignment == kGridAlignCentre  ? Qt::AlignHCenter
                               : c->alignment == kGridAlignRight ? Qt::AlignRight
                                                                 : Qt::AlignLeft;
             return static_cast<int>(h | Qt::AlignVCenter);
         }
-        default: return {};
+        default:
+            return {};
         }
     }
 
     Qt::ItemFlags flags(const QModelIndex& idx) const override {
         if (!impl_ || !idx.isValid()) return Qt::NoItemFlags;
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (impl_->grid->editable() && !impl_->grid->isReadOnly(idx.row(), idx.column())) f |= Qt::ItemIsEditable;
+        if (impl_->grid->editable() && !impl_->grid->isReadOnly(idx.row(), idx.column()))
+            f |= Qt::ItemIsEditable;
         return f;
     }
 
@@ -178,12 +183,14 @@ public:
     GridDelegate(AdvancedGrid::Impl* impl, QObject* parent) : QStyledItemDelegate(parent), impl(impl) {}
     AdvancedGrid::Impl* impl;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 
     // Cells are drawn straight from the store: background, text in the cell's
     // font and colour (the selected-text colour on selected cells), and a dotted
     // frame on the focus cell.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         if (!impl) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -195,7 +202,7 @@ public:
         const bool selected = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
         if (!c->text.empty()) {
             int flags = Qt::AlignVCenter;
-            flags |= c->alignment == kGridAlignCentre ? Qt::AlignHCenter
+            flags |= c->alignment == kGridAlignCentre  ? Qt::AlignHCenter
                      : c->alignment == kGridAlignRight ? Qt::AlignRight
                                                        : Qt::AlignLeft;
             if (c->wordWrap) flags |= Qt::TextWordWrap;
@@ -295,7 +302,8 @@ protected:
         // A typed character opens the editor; the handler of EditStarted runs
         // before that character reaches the editor.
         QEvent* held = nullptr;
-        if (trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress && state() != EditingState) {
+        if (trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress &&
+            state() != EditingState) {
             held = event;
             event = nullptr;
         }
@@ -380,7 +388,8 @@ protected:
     // Many single-cell writes between two paints (a recomputation rewrites
     // hundreds) become one repaint request for the viewport instead of a
     // growing dirty region, which costs more with every rectangle added.
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
         if (topLeft == bottomRight && impl && !impl->editor) {
             if (wholeViewportDirty_) return;
             if (++cellUpdates_ > kCellUpdatesBeforeFullRepaint) {
@@ -427,7 +436,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         ed->setPalette(p);
         if (auto* le = qobject_cast<QLineEdit*>(ed)) {
             le->setFrame(false);
-            le->setAlignment((c->alignment == kGridAlignCentre ? Qt::AlignHCenter
+            le->setAlignment((c->alignment == kGridAlignCentre  ? Qt::AlignHCenter
                               : c->alignment == kGridAlignRight ? Qt::AlignRight
                                                                 : Qt::AlignLeft) |
                              Qt::AlignVCenter);
@@ -467,7 +476,8 @@ bool GridFocusFilter::eventFilter(QObject* o, QEvent* e) {
                 return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
         }
     }
     // An editor.
@@ -583,9 +593,10 @@ void AdvancedGrid::Impl::applyColours() {
 
 void AdvancedGrid::Impl::applyEditable() {
     if (!view) return;
-    view->setEditTriggers(grid->editable_ ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                                QAbstractItemView::AnyKeyPressed
-                                          : QAbstractItemView::NoEditTriggers);
+    view->setEditTriggers(grid->editable_
+                              ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed
+                              : QAbstractItemView::NoEditTriggers);
 }
 
 // Ends an open edit as a click elsewhere would: commit, close, EditFinished.
@@ -681,8 +692,12 @@ AdvancedGrid::~AdvancedGrid() {
     impl->grid = nullptr;
 }
 
-QTableView* AdvancedGrid::view() const { return d_->view; }
-QWidget* AdvancedGrid::editorWidget() const { return d_->editor; }
+QTableView* AdvancedGrid::view() const {
+    return d_->view;
+}
+QWidget* AdvancedGrid::editorWidget() const {
+    return d_->editor;
+}
 
 void AdvancedGrid::renderAll() {
     d_->applyColours();
@@ -720,20 +735,30 @@ void AdvancedGrid::setCellText(int row, int col, const std::string& text) {
     model_.setCellText(row, col, text);
     cellsChanged(GridRange{row, col, row, col});
 }
-void AdvancedGrid::clearCells(const GridRange& range) { cellsChanged(model_.clearCells(range)); }
-void AdvancedGrid::setBackColor(const GridRange& range, Colour c) { cellsChanged(model_.setBackColor(range, c)); }
-void AdvancedGrid::setTextColor(const GridRange& range, Colour c) { cellsChanged(model_.setTextColor(range, c)); }
+void AdvancedGrid::clearCells(const GridRange& range) {
+    cellsChanged(model_.clearCells(range));
+}
+void AdvancedGrid::setBackColor(const GridRange& range, Colour c) {
+    cellsChanged(model_.setBackColor(range, c));
+}
+void AdvancedGrid::setTextColor(const GridRange& range, Colour c) {
+    cellsChanged(model_.setTextColor(range, c));
+}
 void AdvancedGrid::setFontFace(const GridRange& range, const std::string& face) {
     cellsChanged(model_.setFontFace(range, face));
 }
 void AdvancedGrid::setFontSize(const GridRange& range, int pixelHeight) {
     cellsChanged(model_.setFontSize(range, pixelHeight));
 }
-void AdvancedGrid::setFontStyle(const GridRange& range, bool bold) { cellsChanged(model_.setFontStyle(range, bold)); }
+void AdvancedGrid::setFontStyle(const GridRange& range, bool bold) {
+    cellsChanged(model_.setFontStyle(range, bold));
+}
 void AdvancedGrid::setAlignment(const GridRange& range, int alignment) {
     cellsChanged(model_.setAlignment(range, alignment));
 }
-void AdvancedGrid::setWordWrap(const GridRange& range, bool wrap) { cellsChanged(model_.setWordWrap(range, wrap)); }
+void AdvancedGrid::setWordWrap(const GridRange& range, bool wrap) {
+    cellsChanged(model_.setWordWrap(range, wrap));
+}
 void AdvancedGrid::setReadOnly(const GridRange& range, bool readOnly) {
     cellsChanged(model_.setReadOnly(range, readOnly));
 }
@@ -791,7 +816,8 @@ void AdvancedGrid::selectRange(const GridRange& range) {
 
 std::optional<GridRange> AdvancedGrid::selection() const {
     if (selection_) return selection_;
-    if (focusRow_ >= 0 && focusColumn_ >= 0) return GridRange{focusRow_, focusColumn_, focusRow_, focusColumn_};
+    if (focusRow_ >= 0 && focusColumn_ >= 0)
+        return GridRange{focusRow_, focusColumn_, focusRow_, focusColumn_};
     return std::nullopt;
 }
 

@@ -55,7 +55,7 @@ public:
     int rowHeight(int row) const { return model_.rowHeight(row); } // -1 invalid
     void setRowHeight(int row, int height);
     int columnWidth(int col) const { return model_.columnWidth(col); } // -1 invalid
-    void setColumnWidth(int col, int width); // 0 hides the column
+    void setColumnWidth(int col, int width);                           // 0 hides the column
 
     // ---- cells -------------------------------------------------------------
     const std::string& cellText(int row, int col) const { return model_.cellText(row, col); }
@@ -93,7 +93,7 @@ public:
     // ---- focus, selection, clipboard -------------------------------------------
     int focusRow() const { return focusRow_; }       // -1 when there is none
     int focusColumn() const { return focusColumn_; } // -1 when there is none
-    void setFocusCell(int row, int col); // also selects just that cell
+    void setFocusCell(int row, int col);             // also selects just that cell
     void selectRange(const GridRange& range);
     // The selected range (the focus cell when nothing else is selected).
     std::optional<GridRange> selection() const;

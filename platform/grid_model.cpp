@@ -29,7 +29,9 @@ const std::string& emptyText() {
 }
 } // namespace
 
-GridModel::GridModel(int rows, int columns) { resize(std::max(1, rows), std::max(1, columns)); }
+GridModel::GridModel(int rows, int columns) {
+    resize(std::max(1, rows), std::max(1, columns));
+}
 
 void GridModel::resize(int rows, int cols) {
     if (rows == rows_ && cols == cols_) return;
@@ -72,7 +74,9 @@ void GridModel::reset() {
     merges_.clear();
 }
 
-const GridCell* GridModel::cell(int row, int col) const { return isCell(row, col) ? &at(row, col) : nullptr; }
+const GridCell* GridModel::cell(int row, int col) const {
+    return isCell(row, col) ? &at(row, col) : nullptr;
+}
 
 std::optional<GridRange> GridModel::clip(const GridRange& range) const {
     GridRange r = range.normalized();
@@ -84,8 +88,12 @@ std::optional<GridRange> GridModel::clip(const GridRange& range) const {
     return r;
 }
 
-int GridModel::rowHeight(int row) const { return row >= 0 && row < rows_ ? rowHeights_[row] : -1; }
-int GridModel::columnWidth(int col) const { return col >= 0 && col < cols_ ? colWidths_[col] : -1; }
+int GridModel::rowHeight(int row) const {
+    return row >= 0 && row < rows_ ? rowHeights_[row] : -1;
+}
+int GridModel::columnWidth(int col) const {
+    return col >= 0 && col < cols_ ? colWidths_[col] : -1;
+}
 
 bool GridModel::setRowHeight(int row, int height) {
     if (row < 0 || row >= rows_ || height < 0) return false;
@@ -111,13 +119,21 @@ Colour GridModel::textColor(int row, int col) const {
 const std::string& GridModel::fontFace(int row, int col) const {
     return isCell(row, col) ? at(row, col).fontFace : emptyText();
 }
-int GridModel::fontSize(int row, int col) const { return isCell(row, col) ? at(row, col).fontSize : -1; }
-bool GridModel::bold(int row, int col) const { return isCell(row, col) && at(row, col).bold; }
+int GridModel::fontSize(int row, int col) const {
+    return isCell(row, col) ? at(row, col).fontSize : -1;
+}
+bool GridModel::bold(int row, int col) const {
+    return isCell(row, col) && at(row, col).bold;
+}
 int GridModel::alignment(int row, int col) const {
     return isCell(row, col) ? at(row, col).alignment : kGridAlignLeft;
 }
-bool GridModel::wordWrap(int row, int col) const { return isCell(row, col) && at(row, col).wordWrap; }
-bool GridModel::isReadOnly(int row, int col) const { return !isCell(row, col) || at(row, col).readOnly; }
+bool GridModel::wordWrap(int row, int col) const {
+    return isCell(row, col) && at(row, col).wordWrap;
+}
+bool GridModel::isReadOnly(int row, int col) const {
+    return !isCell(row, col) || at(row, col).readOnly;
+}
 
 bool GridModel::setCellText(int row, int col, const std::string& text) {
     if (!isCell(row, col)) return false;
@@ -174,7 +190,8 @@ std::optional<GridRange> GridModel::mergeCells(const GridRange& range) {
 bool GridModel::unmergeCells(const GridRange& range) {
     auto r = clip(range);
     if (!r) return false;
-    auto it = std::remove_if(merges_.begin(), merges_.end(), [&](const GridRange& m) { return m.intersects(*r); });
+    auto it =
+        std::remove_if(merges_.begin(), merges_.end(), [&](const GridRange& m) { return m.intersects(*r); });
     bool any = it != merges_.end();
     merges_.erase(it, merges_.end());
     return any;
@@ -189,7 +206,8 @@ std::optional<GridRange> GridModel::mergedRange(int row, int col) const {
 void GridModel::insertRow(int beforeRow) {
     int at = beforeRow >= 0 && beforeRow < rows_ ? beforeRow : rows_;
     int height = rowHeights_[std::min(at, rows_ - 1)];
-    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at) * cols_, static_cast<std::size_t>(cols_), GridCell{});
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at) * cols_, static_cast<std::size_t>(cols_),
+                  GridCell{});
     rowHeights_.insert(rowHeights_.begin() + at, height);
     ++rows_;
     for (GridRange& m : merges_) {
@@ -315,7 +333,8 @@ std::optional<GridRange> GridModel::pasteText(int row, int col, const std::strin
         std::size_t start = 0;
         while (true) {
             std::size_t tab = lines[i].find('\t', start);
-            std::string field = lines[i].substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+            std::string field =
+                lines[i].substr(start, tab == std::string::npos ? std::string::npos : tab - start);
             if (c < cols_) {
                 at(r, c).text = std::move(field);
                 written.row2 = std::max(written.row2, r);

@@ -20,7 +20,7 @@ struct GridRange {
     int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
     // The same range with row1 <= row2 and col1 <= col2.
     GridRange normalized() const;
-    bool contains(int row, int col) const; // of a normalized range
+    bool contains(int row, int col) const;     // of a normalized range
     bool intersects(const GridRange& o) const; // both normalized
     bool isSingleCell() const { return row1 == row2 && col1 == col2; }
     friend bool operator==(const GridRange&, const GridRange&) = default;
@@ -64,8 +64,8 @@ public:
     // The part of range inside the grid, normalized; nullopt when nothing is inside.
     std::optional<GridRange> clip(const GridRange& range) const;
 
-    int rowHeight(int row) const;  // -1 for an invalid row
-    int columnWidth(int col) const; // -1 for an invalid column
+    int rowHeight(int row) const;            // -1 for an invalid row
+    int columnWidth(int col) const;          // -1 for an invalid column
     bool setRowHeight(int row, int height);  // height >= 0
     bool setColumnWidth(int col, int width); // width >= 0
 

@@ -34,14 +34,18 @@ std::uint32_t get16(const std::string& s, std::size_t at) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at])) |
            (static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8);
 }
-std::uint32_t get32(const std::string& s, std::size_t at) { return get16(s, at) | (get16(s, at + 2) << 16); }
+std::uint32_t get32(const std::string& s, std::size_t at) {
+    return get16(s, at) | (get16(s, at + 2) << 16);
+}
 std::uint32_t getBig16(const std::string& s, std::size_t at) {
     return (static_cast<std::uint32_t>(static_cast<unsigned char>(s[at])) << 8) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1]));
 }
 
 // Rows of 3 bytes per pixel padded to a multiple of 4.
-std::size_t bmpStride(int width) { return (static_cast<std::size_t>(width) * 3 + 3) & ~static_cast<std::size_t>(3); }
+std::size_t bmpStride(int width) {
+    return (static_cast<std::size_t>(width) * 3 + 3) & ~static_cast<std::size_t>(3);
+}
 
 // A decoded 24-bit BMP: pixels top-down, R G B per pixel.
 struct RgbPicture {
@@ -56,12 +60,14 @@ std::optional<RgbPicture> decodeBmp24(const std::string& b) {
     if (headerSize < 40) return std::nullopt;
     auto width = static_cast<std::int32_t>(get32(b, 18));
     auto height = static_cast<std::int32_t>(get32(b, 22));
-    if (get16(b, 26) != 1 || get16(b, 28) != 24 || get32(b, 30) != 0) return std::nullopt; // planes, bits, BI_RGB
+    if (get16(b, 26) != 1 || get16(b, 28) != 24 || get32(b, 30) != 0)
+        return std::nullopt; // planes, bits, BI_RGB
     bool topDown = height < 0;
     if (topDown) height = -height;
     if (width <= 0 || height <= 0 || width > 65500 || height > 65500) return std::nullopt;
     std::size_t stride = bmpStride(width);
-    if (offBits > b.size() || b.size() - offBits < stride * static_cast<std::size_t>(height)) return std::nullopt;
+    if (offBits > b.size() || b.size() - offBits < stride * static_cast<std::size_t>(height))
+        return std::nullopt;
     RgbPicture p;
     p.width = width;
     p.height = height;
@@ -230,9 +236,15 @@ bool ImageConvertToJpeg(const std::string& sourcePath, const std::string& target
     return FileWriteAtomic(targetPath, jpeg);
 }
 
-int ImageGetWidth(const std::string& path) { return pictureSize(path).first; }
-int ImageGetHeight(const std::string& path) { return pictureSize(path).second; }
+int ImageGetWidth(const std::string& path) {
+    return pictureSize(path).first;
+}
+int ImageGetHeight(const std::string& path) {
+    return pictureSize(path).second;
+}
 
-bool FileWrite(const std::string& path, const std::string& bytes) { return FileWriteAtomic(path, bytes); }
+bool FileWrite(const std::string& path, const std::string& bytes) {
+    return FileWriteAtomic(path, bytes);
+}
 
 } // namespace platform

@@ -29,20 +29,16 @@ bool IsBlank(char c) {
 }
 
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
 }
 
 ParsedLine ParseLine(std::string_view text) {
     ParsedLine p;
     std::size_t b = 0;
-    while (b < text.size() && IsBlank(text[b]))
-        ++b;
-    if (b == text.size())
-        return p;
+    while (b < text.size() && IsBlank(text[b])) ++b;
+    if (b == text.size()) return p;
     if (text[b] == ';') {
         p.kind = LineKind::Comment;
         return p;
@@ -53,8 +49,7 @@ ParsedLine ParseLine(std::string_view text) {
         std::size_t close = std::string_view::npos;
         for (std::size_t i = b + 1; i < text.size();) {
             const std::size_t len = GbCharLength(text, i);
-            if (len == 1 && text[i] == ']')
-                close = i;
+            if (len == 1 && text[i] == ']') close = i;
             i += len;
         }
         if (close != std::string_view::npos) {
@@ -80,8 +75,7 @@ std::string FoldName(std::string_view gb) {
     std::string out(gb);
     for (std::size_t i = 0; i < out.size();) {
         const std::size_t len = GbCharLength(out, i);
-        if (len == 1 && out[i] >= 'A' && out[i] <= 'Z')
-            out[i] = static_cast<char>(out[i] + 32);
+        if (len == 1 && out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] + 32);
         i += len;
     }
     return out;
@@ -103,8 +97,7 @@ std::string ValueFromGb(std::string_view value) {
         std::size_t end = 0;
         while (end < value.size()) {
             const std::size_t next = end + GbCharLength(value, end);
-            if (next > kIniMaxValueBytes)
-                break;
+            if (next > kIniMaxValueBytes) break;
             end = next;
         }
         value = value.substr(0, end);
@@ -117,8 +110,7 @@ enum class Load { Missing, Loaded, Failed };
 Load LoadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return Load::Missing;
+        if (errno == ENOENT || errno == ENOTDIR) return Load::Missing;
         error = "cannot read " + path + ": " + std::strerror(errno);
         return Load::Failed;
     }
@@ -165,8 +157,7 @@ public:
     std::string serialize() const {
         std::size_t total = 0;
         for (const Section& s : sections_)
-            for (const IniLine& l : s.lines)
-                total += l.text.size() + l.eol.size();
+            for (const IniLine& l : s.lines) total += l.text.size() + l.eol.size();
         std::string out;
         out.reserve(total);
         for (const Section& s : sections_)
@@ -180,12 +171,10 @@ public:
     // The raw value (GB18030, blanks trimmed, quotes still on) or nullopt.
     std::optional<std::string_view> find(const std::string& gbSection, const std::string& gbKey) const {
         auto sec = index_.find(FoldName(gbSection));
-        if (sec == index_.end())
-            return std::nullopt;
+        if (sec == index_.end()) return std::nullopt;
         const Section& s = sections_[sec->second];
         auto key = s.keys.find(FoldName(gbKey));
-        if (key == s.keys.end())
-            return std::nullopt;
+        if (key == s.keys.end()) return std::nullopt;
         return ParseLine(s.lines[key->second].text).value;
     }
 
@@ -206,10 +195,8 @@ public:
                 // After the section's last non-blank line; only blank lines
                 // follow it, so no key index moves.
                 std::size_t at = s.lines.size();
-                while (at > 1 && ParseLine(s.lines[at - 1].text).kind == LineKind::Blank)
-                    --at;
-                if (s.lines[at - 1].eol.empty())
-                    s.lines[at - 1].eol = "\r\n";
+                while (at > 1 && ParseLine(s.lines[at - 1].text).kind == LineKind::Blank) --at;
+                if (s.lines[at - 1].eol.empty()) s.lines[at - 1].eol = "\r\n";
                 s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
                                IniLine{gbKey + "=" + gbValue, "\r\n"});
                 s.keys.emplace(foldedKey, at);
@@ -250,10 +237,8 @@ private:
     // Gives the file's last line a line end before something is appended.
     void endLastLine() {
         for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
-            if (s->lines.empty())
-                continue;
-            if (s->lines.back().eol.empty())
-                s->lines.back().eol = "\r\n";
+            if (s->lines.empty()) continue;
+            if (s->lines.back().eol.empty()) s->lines.back().eol = "\r\n";
             return;
         }
     }
@@ -306,8 +291,7 @@ std::string IniReader::read(const std::string& section, const std::string& key) 
 IniBatch::IniBatch(const std::string& path) : path_(path), doc_(std::make_unique<IniDocument>()) {
     std::string bytes;
     const Load load = LoadFile(path, kIniMaxFileBytes, bytes, loadError_);
-    if (load == Load::Loaded)
-        doc_->parse(bytes);
+    if (load == Load::Loaded) doc_->parse(bytes);
     loadFailed_ = load == Load::Failed;
 }
 
@@ -326,14 +310,11 @@ std::string IniBatch::read(const std::string& section, const std::string& key) c
 bool IniBatch::commit(std::string* error) {
     if (loadFailed_) {
         // Rewriting a file that could not be read would lose its content.
-        if (error)
-            *error = loadError_;
+        if (error) *error = loadError_;
         return false;
     }
-    if (!pending_)
-        return true;
-    if (!WriteFileAtomic(path_, doc_->serialize(), error))
-        return false;
+    if (!pending_) return true;
+    if (!WriteFileAtomic(path_, doc_->serialize(), error)) return false;
     pending_ = false;
     return true;
 }

@@ -48,8 +48,7 @@ std::string FoldFullWidth(std::string_view text) {
 std::string PrintG(double x, int precision) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, precision);
-    if (res.ec != std::errc())
-        return {};
+    if (res.ec != std::errc()) return {};
     return std::string(buf, res.ptr);
 }
 
@@ -61,8 +60,7 @@ double ValueToNumber(std::string_view text) {
     if (loc == static_cast<locale_t>(nullptr)) {
         // Without a C locale object, parse the plain decimal form by hand.
         std::size_t i = 0;
-        while (i < folded.size() && (folded[i] == ' ' || (folded[i] >= '\t' && folded[i] <= '\r')))
-            ++i;
+        while (i < folded.size() && (folded[i] == ' ' || (folded[i] >= '\t' && folded[i] <= '\r'))) ++i;
         const char* first = folded.data() + i;
         const char* last = folded.data() + folded.size();
         bool negative = false;
@@ -79,20 +77,15 @@ double ValueToNumber(std::string_view text) {
 
 float ValueToFloat(std::string_view text) {
     const double d = ValueToNumber(text);
-    if (d > std::numeric_limits<float>::max())
-        return std::numeric_limits<float>::infinity();
-    if (d < -std::numeric_limits<float>::max())
-        return -std::numeric_limits<float>::infinity();
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
     return static_cast<float>(d);
 }
 
 int TruncateToInt(double x) {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483647.0)
-        return std::numeric_limits<int>::max();
-    if (x <= -2147483648.0)
-        return std::numeric_limits<int>::min();
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483647.0) return std::numeric_limits<int>::max();
+    if (x <= -2147483648.0) return std::numeric_limits<int>::min();
     return static_cast<int>(x);
 }
 
@@ -101,33 +94,27 @@ int ValueToInteger(std::string_view text) {
 }
 
 double MathRound(double x, int n) {
-    if (x == 0)
-        return 0;
+    if (x == 0) return 0;
     const double scale = std::pow(10.0, n);
     const double scaled = std::fabs(x) * scale + 1e-12;
     double whole = std::trunc(scaled);
-    if (scaled - whole >= 0.5)
-        whole += 1;
-    if (whole == 0)
-        return 0; // no negative zero: it would print as "-0"
+    if (scaled - whole >= 0.5) whole += 1;
+    if (whole == 0) return 0; // no negative zero: it would print as "-0"
     const double result = whole / scale;
     return x < 0 ? -result : result;
 }
 
 std::string NumberToFormattedText(double x, int n) {
     std::string text = PrintG(MathRound(x, n), 13);
-    if (n <= 0)
-        return text;
-    if (text.find_first_of("eEni") != std::string::npos)
-        return text; // exponent, inf, nan
+    if (n <= 0) return text;
+    if (text.find_first_of("eEni") != std::string::npos) return text; // exponent, inf, nan
     std::size_t point = text.find('.');
     if (point == std::string::npos) {
         point = text.size();
         text.push_back('.');
     }
     const std::size_t decimals = text.size() - point - 1;
-    if (decimals < static_cast<std::size_t>(n))
-        text.append(static_cast<std::size_t>(n) - decimals, '0');
+    if (decimals < static_cast<std::size_t>(n)) text.append(static_cast<std::size_t>(n) - decimals, '0');
     return text;
 }
 

@@ -17,10 +17,16 @@ inline Colour FromQColor(const QColor& c) {
     return static_cast<Colour>(c.red()) | (static_cast<Colour>(c.green()) << 8) |
            (static_cast<Colour>(c.blue()) << 16);
 }
-inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string S(const QString& s) { return s.toStdString(); }
+inline QString Q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string S(const QString& s) {
+    return s.toStdString();
+}
 // Captions keep CR LF; Qt draws LF.
-inline QString QDisplay(const std::string& s) { return Q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+inline QString QDisplay(const std::string& s) {
+    return Q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 // The Qt font for a logical face and a size in points (or pixels when pixels is true).
 QFont MakeQFont(const std::string& face, int size, bool bold = false, bool pixels = false);

@@ -20,10 +20,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,7 +58,9 @@ void AppInitRuntime() {
     InstallFontSubstitutions();
 }
 
-void AppRegisterExitRoutine(void (*routine)()) { g_exitRoutine = routine; }
+void AppRegisterExitRoutine(void (*routine)()) {
+    g_exitRoutine = routine;
+}
 
 void AppRunExitRoutine() {
     if (g_exitRan) return;
@@ -79,8 +81,12 @@ void AppExit(int code) {
     Defer([code] { QCoreApplication::exit(code); });
 }
 
-bool AppExitRequested() { return g_exitRequested; }
-int AppExitRequestedCode() { return g_exitCode; }
+bool AppExitRequested() {
+    return g_exitRequested;
+}
+int AppExitRequestedCode() {
+    return g_exitCode;
+}
 
 void AppProcessEvents() {
     // Painting and timers run at most once a frame: long operations call this
@@ -108,7 +114,9 @@ std::string AppGetRunDirectory() {
     return g_runDir;
 }
 
-void SetRunDirectoryForTesting(const std::string& dir) { g_runDir = dir; }
+void SetRunDirectoryForTesting(const std::string& dir) {
+    g_runDir = dir;
+}
 
 std::string AppGetCurrentDirectory() {
     std::error_code ec;
@@ -116,7 +124,9 @@ std::string AppGetCurrentDirectory() {
     return ec ? std::string() : p.string();
 }
 
-char PathSeparator() { return '/'; }
+char PathSeparator() {
+    return '/';
+}
 
 std::string PathJoin(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
@@ -126,7 +136,8 @@ std::string PathJoin(const std::string& dir, const std::string& name) {
 
 std::uint64_t SystemGetTickCount() {
     return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start).count());
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start)
+            .count());
 }
 
 DateTime TimeGetNow() {
@@ -137,7 +148,9 @@ DateTime TimeGetNow() {
     return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-void SetClockForTesting(std::function<DateTime()> clock) { g_clock = std::move(clock); }
+void SetClockForTesting(std::function<DateTime()> clock) {
+    g_clock = std::move(clock);
+}
 
 int ScreenGetWidth() {
     if (g_screenW > 0) return g_screenW;
@@ -194,11 +207,19 @@ void TaskbarShow() {
     if (Window* w = mainWindow()) w->setFullScreen(false);
 }
 
-bool TaskbarHidden() { return g_taskbarHidden; }
+bool TaskbarHidden() {
+    return g_taskbarHidden;
+}
 
-int MouseGetX() { return QCursor::pos().x(); }
-int MouseGetY() { return QCursor::pos().y(); }
-void SetCursorPos(int x, int y) { QCursor::setPos(x, y); }
+int MouseGetX() {
+    return QCursor::pos().x();
+}
+int MouseGetY() {
+    return QCursor::pos().y();
+}
+void SetCursorPos(int x, int y) {
+    QCursor::setPos(x, y);
+}
 
 std::string ClipboardGetText() {
     if (!qApp) return {};
@@ -235,9 +256,13 @@ bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::str
     return WriteFileAtomic(path, bytes, error);
 }
 
-void BrowserOpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(Q(url))); }
+void BrowserOpenUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(Q(url)));
+}
 
-void SetFatalErrorHookForTesting(void (*hook)(const std::string&)) { g_fatalHook = hook; }
+void SetFatalErrorHookForTesting(void (*hook)(const std::string&)) {
+    g_fatalHook = hook;
+}
 
 void FatalError(const std::string& message) {
     std::fprintf(stderr, "fatal: %s\n", message.c_str());

@@ -20,9 +20,12 @@ struct SchemeColours {
 
 SchemeColours coloursOf(int scheme) {
     switch (scheme) {
-    case kXpBlue: return {QColor(236, 233, 216), QColor(49, 106, 197), Qt::white, QColor(0, 60, 116)};
-    case kXpOliveGreen: return {QColor(236, 233, 216), QColor(147, 160, 112), Qt::white, QColor(85, 98, 48)};
-    default: return {QColor(224, 223, 227), QColor(178, 180, 191), Qt::black, QColor(118, 116, 146)};
+    case kXpBlue:
+        return {QColor(236, 233, 216), QColor(49, 106, 197), Qt::white, QColor(0, 60, 116)};
+    case kXpOliveGreen:
+        return {QColor(236, 233, 216), QColor(147, 160, 112), Qt::white, QColor(85, 98, 48)};
+    default:
+        return {QColor(224, 223, 227), QColor(178, 180, 191), Qt::black, QColor(118, 116, 146)};
     }
 }
 
@@ -63,6 +66,8 @@ void XpStyleSet(int scheme) {
     QApplication::setPalette(paletteOf(scheme));
 }
 
-int XpStyleGet() { return g_scheme; }
+int XpStyleGet() {
+    return g_scheme;
+}
 
 } // namespace platform

@@ -15,21 +15,17 @@ unsigned char Fold(unsigned char c) {
 // letters are folded only where gb holds a single-byte character, and the match
 // must end at the end of a character of gb.
 bool MatchesAt(std::string_view gb, std::size_t pos, std::string_view search, bool ignoreCase) {
-    if (gb.size() - pos < search.size())
-        return false;
+    if (gb.size() - pos < search.size()) return false;
     std::size_t j = 0;
     while (j < search.size()) {
         const std::size_t len = GbCharLength(gb, pos + j);
         if (len == 1) {
             auto a = static_cast<unsigned char>(gb[pos + j]);
             auto b = static_cast<unsigned char>(search[j]);
-            if (ignoreCase ? Fold(a) != Fold(b) : a != b)
-                return false;
+            if (ignoreCase ? Fold(a) != Fold(b) : a != b) return false;
         } else {
-            if (j + len > search.size())
-                return false;
-            if (gb.compare(pos + j, len, search, j, len) != 0)
-                return false;
+            if (j + len > search.size()) return false;
+            if (gb.compare(pos + j, len, search, j, len) != 0) return false;
         }
         j += len;
     }
@@ -39,8 +35,7 @@ bool MatchesAt(std::string_view gb, std::size_t pos, std::string_view search, bo
 // First character start at or after offset.
 std::size_t BoundaryAtOrAfter(std::string_view gb, std::size_t offset) {
     std::size_t i = 0;
-    while (i < offset && i < gb.size())
-        i += GbCharLength(gb, i);
+    while (i < offset && i < gb.size()) i += GbCharLength(gb, i);
     return i;
 }
 
@@ -49,8 +44,7 @@ std::size_t BoundaryAtOrBefore(std::string_view gb, std::size_t offset) {
     std::size_t i = 0;
     while (i < gb.size()) {
         const std::size_t next = i + GbCharLength(gb, i);
-        if (next > offset)
-            break;
+        if (next > offset) break;
         i = next;
     }
     return i;
@@ -58,11 +52,9 @@ std::size_t BoundaryAtOrBefore(std::string_view gb, std::size_t offset) {
 
 // Offset of the first match at or after from (a character start), or npos.
 std::size_t FindFrom(std::string_view gb, std::string_view search, std::size_t from, bool ignoreCase) {
-    if (search.empty())
-        return std::string_view::npos;
+    if (search.empty()) return std::string_view::npos;
     for (std::size_t i = BoundaryAtOrAfter(gb, from); i < gb.size(); i += GbCharLength(gb, i))
-        if (MatchesAt(gb, i, search, ignoreCase))
-            return i;
+        if (MatchesAt(gb, i, search, ignoreCase)) return i;
     return std::string_view::npos;
 }
 
@@ -84,8 +76,7 @@ int TextGetLength(std::string_view text) {
 int TextFind(std::string_view text, std::string_view search, int start, bool ignoreCase) {
     const std::string gb = ToGb(text);
     const std::size_t from = StartOffset(start);
-    if (from >= gb.size())
-        return -1;
+    if (from >= gb.size()) return -1;
     const std::size_t at = FindFrom(gb, ToGb(search), from, ignoreCase);
     return at == std::string_view::npos ? -1 : static_cast<int>(at) + 1;
 }
@@ -93,50 +84,40 @@ int TextFind(std::string_view text, std::string_view search, int start, bool ign
 int TextFindLast(std::string_view text, std::string_view search) {
     const std::string gb = ToGb(text);
     const std::string s = ToGb(search);
-    if (s.empty())
-        return -1;
+    if (s.empty()) return -1;
     int last = -1;
     for (std::size_t i = 0; i < gb.size(); i += GbCharLength(gb, i))
-        if (MatchesAt(gb, i, s, false))
-            last = static_cast<int>(i) + 1;
+        if (MatchesAt(gb, i, s, false)) last = static_cast<int>(i) + 1;
     return last;
 }
 
 std::string TextGetRight(std::string_view text, int n) {
-    if (n <= 0)
-        return {};
+    if (n <= 0) return {};
     const std::string gb = ToGb(text);
-    if (static_cast<std::size_t>(n) >= gb.size())
-        return std::string(text);
+    if (static_cast<std::size_t>(n) >= gb.size()) return std::string(text);
     const std::size_t from = BoundaryAtOrAfter(gb, gb.size() - static_cast<std::size_t>(n));
     return FromGb(std::string_view(gb).substr(from));
 }
 
 std::string TextGetLeft(std::string_view text, int n) {
-    if (n <= 0)
-        return {};
+    if (n <= 0) return {};
     const std::string gb = ToGb(text);
-    if (static_cast<std::size_t>(n) >= gb.size())
-        return std::string(text);
+    if (static_cast<std::size_t>(n) >= gb.size()) return std::string(text);
     const std::size_t end = BoundaryAtOrBefore(gb, static_cast<std::size_t>(n));
     return FromGb(std::string_view(gb).substr(0, end));
 }
 
 std::string TextGetMiddle(std::string_view text, int start, int n) {
-    if (n <= 0)
-        return {};
+    if (n <= 0) return {};
     const std::string gb = ToGb(text);
     const std::size_t from = StartOffset(start);
-    if (from >= gb.size())
-        return {};
+    if (from >= gb.size()) return {};
     const std::size_t limit =
         gb.size() - from <= static_cast<std::size_t>(n) ? gb.size() : from + static_cast<std::size_t>(n);
     const std::size_t begin = BoundaryAtOrAfter(gb, from);
-    if (begin >= limit)
-        return {};
+    if (begin >= limit) return {};
     const std::size_t end = BoundaryAtOrBefore(gb, limit);
-    if (end <= begin)
-        return {};
+    if (end <= begin) return {};
     return FromGb(std::string_view(gb).substr(begin, end - begin));
 }
 
@@ -144,8 +125,7 @@ std::string TextReplace(std::string_view text, std::string_view search, std::str
                         int start, int maxCount, bool caseSensitive) {
     const std::string gb = ToGb(text);
     const std::string s = ToGb(search);
-    if (s.empty() || maxCount == 0)
-        return std::string(text);
+    if (s.empty() || maxCount == 0) return std::string(text);
     const std::string r = ToGb(replacement);
     const std::size_t from = StartOffset(start);
     std::string out;
@@ -170,8 +150,7 @@ std::string TextReplace(std::string_view text, std::string_view search, std::str
 
 std::vector<std::string> TextSplit(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
-    if (text.empty())
-        return pieces;
+    if (text.empty()) return pieces;
     const std::string s = ToGb(separator);
     if (s.empty()) {
         pieces.emplace_back(text);
@@ -223,11 +202,9 @@ std::string TextTrim(std::string_view text) {
 }
 
 int TextGetCharCode(std::string_view text, int pos) {
-    if (pos < 1)
-        return 0;
+    if (pos < 1) return 0;
     const std::string gb = ToGb(text);
-    if (static_cast<std::size_t>(pos) > gb.size())
-        return 0;
+    if (static_cast<std::size_t>(pos) > gb.size()) return 0;
     return static_cast<signed char>(gb[static_cast<std::size_t>(pos) - 1]);
 }
 

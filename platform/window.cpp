@@ -44,7 +44,9 @@ Registry& registry() {
     static Registry* r = new Registry;
     return *r;
 }
-std::map<int, std::unique_ptr<Window>>& liveWindows() { return registry().live; }
+std::map<int, std::unique_ptr<Window>>& liveWindows() {
+    return registry().live;
+}
 int g_nextWindowId = 0;
 bool g_reapScheduled = false;
 
@@ -71,23 +73,39 @@ int keyStateOf(Qt::KeyboardModifiers m) {
 
 int virtualKeyOf(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_F2: return 113;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_F2:
+        return 113;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    default:
+        break;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
@@ -134,8 +152,10 @@ public:
             if (w && w->childAt(p) && w->childAt(p)->property("qfdControl").isValid()) return false;
         }
         auto raise = [&](Event ev, EventArgs& args) {
-            if (c) RaiseControlEvent(*c, ev, args);
-            else RaiseEvent(*win, "", win->ref(), ev, args);
+            if (c)
+                RaiseControlEvent(*c, ev, args);
+            else
+                RaiseEvent(*win, "", win->ref(), ev, args);
         };
         EventArgs a;
         switch (e->type()) {
@@ -144,8 +164,10 @@ public:
             a.x = static_cast<int>(me->position().x());
             a.y = static_cast<int>(me->position().y());
             a.keyState = keyStateOf(me->modifiers());
-            if (me->button() == Qt::LeftButton) raise(Event::LeftButtonDown, a);
-            else if (me->button() == Qt::RightButton) raise(Event::RightButtonDown, a);
+            if (me->button() == Qt::LeftButton)
+                raise(Event::LeftButtonDown, a);
+            else if (me->button() == Qt::RightButton)
+                raise(Event::RightButtonDown, a);
             return false;
         }
         case QEvent::MouseButtonRelease: {
@@ -153,8 +175,10 @@ public:
             a.x = static_cast<int>(me->position().x());
             a.y = static_cast<int>(me->position().y());
             a.keyState = keyStateOf(me->modifiers());
-            if (me->button() == Qt::LeftButton) raise(Event::LeftButtonUp, a);
-            else if (me->button() == Qt::RightButton) raise(Event::RightButtonUp, a);
+            if (me->button() == Qt::LeftButton)
+                raise(Event::LeftButtonUp, a);
+            else if (me->button() == Qt::RightButton)
+                raise(Event::RightButtonUp, a);
             return false;
         }
         case QEvent::MouseButtonDblClick: {
@@ -257,10 +281,16 @@ protected:
         RaiseEvent(win_, "", win_.ref(), Event::SizeChanged, a);
     }
     void closeEvent(QCloseEvent* e) override {
-        if (closing_) { e->accept(); return; }
+        if (closing_) {
+            e->accept();
+            return;
+        }
         EventArgs a;
         RaiseEvent(win_, "", win_.ref(), Event::CanClose, a);
-        if (!a.allow) { e->ignore(); return; }
+        if (!a.allow) {
+            e->ignore();
+            return;
+        }
         e->accept();
         // A window closed by its close box is gone, as if destroyed.
         QPointer<WindowWidget> self(this);
@@ -309,9 +339,13 @@ Control::Control(Window& window, const ControlDef& def, int id)
       top_(def.top), width_(def.width), height_(def.height), tag_(def.tag), visible_(def.visible),
       parentName_(def.parent) {}
 
-Control::~Control() { detachWidget(); }
+Control::~Control() {
+    detachWidget();
+}
 
-ControlRef Control::ref() const { return ControlRef{window_.id(), id_}; }
+ControlRef Control::ref() const {
+    return ControlRef{window_.id(), id_};
+}
 
 QWidget* Control::hostWidget() const {
     if (!parentName_.empty()) {
@@ -349,12 +383,27 @@ void Control::applyGeometry() {
     if (widget_) widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_));
 }
 
-void Control::setLeft(int v) { left_ = v; applyGeometry(); }
-void Control::setTop(int v) { top_ = v; applyGeometry(); }
-void Control::setWidth(int v) { width_ = v; applyGeometry(); }
-void Control::setHeight(int v) { height_ = v; applyGeometry(); }
+void Control::setLeft(int v) {
+    left_ = v;
+    applyGeometry();
+}
+void Control::setTop(int v) {
+    top_ = v;
+    applyGeometry();
+}
+void Control::setWidth(int v) {
+    width_ = v;
+    applyGeometry();
+}
+void Control::setHeight(int v) {
+    height_ = v;
+    applyGeometry();
+}
 void Control::move(int l, int t, int w, int h) {
-    left_ = l; top_ = t; width_ = w; height_ = h;
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
     applyGeometry();
 }
 
@@ -372,11 +421,15 @@ void Control::setMousePointer(const std::string& curBytes) {
     mousePointer_ = curBytes;
     if (!widget_) return;
     QCursor cur;
-    if (CursorFromBytes(curBytes, &cur)) widget_->setCursor(cur);
-    else widget_->unsetCursor();
+    if (CursorFromBytes(curBytes, &cur))
+        widget_->setCursor(cur);
+    else
+        widget_->unsetCursor();
 }
 
-int Control::clientHeight() const { return height_; }
+int Control::clientHeight() const {
+    return height_;
+}
 
 void Control::setFocus() {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
@@ -410,7 +463,9 @@ MenuItem::MenuItem(Window& w, const MenuDef& def, int id)
     : window_(w), name_(def.name), id_(id), caption_(def.caption), checked_(def.checked),
       disabled_(def.disabled), visible_(def.visible) {}
 
-ControlRef MenuItem::ref() const { return ControlRef{window_.id(), -id_}; }
+ControlRef MenuItem::ref() const {
+    return ControlRef{window_.id(), -id_};
+}
 
 void MenuItem::render() {
     if (menu) {
@@ -427,10 +482,22 @@ void MenuItem::render() {
     }
 }
 
-void MenuItem::setCaption(const std::string& v) { caption_ = v; render(); }
-void MenuItem::setChecked(bool v) { checked_ = v; render(); }
-void MenuItem::setDisabled(bool v) { disabled_ = v; render(); }
-void MenuItem::setVisible(bool v) { visible_ = v; render(); }
+void MenuItem::setCaption(const std::string& v) {
+    caption_ = v;
+    render();
+}
+void MenuItem::setChecked(bool v) {
+    checked_ = v;
+    render();
+}
+void MenuItem::setDisabled(bool v) {
+    disabled_ = v;
+    render();
+}
+void MenuItem::setVisible(bool v) {
+    visible_ = v;
+    render();
+}
 
 // ---------------------------------------------------------------------------
 // Windows
@@ -442,24 +509,36 @@ std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
     case Kind::TransLabel:
     case Kind::PicBox:
         return std::make_unique<Label>(w, def, id);
-    case Kind::DrawPanel: return std::make_unique<DrawPanel>(w, def, id);
-    case Kind::ShapeBox: return std::make_unique<ShapeBox>(w, def, id);
-    case Kind::EditBox: return std::make_unique<EditBox>(w, def, id);
+    case Kind::DrawPanel:
+        return std::make_unique<DrawPanel>(w, def, id);
+    case Kind::ShapeBox:
+        return std::make_unique<ShapeBox>(w, def, id);
+    case Kind::EditBox:
+        return std::make_unique<EditBox>(w, def, id);
     case Kind::CheckBox:
     case Kind::RadioBox:
         return std::make_unique<CheckBox>(w, def, id);
     case Kind::Button:
     case Kind::SuperBtn:
         return std::make_unique<Button>(w, def, id);
-    case Kind::Timer: return std::make_unique<Timer>(w, def, id);
-    case Kind::StatusBar: return std::make_unique<StatusBar>(w, def, id);
-    case Kind::ToolBar: return std::make_unique<ToolBar>(w, def, id);
-    case Kind::BalloonTip: return std::make_unique<BalloonTip>(w, def, id);
-    case Kind::StyledMenu: return std::make_unique<StyledMenu>(w, def, id);
-    case Kind::CommonDlg: return std::make_unique<CommonDlg>(w, def, id);
-    case Kind::AdvancedGrid: return MakeAdvancedGrid(w, def, id);
-    case Kind::LineChart: return MakeLineChart(w, def, id);
-    case Kind::BarChart: return MakeBarChart(w, def, id);
+    case Kind::Timer:
+        return std::make_unique<Timer>(w, def, id);
+    case Kind::StatusBar:
+        return std::make_unique<StatusBar>(w, def, id);
+    case Kind::ToolBar:
+        return std::make_unique<ToolBar>(w, def, id);
+    case Kind::BalloonTip:
+        return std::make_unique<BalloonTip>(w, def, id);
+    case Kind::StyledMenu:
+        return std::make_unique<StyledMenu>(w, def, id);
+    case Kind::CommonDlg:
+        return std::make_unique<CommonDlg>(w, def, id);
+    case Kind::AdvancedGrid:
+        return MakeAdvancedGrid(w, def, id);
+    case Kind::LineChart:
+        return MakeLineChart(w, def, id);
+    case Kind::BarChart:
+        return MakeBarChart(w, def, id);
     default:
         // Kinds without their own class yet behave as plain labels.
         return std::make_unique<Label>(w, def, id);
@@ -467,7 +546,8 @@ std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
 }
 } // namespace
 
-Window::Window(const WindowDef& def, int instanceId, Window* parent) : def_(def), id_(instanceId), parent_(parent) {
+Window::Window(const WindowDef& def, int instanceId, Window* parent)
+    : def_(def), id_(instanceId), parent_(parent) {
     auto* ww = new WindowWidget(*this);
     qwin_ = ww;
     if (parent && parent->qwindow()) {
@@ -522,8 +602,10 @@ void Window::buildMenu() {
         auto item = std::make_unique<MenuItem>(*this, md, ++id);
         MenuItem* it = item.get();
         it->parent_ = stack.empty() ? nullptr : stack.back();
-        if (it->parent_) it->parent_->children_.push_back(it);
-        else topMenus_.push_back(it);
+        if (it->parent_)
+            it->parent_->children_.push_back(it);
+        else
+            topMenus_.push_back(it);
         menuByName_[md.name] = it;
         menuItems_.push_back(std::move(item));
         // Whether this entry has children: the next entry is deeper.
@@ -640,7 +722,8 @@ void Window::move(int l, int t, int w, int h) {
     width_ = w;
     height_ = h;
     if (!qwin_) return;
-    int cap = GetSystemMetrics(SM_CYCAPTION), fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
+    int cap = GetSystemMetrics(SM_CYCAPTION), fx = GetSystemMetrics(SM_CXFRAME),
+        fy = GetSystemMetrics(SM_CYFRAME);
     if (fullScreen_) {
         qwin_->setGeometry(0, 0, ScreenGetWidth(), ScreenGetHeight());
         layoutClient();
@@ -656,8 +739,12 @@ void Window::move(int l, int t, int w, int h) {
     }
 }
 
-int Window::clientWidth() const { return client_ ? client_->width() : 0; }
-int Window::clientHeight() const { return client_ ? client_->height() : 0; }
+int Window::clientWidth() const {
+    return client_ ? client_->width() : 0;
+}
+int Window::clientHeight() const {
+    return client_ ? client_->height() : 0;
+}
 
 void Window::syncGeometryFromWidget() {}
 
@@ -675,8 +762,10 @@ void Window::setBackColor(Colour v) {
     backColor_ = v;
     if (!client_) return;
     QPalette p = client_->palette();
-    if (v == kSystemColour) p = QApplication::palette();
-    else p.setColor(QPalette::Window, ToQColor(v));
+    if (v == kSystemColour)
+        p = QApplication::palette();
+    else
+        p.setColor(QPalette::Window, ToQColor(v));
     client_->setPalette(p);
     if (menuBar_ && v != kSystemColour) {
         QPalette mp = menuBar_->palette();
@@ -710,9 +799,12 @@ int Window::windowState() const {
 
 void Window::setWindowState(int v) {
     if (!qwin_) return;
-    if (v == 2) qwin_->showMinimized();
-    else if (v == 3) qwin_->showMaximized();
-    else qwin_->showNormal();
+    if (v == 2)
+        qwin_->showMinimized();
+    else if (v == 3)
+        qwin_->showMaximized();
+    else
+        qwin_->showNormal();
 }
 
 void Window::setFullScreen(bool on) {
@@ -754,7 +846,9 @@ Window* FindWindow(const std::string& defName) {
     return nullptr;
 }
 
-bool ControlIsCreated(const std::string& windowName) { return FindWindow(windowName) != nullptr; }
+bool ControlIsCreated(const std::string& windowName) {
+    return FindWindow(windowName) != nullptr;
+}
 
 bool ControlIsCreated(ControlRef ref) {
     if (ref.isNull()) return false;
@@ -817,7 +911,9 @@ Control* ControlCopy(const Control& source) {
     return c;
 }
 
-Control* WindowFindControlByTag(const Window& w, const std::string& tag) { return w.findByTag(tag); }
+Control* WindowFindControlByTag(const Window& w, const std::string& tag) {
+    return w.findByTag(tag);
+}
 
 Window* WindowFromRef(ControlRef ref) {
     auto it = liveWindows().find(ref.window);

@@ -41,8 +41,8 @@ struct ControlDef {
     std::string name;
     Kind kind = Kind::Label;
     int left = 0, top = 0, width = 0, height = 0;
-    std::string text;   // initial caption / content
-    std::string tag;    // initial tag text
+    std::string text; // initial caption / content
+    std::string tag;  // initial tag text
     bool visible = true;
     std::string parent; // name of a containing control, empty for the window
     // Kind-specific initial properties as key/value texts, for example

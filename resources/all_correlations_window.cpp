@@ -16,7 +16,6 @@ namespace {
 using platform::ControlDef;
 using platform::Kind;
 
-
 } // namespace
 
 platform::WindowDef AllCorrelationsWindowDef() {

@@ -17,7 +17,6 @@ namespace {
 using platform::ControlDef;
 using platform::Kind;
 
-
 // Both charts start flat, with value labels and legend, one value-axis
 // division and no border; the boxes are given the same states when the window opens.
 const std::vector<std::pair<std::string, std::string>> kChartProps = {
@@ -45,7 +44,8 @@ platform::WindowDef CompareWindowDef() {
     Add(c, "分隔条1", Kind::ShapeBox, 8, 82, 375, 1);
     Add(c, "柱状图控件1", Kind::BarChart, 3, 83, 390, 200, "客户满意度对比").props = kChartProps;
     Add(c, "柱状图控件2", Kind::BarChart, 2, 281, 390, 200, "技术评估对比").props = kChartProps;
-    Add(c, "通用对话框1", Kind::CommonDlg).props = {{"filter", "QFD文件(*.qfd)|*.qfd"}, {"defaultExtension", "QFD"}};
+    Add(c, "通用对话框1", Kind::CommonDlg).props = {{"filter", "QFD文件(*.qfd)|*.qfd"},
+                                                    {"defaultExtension", "QFD"}};
     return def;
 }
 

@@ -11,7 +11,8 @@ namespace resources {
 
 // Appends a control to a definition's list and returns it for further fields.
 inline platform::ControlDef& Add(std::vector<platform::ControlDef>& c, std::string name, platform::Kind kind,
-                                 int left = 0, int top = 0, int width = 0, int height = 0, std::string text = {}) {
+                                 int left = 0, int top = 0, int width = 0, int height = 0,
+                                 std::string text = {}) {
     platform::ControlDef d;
     d.name = std::move(name);
     d.kind = kind;

@@ -238,8 +238,7 @@ void AddControls(std::vector<ControlDef>& c) {
 MenuDef Item(int level, std::string name, std::string caption = {}) {
     MenuDef m;
     m.level = level;
-    if (caption.empty())
-        caption = name;
+    if (caption.empty()) caption = name;
     m.name = std::move(name);
     m.caption = std::move(caption);
     return m;

@@ -15,7 +15,6 @@ namespace {
 using platform::ControlDef;
 using platform::Kind;
 
-
 } // namespace
 
 platform::WindowDef MemoWindowDef() {

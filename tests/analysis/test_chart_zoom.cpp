@@ -27,7 +27,9 @@ struct Geometry {
 std::ostream& operator<<(std::ostream& os, const Geometry& r) {
     return os << "(" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << ")";
 }
-Geometry geometryOf(const platform::Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
+Geometry geometryOf(const platform::Control& c) {
+    return {c.left(), c.top(), c.width(), c.height()};
+}
 
 class Charts : public ::testing::Test {
 protected:
@@ -73,8 +75,8 @@ protected:
     }
     Geometry normalFirst() const {
         const platform::Control& roof = w->control("画板1");
-        return {roof.left() + roof.width(), 0, g.columnUnit * core::Grid().columnCount() - roof.left() - roof.width(),
-                g.chartHeight};
+        return {roof.left() + roof.width(), 0,
+                g.columnUnit * core::Grid().columnCount() - roof.left() - roof.width(), g.chartHeight};
     }
 
     platform::Window* w = nullptr;
@@ -93,7 +95,9 @@ struct ZoomCase {
     bool zoomFromSecond; // which chart is double-clicked to zoom; the other one un-zooms
 };
 
-void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class Zoom : public Charts, public ::testing::WithParamInterface<ZoomCase> {
     std::string settings() const override { return std::string("Update=202419\nFonts=") + GetParam().fonts; }
@@ -168,10 +172,14 @@ struct TipCase {
     const char* zoomed;
 };
 
-void PrintTo(const TipCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const TipCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class Tip : public Charts, public ::testing::WithParamInterface<TipCase> {
-    std::string settings() const override { return GetParam().english ? "Update=202419\nLan=EN" : "Update=202419"; }
+    std::string settings() const override {
+        return GetParam().english ? "Update=202419\nLan=EN" : "Update=202419";
+    }
 };
 
 TEST_P(Tip, SaysWhatADoubleClickWillDo) {
@@ -184,11 +192,11 @@ TEST_P(Tip, SaysWhatADoubleClickWillDo) {
     EXPECT_EQ(tipAfterMouseMove(*second), GetParam().normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, Tip,
-    ::testing::Values(TipCase{"English", true, "double click to zoom in...", "double click to zoom out..."},
-                      TipCase{"Chinese", false, "双击放大...", "双击缩小..."}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Languages, Tip,
+                         ::testing::Values(TipCase{"English", true, "double click to zoom in...",
+                                                   "double click to zoom out..."},
+                                           TipCase{"Chinese", false, "双击放大...", "双击缩小..."}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Charts, LanguageSwitchChangesTheTipAtTheNextMouseMove) {
     ASSERT_EQ(tipAfterMouseMove(*first), "双击放大...");

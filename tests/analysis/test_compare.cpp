@@ -1,11 +1,11 @@
 // The comparison window and the reading of a compared document, driven through
 // the Analyze menu, the window's boxes and button, and the open dialog.
+#include "appearance/themes.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/qfd_file.h"
 #include "core/recompute.h"
-#include "appearance/themes.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -62,7 +62,9 @@ House oneCompetitorExample() {
     return h;
 }
 
-float f(double v) { return static_cast<float>(v); }
+float f(double v) {
+    return static_cast<float>(v);
+}
 
 class Compare : public ::testing::Test {
 protected:
@@ -83,15 +85,18 @@ protected:
         for (std::size_t j = 0; j < h.relations.size(); ++j)
             for (std::size_t k = 0; k < h.relations[j].size(); ++k)
                 gr.setCellText(static_cast<int>(j) + 7, static_cast<int>(k) + 7, h.relations[j][k]);
-        for (std::size_t j = 0; j < h.importance.size(); ++j) gr.setCellText(static_cast<int>(j) + 7, 6, h.importance[j]);
+        for (std::size_t j = 0; j < h.importance.size(); ++j)
+            gr.setCellText(static_cast<int>(j) + 7, 6, h.importance[j]);
         for (std::size_t j = 0; j < h.ratings.size(); ++j)
             for (std::size_t m = 0; m < h.ratings[j].size(); ++m)
                 gr.setCellText(static_cast<int>(j) + 7, h.t + 7 + static_cast<int>(m), h.ratings[j][m]);
-        for (std::size_t j = 0; j < static_cast<std::size_t>(h.c); ++j) gr.setCellText(static_cast<int>(j) + 7, h.t + 12 - h.o, "1");
+        for (std::size_t j = 0; j < static_cast<std::size_t>(h.c); ++j)
+            gr.setCellText(static_cast<int>(j) + 7, h.t + 12 - h.o, "1");
         for (std::size_t r = 0; r < h.technical.size(); ++r)
             for (std::size_t k = 0; k < h.technical[r].size(); ++k)
                 gr.setCellText(h.c + 9 + static_cast<int>(r), static_cast<int>(k) + 7, h.technical[r][k]);
-        for (std::size_t i = 0; i < h.names.size(); ++i) core::HeadingLabel(22 + static_cast<int>(i)).setCaption(h.names[i]);
+        for (std::size_t i = 0; i < h.names.size(); ++i)
+            core::HeadingLabel(22 + static_cast<int>(i)).setCaption(h.names[i]);
         g.competitorNamesFromLabels = 1;
         core::RecomputeHouse();
         qfdtest::settle();
@@ -112,7 +117,8 @@ protected:
         return *w;
     }
     platform::BarChart& chart(int n) {
-        return platform::FindWindow("CompareWindow")->get<platform::BarChart>(n == 1 ? "柱状图控件1" : "柱状图控件2");
+        return platform::FindWindow("CompareWindow")
+            ->get<platform::BarChart>(n == 1 ? "柱状图控件1" : "柱状图控件2");
     }
     Values values(int n, int series) {
         platform::BarChart& ch = chart(n);
@@ -428,7 +434,9 @@ struct Mismatch {
     std::string text;
 };
 
-void PrintTo(const Mismatch& m, std::ostream* os) { *os << m.label; }
+void PrintTo(const Mismatch& m, std::ostream* os) {
+    *os << m.label;
+}
 
 class CompareMismatch : public Compare, public ::testing::WithParamInterface<Mismatch> {
 protected:
@@ -469,7 +477,8 @@ TEST_P(CompareMismatch, ShowsTheCountsWithMarksAndChangesNothing) {
     EXPECT_EQ(seriesName(1, 1), "");
 }
 
-const char* const kEnHead = "Files mismatch, can not be compared!\r\n\r\nNo. of customer requirements (New/Old):   ";
+const char* const kEnHead =
+    "Files mismatch, can not be compared!\r\n\r\nNo. of customer requirements (New/Old):   ";
 const char* const kEnTech = "\r\nNo. of technical requirements (New/Old):   ";
 const char* const kEnComp = "\r\nNo. of competitors (New/Old):   ";
 
@@ -483,7 +492,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mismatch{"technicals, empty counts give the defaults", true, 0, "", "7", "",
                  std::string(kEnHead) + "15/15 [√]" + kEnTech + "7/20 [×]" + kEnComp + "2/2 [√]"},
         Mismatch{"chinese", false, 1, "12", "19", "1",
-                 "文件不匹配，对比失败！\r\n\r\n客户需求数量（新/旧）：   12/15 [×]\r\n技术需求数量（新/旧）：   19/20 "
+                 "文件不匹配，对比失败！\r\n\r\n客户需求数量（新/旧）：   12/15 "
+                 "[×]\r\n技术需求数量（新/旧）：   19/20 "
                  "[×]\r\n竞争对手数量（新/旧）：   1/1 [√]"}),
     [](const ::testing::TestParamInfo<Mismatch>& i) {
         std::string n;
@@ -508,8 +518,9 @@ TEST_F(Compare, RefusedReadsChangeNothing) {
     const Values before1 = values(1, 1), before2 = values(2, 1);
     const core::ScoreSet scores = g.compareScores;
     const std::string caption = w.caption();
-    for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>(badCompetitors),
-                                              std::optional<std::string>(huge)}) {
+    for (std::optional<std::string> answer :
+         {std::optional<std::string>(), std::optional<std::string>(badCompetitors),
+          std::optional<std::string>(huge)}) {
         SCOPED_TRACE(answer.value_or("cancel"));
         qfdtest::dialogs().clearShown();
         readCompared(answer);
@@ -533,8 +544,10 @@ TEST_F(Compare, RecomputationAndLanguageSwitchCloseTheWindowAndZeroTheScores) {
         open();
         readCompared(path);
         ASSERT_EQ(g.compareScores(1), 62.0f);
-        if (std::string(how) == "recompute") core::RecomputeHouse();
-        else qfdtest::ChooseMenuItem("&C. 中文");
+        if (std::string(how) == "recompute")
+            core::RecomputeHouse();
+        else
+            qfdtest::ChooseMenuItem("&C. 中文");
         qfdtest::settle();
         EXPECT_EQ(platform::FindWindow("CompareWindow"), nullptr);
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.compareScores(i), 0.0f) << i;

@@ -26,8 +26,8 @@ constexpr const char* kWindowItem = "&W. 截取窗口";
 constexpr const char* kQfdItem = "&Q. 截取QFD";
 constexpr const char* kFileName = "20240109080503.jpg";
 
-const std::vector<std::string> kHiddenControls = {"工具条1", "标签38", "编辑框2", "外形框12", "外形框13",
-                                                  "标签39", "标签40", "标签41", "标签42",  "选择框1",
+const std::vector<std::string> kHiddenControls = {"工具条1", "标签38",  "编辑框2",   "外形框12", "外形框13",
+                                                  "标签39",  "标签40",  "标签41",    "标签42",   "选择框1",
                                                   "选择框2", "选择框3", "透明标签3", "标签37"};
 const std::vector<std::string> kHiddenMenus = {"&F. 文件", "&E. 编辑", "&V. 查看", "&A. 分析", "&O. 输出",
                                                "&L. 语言", "&S. 字体", "&T. 主题", "&H. 帮助"};
@@ -84,8 +84,12 @@ void useEnglish(bool english) {
     w.menuItem("&C. 中文").setChecked(!english);
 }
 
-std::string dir() { return platform::AppGetRunDirectory(); }
-std::string snapshotPath(const char* name = kFileName) { return platform::PathJoin(dir(), name); }
+std::string dir() {
+    return platform::AppGetRunDirectory();
+}
+std::string snapshotPath(const char* name = kFileName) {
+    return platform::PathJoin(dir(), name);
+}
 
 std::vector<std::string> jpgFiles() {
     std::vector<std::string> v;
@@ -176,7 +180,8 @@ TEST(Snapshot, QfdHidesTheListedControlsAndLeavesTheToolbarRowVisible) {
     EXPECT_EQ(g_during.border, 0);
     for (std::size_t i = 0; i < kHiddenControls.size(); ++i)
         EXPECT_FALSE(g_during.controlsVisible[i]) << kHiddenControls[i];
-    for (std::size_t i = 0; i < kHiddenMenus.size(); ++i) EXPECT_FALSE(g_during.menusVisible[i]) << kHiddenMenus[i];
+    for (std::size_t i = 0; i < kHiddenMenus.size(); ++i)
+        EXPECT_FALSE(g_during.menusVisible[i]) << kHiddenMenus[i];
 
     for (const auto& n : kHiddenControls) EXPECT_TRUE(w.control(n).visible()) << n;
     for (const auto& n : kHiddenMenus) EXPECT_TRUE(w.menuItem(n).visible()) << n;

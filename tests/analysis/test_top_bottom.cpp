@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +37,7 @@ struct Inputs {
 
 class Marking : public ::testing::Test {
 protected:
-    void SetUp() override {
-        w = &qfdtest::StartProgramWith(settings());
-    }
+    void SetUp() override { w = &qfdtest::StartProgramWith(settings()); }
     virtual std::string settings() const { return "Update=202419"; }
 
     // Builds the house and writes the inputs; every colour the marking touches
@@ -58,8 +56,7 @@ protected:
             grid.setCellText(r, 0, in.names.at(j - 1));
             grid.setCellText(r, L.colAbsWeight(), in.weights.at(j - 1));
             grid.setCellText(r, L.colRelWeight(), "0.100");
-            for (int col : {0, L.colAbsWeight(), L.colRelWeight()})
-                grid.setTextColor({r, col, r, col}, kOld);
+            for (int col : {0, L.colAbsWeight(), L.colRelWeight()}) grid.setTextColor({r, col, r, col}, kOld);
         }
         for (int k = 1; k <= in.t; ++k) {
             const int col = L.technicalColumn(k);
@@ -68,8 +65,7 @@ protected:
             for (int r : {L.rowAbsImportance(), L.rowRelImportance()})
                 grid.setTextColor({r, col, r, col}, kOld);
         }
-        for (int n = 1; n <= 31; ++n)
-            core::HeadingLabel(n).setTextColor(kOld);
+        for (int n = 1; n <= 31; ++n) core::HeadingLabel(n).setTextColor(kOld);
         qfdtest::dialogs().clearShown();
     }
 
@@ -142,10 +138,14 @@ struct NoDataCase {
     const char* caption;
 };
 
-void PrintTo(const NoDataCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const NoDataCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class NoData : public Marking, public ::testing::WithParamInterface<NoDataCase> {
-    std::string settings() const override { return GetParam().english ? "Update=202419\nLan=EN" : "Update=202419"; }
+    std::string settings() const override {
+        return GetParam().english ? "Update=202419\nLan=EN" : "Update=202419";
+    }
 };
 
 TEST_P(NoData, FreshStartupHouseAsksForData) {
@@ -183,12 +183,13 @@ TEST_P(NoData, NamedRowsAllZeroAskForData) {
     EXPECT_TRUE(redColumns(kOld, kOld).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NoData,
-                         ::testing::Values(NoDataCase{"TopEnglish", true, kTop, "Please input data!", "Message:"},
-                                           NoDataCase{"BottomEnglish", true, kBottom, "Please input data!", "Message:"},
-                                           NoDataCase{"TopChinese", false, kTop, "请填入数据！", "信息："},
-                                           NoDataCase{"BottomChinese", false, kBottom, "请填入数据！", "信息："}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NoData,
+    ::testing::Values(NoDataCase{"TopEnglish", true, kTop, "Please input data!", "Message:"},
+                      NoDataCase{"BottomEnglish", true, kBottom, "Please input data!", "Message:"},
+                      NoDataCase{"TopChinese", false, kTop, "请填入数据！", "信息："},
+                      NoDataCase{"BottomChinese", false, kBottom, "请填入数据！", "信息："}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // ---------------------------------------------------------------------------
 // Which rows and columns one run marks.
@@ -201,7 +202,9 @@ struct MarkCase {
     std::set<int> columns; // red technical columns
 };
 
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class MarkRun : public Marking, public ::testing::WithParamInterface<MarkCase> {};
 
@@ -228,43 +231,83 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MarkRun,
     ::testing::Values(
         // Three equal highest values take the three places.
-        MarkCase{"TopThreeEqual", true,
-                 {5, 5, {"a", "b", "c", "d", "e"}, {"6.0", "6.0", "6.0", "4.5", "1.0"},
-                  kTech5, {"47.0", "27.0", "32.0", "10.0", "5.0"}},
-                 {1, 2, 3}, {1, 2, 3}},
+        MarkCase{"TopThreeEqual",
+                 true,
+                 {5,
+                  5,
+                  {"a", "b", "c", "d", "e"},
+                  {"6.0", "6.0", "6.0", "4.5", "1.0"},
+                  kTech5,
+                  {"47.0", "27.0", "32.0", "10.0", "5.0"}},
+                 {1, 2, 3},
+                 {1, 2, 3}},
         // 6.0, 6.0, 4.5 are the three; both rows with 4.5 are red.
-        MarkCase{"TopDuplicatesMarkFourRows", true,
-                 {5, 5, {"a", "b", "c", "d", "e"}, {"6.0", "4.5", "6.0", "3.0", "4.5"},
-                  kTech5, {"9.0", "9.0", "9.0", "9.0", "1.0"}},
-                 {1, 2, 3, 5}, {1, 2, 3, 4}},
+        MarkCase{"TopDuplicatesMarkFourRows",
+                 true,
+                 {5,
+                  5,
+                  {"a", "b", "c", "d", "e"},
+                  {"6.0", "4.5", "6.0", "3.0", "4.5"},
+                  kTech5,
+                  {"9.0", "9.0", "9.0", "9.0", "1.0"}},
+                 {1, 2, 3, 5},
+                 {1, 2, 3, 4}},
         // An unnamed row equal to a selected value is red too; the list holds only named rows.
-        MarkCase{"BottomUnnamedRowEqualToSelected", false,
-                 {5, 5, {"a", "b", "c", "d", ""}, {"1.0", "2.0", "3.0", "4.0", "1.0"},
-                  kTech5, {"47.0", "27.0", "32.0", "10.0", "5.0"}},
-                 {1, 2, 3, 5}, {2, 4, 5}},
+        MarkCase{"BottomUnnamedRowEqualToSelected",
+                 false,
+                 {5,
+                  5,
+                  {"a", "b", "c", "d", ""},
+                  {"1.0", "2.0", "3.0", "4.0", "1.0"},
+                  kTech5,
+                  {"47.0", "27.0", "32.0", "10.0", "5.0"}},
+                 {1, 2, 3, 5},
+                 {2, 4, 5}},
         // Unnamed columns do not enter the list: its lowest values are those of t1 to t3.
-        MarkCase{"BottomUnnamedColumnsIgnored", false,
-                 {5, 5, {"a", "b", "c", "d", "e"}, {"5.0", "4.0", "3.0", "2.0", "1.0"},
-                  {"t1", "t2", "t3", "", ""}, {"20.0", "30.0", "40.0", "1.0", "2.0"}},
-                 {3, 4, 5}, {1, 2, 3}},
+        MarkCase{"BottomUnnamedColumnsIgnored",
+                 false,
+                 {5,
+                  5,
+                  {"a", "b", "c", "d", "e"},
+                  {"5.0", "4.0", "3.0", "2.0", "1.0"},
+                  {"t1", "t2", "t3", "", ""},
+                  {"20.0", "30.0", "40.0", "1.0", "2.0"}},
+                 {3, 4, 5},
+                 {1, 2, 3}},
         // Two named rows only: both of them, nothing else.
-        MarkCase{"FewerThanThreeNamedRows", true,
-                 {5, 5, {"a", "", "b", "", ""}, {"3.0", "0.0", "5.0", "0.0", "0.0"},
-                  {"t1", "t2", "", "", ""}, {"8.0", "2.0", "0.0", "0.0", "0.0"}},
-                 {1, 3}, {1, 2}},
+        MarkCase{"FewerThanThreeNamedRows",
+                 true,
+                 {5,
+                  5,
+                  {"a", "", "b", "", ""},
+                  {"3.0", "0.0", "5.0", "0.0", "0.0"},
+                  {"t1", "t2", "", "", ""},
+                  {"8.0", "2.0", "0.0", "0.0", "0.0"}},
+                 {1, 3},
+                 {1, 2}},
         // Single-precision equality: "4.5" and "4.50" are the same value.
-        MarkCase{"EqualValuesWrittenDifferently", true,
-                 {4, 3, {"a", "b", "c", "d"}, {"4.50", "4.5", "2.0", "1.0"}, {"x", "y", "z"}, {"1", "2", "3"}},
-                 {1, 2, 3}, {1, 2, 3}},
+        MarkCase{
+            "EqualValuesWrittenDifferently",
+            true,
+            {4, 3, {"a", "b", "c", "d"}, {"4.50", "4.5", "2.0", "1.0"}, {"x", "y", "z"}, {"1", "2", "3"}},
+            {1, 2, 3},
+            {1, 2, 3}},
         // Text that is no number counts as 0.
-        MarkCase{"NonNumericCountsAsZero", false,
-                 {4, 3, {"a", "b", "c", "d"}, {"x", "7.0", "8.0", "9.0"}, {"x", "y", "z"}, {"abc", "5.0", "0"}},
-                 {1, 2, 3}, {1, 2, 3}}),
+        MarkCase{
+            "NonNumericCountsAsZero",
+            false,
+            {4, 3, {"a", "b", "c", "d"}, {"x", "7.0", "8.0", "9.0"}, {"x", "y", "z"}, {"abc", "5.0", "0"}},
+            {1, 2, 3},
+            {1, 2, 3}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Weights but no relationship values: only the customer part changes.
 TEST_F(Marking, CustomerWeightsOnlyMarkOnlyTheCustomerPart) {
-    build({4, 4, {"a", "b", "c", "d"}, {"8.0", "4.5", "3.0", "1.0"}, {"w", "x", "y", "z"},
+    build({4,
+           4,
+           {"a", "b", "c", "d"},
+           {"8.0", "4.5", "3.0", "1.0"},
+           {"w", "x", "y", "z"},
            {"0.0", "0.0", "0.0", "0.0"}});
     choose(kTop);
     EXPECT_TRUE(qfdtest::dialogs().shown().empty());
@@ -275,7 +318,11 @@ TEST_F(Marking, CustomerWeightsOnlyMarkOnlyTheCustomerPart) {
 }
 
 TEST_F(Marking, ChoosingTheSameItemTwiceClearsEveryMark) {
-    build({4, 4, {"a", "b", "c", "d"}, {"8.0", "4.5", "3.0", "1.0"}, {"w", "x", "y", "z"},
+    build({4,
+           4,
+           {"a", "b", "c", "d"},
+           {"8.0", "4.5", "3.0", "1.0"},
+           {"w", "x", "y", "z"},
            {"12.0", "9.0", "3.0", "1.0"}});
     choose(kTop);
     ASSERT_TRUE(checked(kTop));
@@ -288,7 +335,11 @@ TEST_F(Marking, ChoosingTheSameItemTwiceClearsEveryMark) {
 }
 
 TEST_F(Marking, SwitchingFromTopToBottomMovesTheCheckMark) {
-    build({5, 4, {"a", "b", "c", "d", "e"}, {"8.0", "6.0", "4.5", "3.0", "1.0"}, {"w", "x", "y", "z"},
+    build({5,
+           4,
+           {"a", "b", "c", "d", "e"},
+           {"8.0", "6.0", "4.5", "3.0", "1.0"},
+           {"w", "x", "y", "z"},
            {"12.0", "9.0", "3.0", "1.0"}});
     choose(kTop);
     ASSERT_EQ(redRows(0x000000, kTheme), (std::set<int>{1, 2, 3}));

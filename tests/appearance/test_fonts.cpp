@@ -38,7 +38,7 @@ void expectSizes(int f, bool english) {
         int f, zh, en, symbol, title, axis;
     };
     // The preset table, plus the largest custom size.
-    const Row rows[] = {{7, 9, 12, 14, 6, 5},  {8, 11, 13, 16, 7, 6},   {9, 12, 15, 18, 8, 6},
+    const Row rows[] = {{7, 9, 12, 14, 6, 5},   {8, 11, 13, 16, 7, 6},   {9, 12, 15, 18, 8, 6},
                         {11, 15, 18, 22, 9, 8}, {13, 17, 22, 26, 11, 9}, {25, 33, 42, 50, 21, 18}};
     const Row* want = nullptr;
     for (const Row& r : rows)
@@ -166,9 +166,10 @@ TEST(Fonts, CustomSizeThroughTheInputBox) {
         const char* stored;
     };
     const Case cases[] = {
-        {"12", 12, "12"},   {"9", 9, "3"},     {"7.9", 7, "1"},       {"24.6", 24, "24"},  {"１２", 12, "12"},
-        {"25", 25, "25"},   {"7", 7, "1"},     {"25.4", 0, nullptr},  {"6.9", 0, nullptr}, {"26", 0, nullptr},
-        {"abc", 0, nullptr}, {"", 0, nullptr}, {std::nullopt, 0, nullptr},
+        {"12", 12, "12"},           {"9", 9, "3"},      {"7.9", 7, "1"},     {"24.6", 24, "24"},
+        {"１２", 12, "12"},         {"25", 25, "25"},   {"7", 7, "1"},       {"25.4", 0, nullptr},
+        {"6.9", 0, nullptr},        {"26", 0, nullptr}, {"abc", 0, nullptr}, {"", 0, nullptr},
+        {std::nullopt, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input ? "\"" + *c.input + "\"" : "Cancel");

@@ -79,7 +79,8 @@ TEST(InterfaceTexts, ControlTablesFindTheirControls) {
     }
 
     for (const appearance::IndexedText* t :
-         {&appearance::WelcomePaneText(), &appearance::ManualSavePaneText(), &appearance::AutosavePaneText()}) {
+         {&appearance::WelcomePaneText(), &appearance::ManualSavePaneText(),
+          &appearance::AutosavePaneText()}) {
         SCOPED_TRACE(t->text.english);
         EXPECT_LT(t->index, w.statusBar(t->control).paneCount());
     }
@@ -118,7 +119,8 @@ TEST(InterfaceTexts, StartWindowTablesFindTheirControls) {
     if (!def) GTEST_SKIP() << "the start window has no definition yet";
     for (auto table : {appearance::StartWindowCaptionTexts(), appearance::StartTipTexts()})
         for (const appearance::NamedText& t : table) EXPECT_NE(controlDef(*def, t.name), nullptr) << t.name;
-    for (const char* composed : {"标签6", "标签7"}) EXPECT_NE(controlDef(*def, composed), nullptr) << composed;
+    for (const char* composed : {"标签6", "标签7"})
+        EXPECT_NE(controlDef(*def, composed), nullptr) << composed;
     for (const appearance::NamedText& t : appearance::StartMenuTexts()) {
         bool found = false;
         for (const auto& m : def->menu) found = found || m.name == t.name;

@@ -21,11 +21,19 @@ using core::g;
 // Chooses a menu item as the user does; a disabled item does nothing.
 constexpr auto choose = &qfdtest::ChooseMenuItem;
 
-void toEnglish() { choose("&E. English"); }
-void toChinese() { choose("&C. 中文"); }
+void toEnglish() {
+    choose("&E. English");
+}
+void toChinese() {
+    choose("&C. 中文");
+}
 
-std::string zhPrefix() { return "质量功能展开（QFD  " + g.versionText + "）"; }
-std::string enPrefix() { return "Quality Function Deployment (QFD  " + g.versionText + ") "; }
+std::string zhPrefix() {
+    return "质量功能展开（QFD  " + g.versionText + "）";
+}
+std::string enPrefix() {
+    return "Quality Function Deployment (QFD  " + g.versionText + ") ";
+}
 
 std::string storedLanguage() {
     return platform::IniReadValue(qfdtest::programDir() + "/config.ini", "Settings", "Lan");
@@ -66,8 +74,9 @@ TEST(LanguageSwitch, CaptionRuleCountsBytesOfTheFileEncoding) {
     const std::string v = "v1.0.0";
     EXPECT_EQ(appearance::SwitchedCaption("质量功能展开（QFD  v1.0.0）- /数据/一.qfd", true, v),
               "Quality Function Deployment (QFD  v1.0.0) - /数据/一.qfd");
-    EXPECT_EQ(appearance::SwitchedCaption("Quality Function Deployment (QFD  v1.0.0) - /数据/一.qfd*", false, v),
-              "质量功能展开（QFD  v1.0.0）- /数据/一.qfd*");
+    EXPECT_EQ(
+        appearance::SwitchedCaption("Quality Function Deployment (QFD  v1.0.0) - /数据/一.qfd*", false, v),
+        "质量功能展开（QFD  v1.0.0）- /数据/一.qfd*");
     // A caption no longer than the prefix keeps nothing of it.
     EXPECT_EQ(appearance::SwitchedCaption("short", true, v), "Quality Function Deployment (QFD  v1.0.0) ");
 }
@@ -115,13 +124,17 @@ TEST(LanguageSwitch, StatusPanesAndLastSaveRelabel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         // Start from the other language.
-        if (c.english) toChinese();
-        else toEnglish();
+        if (c.english)
+            toChinese();
+        else
+            toEnglish();
         bar.setText(1, "timing");
         bar.setText(2, c.before);
         w.label("标签41").setCaption("footer before");
-        if (c.english) toEnglish();
-        else toChinese();
+        if (c.english)
+            toEnglish();
+        else
+            toChinese();
         EXPECT_EQ(bar.text(2), c.after);
         // An empty pane leaves its footer label unwritten.
         EXPECT_EQ(w.label("标签41").caption(), *c.before ? c.after : "footer before");
@@ -137,21 +150,23 @@ TEST(LanguageSwitch, DocumentTextsKeepTheirOwnTextAndDefaultsFollowTheLanguage) 
     auto& description = w.editBox("编辑框3");
     auto& technical = w.label("透明标签4");
     auto& customer = w.label("透明标签5");
-    const std::string zhTemplate = "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：";
-    const std::string enTemplate = "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:";
+    const std::string zhTemplate =
+        "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：";
+    const std::string enTemplate =
+        "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:";
     struct Case {
         const char* what;
-        std::string description, technical, customer;           // before the switch to English
+        std::string description, technical, customer;             // before the switch to English
         std::string wantDescription, wantTechnical, wantCustomer; // after it
     };
     const Case cases[] = {
         {"defaults", zhTemplate, "技术\r\n需求", "客户\r\n需求", enTemplate, "Technical\r\nRequirements",
          "Customer\r\nRequirements"},
         {"empty", "", "", "", enTemplate, "Technical\r\nRequirements", "Customer\r\nRequirements"},
-        {"the document's own", "项目：冰箱\r\n作者：王", "工程\r\n特性", "Voice of\r\ncustomer", "项目：冰箱\r\n作者：王",
-         "工程\r\n特性", "Voice of\r\ncustomer"},
-        {"this language's default is kept", enTemplate, "Technical\r\nRequirements", "客户\r\n需求", enTemplate,
-         "Technical\r\nRequirements", "Customer\r\nRequirements"},
+        {"the document's own", "项目：冰箱\r\n作者：王", "工程\r\n特性", "Voice of\r\ncustomer",
+         "项目：冰箱\r\n作者：王", "工程\r\n特性", "Voice of\r\ncustomer"},
+        {"this language's default is kept", enTemplate, "Technical\r\nRequirements", "客户\r\n需求",
+         enTemplate, "Technical\r\nRequirements", "Customer\r\nRequirements"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +210,8 @@ TEST(LanguageSwitch, ToolbarRowFollowsTheCaptionWidth) {
         EXPECT_EQ(caption.caption(), english ? "Autosave (interval: mins)" : "自动保存（间隔：分钟）");
         EXPECT_EQ(caption.width(), english ? 125 : 108);
         EXPECT_EQ(box.left(), caption.left() + caption.width() + 1);
-        EXPECT_EQ(w.control("外形框12").width(), w.control("工具条1").width() + caption.width() + box.width() + 28);
+        EXPECT_EQ(w.control("外形框12").width(),
+                  w.control("工具条1").width() + caption.width() + box.width() + 28);
         EXPECT_EQ(w.control("外形框13").left(), box.left() + box.width() + 22);
         EXPECT_EQ(w.label("透明标签7").caption(), english ? " Loading..." : " 加载中...");
         EXPECT_EQ(w.toolBar("工具条1").tipText(4), english ? "Redo" : "重复");
@@ -206,7 +222,9 @@ struct House {
     int c, t, o;
 };
 
-void PrintTo(const House& h, std::ostream* os) { *os << h.c << "x" << h.t << " o=" << h.o; }
+void PrintTo(const House& h, std::ostream* os) {
+    *os << h.c << "x" << h.t << " o=" << h.o;
+}
 
 class LanguageHouse : public ::testing::TestWithParam<House> {};
 
@@ -237,12 +255,14 @@ TEST_P(LanguageHouse, GridTextsAndChartsRefilled) {
         EXPECT_EQ(grid.cellText(0, t + 12 - o), english ? "Neg. improvement" : "反向改进");
         EXPECT_EQ(grid.cellText(c + 7, 0), english ? "Absolute weights" : "绝对权重");
         EXPECT_EQ(grid.cellText(c + 8, 0), english ? "Relative weights" : "相对权重");
-        EXPECT_EQ(grid.cellText(c + 7, t + 11 - o), english ? "1 - Worst\r\n5 - Best" : "1 - 最差\r\n5 - 最好");
+        EXPECT_EQ(grid.cellText(c + 7, t + 11 - o),
+                  english ? "1 - Worst\r\n5 - Best" : "1 - 最差\r\n5 - 最好");
         EXPECT_TRUE(grid.wordWrap(c + 7, t + 11 - o));
         EXPECT_EQ(grid.cellText(c + 12 - o, 0), english ? "Design targets" : "改进目标");
         EXPECT_EQ(grid.cellText(c + 8, t + 7), english ? "Customer satisfaction" : "客户满意度");
         EXPECT_EQ(grid.cellText(c + 9, t + 11 - o), english ? "Strong relationship（9）" : "强相关（9）");
-        EXPECT_EQ(grid.cellText(c + 10, t + 11 - o), english ? "Moderate relationship（3）" : "中等相关（3）");
+        EXPECT_EQ(grid.cellText(c + 10, t + 11 - o),
+                  english ? "Moderate relationship（3）" : "中等相关（3）");
         EXPECT_EQ(grid.cellText(c + 11, t + 11 - o), english ? "Weak relationship（1）" : "弱相关（1）");
 
         auto& first = w.get<platform::LineChart>("曲线图控件1");
@@ -267,8 +287,8 @@ TEST_P(LanguageHouse, GridTextsAndChartsRefilled) {
 INSTANTIATE_TEST_SUITE_P(Houses, LanguageHouse,
                          ::testing::Values(House{15, 20, 0}, House{3, 3, 1}, House{6, 5, 1}),
                          [](const auto& info) {
-                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) + "o" +
-                                    std::to_string(info.param.o);
+                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) +
+                                    "o" + std::to_string(info.param.o);
                          });
 
 TEST(LanguageSwitch, FacesFollowTheLanguage) {
@@ -281,7 +301,8 @@ TEST(LanguageSwitch, FacesFollowTheLanguage) {
         EXPECT_EQ(w.get<platform::StyledMenu>("超级菜单1").fontFace(), face);
         EXPECT_EQ(w.editBox("编辑框3").font().face, face);
         for (int n = 1; n <= 31; ++n) EXPECT_EQ(core::HeadingLabel(n).font().face, face) << n;
-        for (int n = 1; n <= 6; ++n) EXPECT_EQ(w.label("透明标签" + std::to_string(n)).font().face, face) << n;
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(w.label("透明标签" + std::to_string(n)).font().face, face) << n;
         for (int n = 35; n <= 42; ++n) EXPECT_EQ(w.label("标签" + std::to_string(n)).font().face, face) << n;
         auto& grid = core::Grid();
         for (int r : {0, 7, 27})
@@ -298,10 +319,18 @@ TEST(LanguageSwitch, HeadingAndMarkingModeCaptions) {
     platform::Window& w = qfdtest::StartProgram();
     toEnglish();
     const std::pair<const char*, const char*> english[] = {
-        {"标签1", "Importance"},      {"标签25", "Customer targets"},       {"标签26", "Improvement ratio"},
-        {"标签27", "Sales points"},   {"标签28", "Absolute weights"},       {"标签29", "Realtive weights"},
-        {"标签30", "Technical"},      {"标签31", "evaluation"},             {"透明标签1", " Positive correlation"},
-        {"透明标签2", " Negative correlation"}, {"透明标签3", " Clear correlation"}, {"透明标签6", "Correlation"},
+        {"标签1", "Importance"},
+        {"标签25", "Customer targets"},
+        {"标签26", "Improvement ratio"},
+        {"标签27", "Sales points"},
+        {"标签28", "Absolute weights"},
+        {"标签29", "Realtive weights"},
+        {"标签30", "Technical"},
+        {"标签31", "evaluation"},
+        {"透明标签1", " Positive correlation"},
+        {"透明标签2", " Negative correlation"},
+        {"透明标签3", " Clear correlation"},
+        {"透明标签6", "Correlation"},
     };
     for (auto [name, text] : english) EXPECT_EQ(w.label(name).caption(), text) << name;
     toChinese();
@@ -323,7 +352,7 @@ platform::Window* loadSecondary(const std::string& name) {
 
 TEST(LanguageSwitch, ClosesTheSecondaryWindowsAndRestoresTheStoredThemeMark) {
     platform::Window& w = qfdtest::StartProgram();
-    const char* windows[] = {"AboutWindow",           "QuickStartWindow", "MemoWindow", "FeedbackWindow",
+    const char* windows[] = {"AboutWindow",           "QuickStartWindow", "MemoWindow",   "FeedbackWindow",
                              "AllCorrelationsWindow", "ThemeWindow",      "CompareWindow"};
     for (const char* name : windows) ASSERT_NE(loadSecondary(name), nullptr) << name;
     // The theme window's opener checked the custom item; the stored theme is green.

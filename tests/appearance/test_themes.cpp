@@ -24,7 +24,8 @@ std::string stored(const std::string& key) {
     return platform::IniReadValue(qfdtest::programDir() + "/config.ini", "Settings", key);
 }
 
-const char* const kThemeItems[] = {"&G. 灰色", "&B. 蓝色", "&L. 绿色", "&Y. 黄色", "&R. 红色", "&C. 主题自定义"};
+const char* const kThemeItems[] = {"&G. 灰色", "&B. 蓝色", "&L. 绿色",
+                                   "&Y. 黄色", "&R. 红色", "&C. 主题自定义"};
 
 struct Expected {
     const char* item;
@@ -34,7 +35,8 @@ struct Expected {
 
 void expectTheme(const Expected& e) {
     platform::Window& w = core::MainWin();
-    for (const char* item : kThemeItems) EXPECT_EQ(w.menuItem(item).checked(), std::string(item) == e.item) << item;
+    for (const char* item : kThemeItems)
+        EXPECT_EQ(w.menuItem(item).checked(), std::string(item) == e.item) << item;
     EXPECT_EQ(g.themeBackColour, e.back);
     EXPECT_EQ(g.themeLineColour, e.line);
     EXPECT_EQ(g.themeTextColour, e.text);
@@ -57,7 +59,9 @@ struct StartupCase {
     Expected want;
 };
 
-void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartupTheme : public ::testing::TestWithParam<StartupCase> {};
 
@@ -74,9 +78,11 @@ const StartupCase kStartupCases[] = {
     {"Green", "Theme=2", {"&L. 绿色", 0xE1FFE1, 0x00E080, 0, 0x0000FF, 3, 2, 3}},
     {"Yellow", "Theme=4", {"&Y. 黄色", 0xE6FFFF, 0x00B4FF, 0, 0xFF0000, 3, 3, 0}},
     {"Red", "Theme=5", {"&R. 红色", 0xDCDCFF, 0x0000FF, 0, 0x00FF00, 3, 3, 0}},
-    {"Custom", "Theme=6\nThemeB=13158600\nThemeL=255\nThemeF=65280\nThemeM=16711680\nThemeT=1",
+    {"Custom",
+     "Theme=6\nThemeB=13158600\nThemeL=255\nThemeF=65280\nThemeM=16711680\nThemeT=1",
      {"&C. 主题自定义", 13158600, 255, 65280, 16711680, 1, 3, 0}},
-    {"CustomWithoutStyle", "Theme=6\nThemeB=0\nThemeL=1\nThemeF=2\nThemeM=3.9",
+    {"CustomWithoutStyle",
+     "Theme=6\nThemeB=0\nThemeL=1\nThemeF=2\nThemeM=3.9",
      {"&C. 主题自定义", 0, 1, 2, 3, 0, 3, 0}},
     {"CustomMissingMarker", "Theme=6\nThemeB=16777215\nThemeL=255\nThemeF=0\nThemeT=1", kGrey},
     {"CustomTooLarge", "Theme=6\nThemeB=16777216\nThemeL=255\nThemeF=0\nThemeM=0", kGrey},
@@ -126,8 +132,10 @@ TEST(Themes, PresetCommandsStoreAndApplyTheirTheme) {
             EXPECT_EQ(caption.textColor(), text);
             EXPECT_TRUE(caption.visible());
         }
-        for (const char* name : {"选择框1", "选择框2", "选择框3"}) EXPECT_EQ(w.checkBox(name).backColor(), back);
-        for (int n = 1; n <= 8; ++n) EXPECT_EQ(w.shape("外形框" + std::to_string(n)).lineColor(), c.want.marker);
+        for (const char* name : {"选择框1", "选择框2", "选择框3"})
+            EXPECT_EQ(w.checkBox(name).backColor(), back);
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_EQ(w.shape("外形框" + std::to_string(n)).lineColor(), c.want.marker);
         EXPECT_EQ(w.shape("外形框14").lineColor(), line);
         EXPECT_EQ(w.shape("外形框15").lineColor(), line);
         auto& grid = core::Grid();
@@ -171,7 +179,8 @@ TEST(Themes, LatticeAndCornerDiagonalsRedrawnInTheLineColour) {
     EXPECT_EQ(roof.lines()[1].x2, W / 2 - 1);
     ASSERT_EQ(corner.lines().size(), 2u);
     const int cw = corner.width(), ch = corner.height();
-    EXPECT_EQ((std::vector<int>{corner.lines()[0].x2, corner.lines()[0].y2, corner.lines()[1].x2, corner.lines()[1].y2}),
+    EXPECT_EQ((std::vector<int>{corner.lines()[0].x2, corner.lines()[0].y2, corner.lines()[1].x2,
+                                corner.lines()[1].y2}),
               (std::vector<int>{cw, static_cast<int>(0.6 * ch), static_cast<int>(0.6 * cw), ch}));
     for (const auto& l : corner.lines()) EXPECT_EQ(l.colour, 0x0000FFu);
 }
@@ -198,7 +207,9 @@ struct House {
     int c, t, o;
 };
 
-void PrintTo(const House& h, std::ostream* os) { *os << h.c << "x" << h.t << " o=" << h.o; }
+void PrintTo(const House& h, std::ostream* os) {
+    *os << h.c << "x" << h.t << " o=" << h.o;
+}
 
 class ThemeGrid : public ::testing::TestWithParam<House> {};
 
@@ -255,23 +266,37 @@ TEST_P(ThemeGrid, ColourTable) {
     g.themeTextColour = 0x010203;
     appearance::ApplyTheme();
     const Cell texts[] = {
-        {0, 0, 0x010203},          {1, 0, 0x010203},          {1, 6, 0x010203},
-        {0, t + 8, 0x010203},      {0, t + 12 - o, 0x010203}, {7, t + 11 - o, 0x010203},
-        {c + 6, t + 14 - o, 0x010203}, {c + 7, t + 11 - o, 0x010203}, {c + 12 - o, 6, 0x010203},
-        {c + 9, t + 7, 0x010203},  {c + 12 - o, t + 7, 0x010203}, {c + 9, t + 11 - o, 0x010203},
-        {c + 11 - o, t + 11, 0x010203}, {c + 7, 0, 0x010203}, {c + 8, t + 14 - o, 0x010203},
-        {c + 12 - o, 0, 0x010203}, {c + 12 - o, t + 11 - o, 0x010203},
+        {0, 0, 0x010203},
+        {1, 0, 0x010203},
+        {1, 6, 0x010203},
+        {0, t + 8, 0x010203},
+        {0, t + 12 - o, 0x010203},
+        {7, t + 11 - o, 0x010203},
+        {c + 6, t + 14 - o, 0x010203},
+        {c + 7, t + 11 - o, 0x010203},
+        {c + 12 - o, 6, 0x010203},
+        {c + 9, t + 7, 0x010203},
+        {c + 12 - o, t + 7, 0x010203},
+        {c + 9, t + 11 - o, 0x010203},
+        {c + 11 - o, t + 11, 0x010203},
+        {c + 7, 0, 0x010203},
+        {c + 8, t + 14 - o, 0x010203},
+        {c + 12 - o, 0, 0x010203},
+        {c + 12 - o, t + 11 - o, 0x010203},
         // Not painted: the direction symbols and the customer rows' inputs.
-        {0, 7, 0xC080FF},          {7, 7, 0},                 {0, t + 7, 0xC080FF},
+        {0, 7, 0xC080FF},
+        {7, 7, 0},
+        {0, t + 7, 0xC080FF},
     };
     for (const Cell& cell : texts)
         EXPECT_EQ(grid.textColor(cell.row, cell.column), cell.colour) << cell.row << "," << cell.column;
 }
 
-INSTANTIATE_TEST_SUITE_P(Houses, ThemeGrid, ::testing::Values(House{15, 20, 0}, House{3, 3, 1}, House{6, 8, 1}),
+INSTANTIATE_TEST_SUITE_P(Houses, ThemeGrid,
+                         ::testing::Values(House{15, 20, 0}, House{3, 3, 1}, House{6, 8, 1}),
                          [](const auto& info) {
-                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) + "o" +
-                                    std::to_string(info.param.o);
+                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) +
+                                    "o" + std::to_string(info.param.o);
                          });
 
 // A loaded secondary window, from its definition when it has one, else from a bare one.
@@ -301,9 +326,9 @@ TEST(Themes, LoadedSecondaryWindowsArePaintedAndTheThemeWindowCloses) {
     using platform::Kind;
     platform::Window* memo =
         loadSecondary("MemoWindow", {control("标签1", Kind::Label), control("编辑框1", Kind::EditBox)});
-    platform::Window* correlations = loadSecondary(
-        "AllCorrelationsWindow",
-        {control("标签1", Kind::Label), control("标签2", Kind::Label), control("标签3", Kind::Label)});
+    platform::Window* correlations =
+        loadSecondary("AllCorrelationsWindow", {control("标签1", Kind::Label), control("标签2", Kind::Label),
+                                                control("标签3", Kind::Label)});
     loadSecondary("ThemeWindow", {});
     ASSERT_TRUE(memo && correlations);
     g.themeMarkerStyle = 2;

@@ -1,12 +1,12 @@
 // The document commands: prompts, caption, New, Open, Save, Save as, the
 // last-save pane, autosave with its interval box, Exit and the close button.
 #include "core/document_commands.h"
-#include "editing/undo_redo.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/qfd_file.h"
+#include "editing/undo_redo.h"
 #include "platform/events.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
@@ -39,7 +39,9 @@ std::string readHead(const std::string& path, std::size_t n) {
     return head;
 }
 
-std::string inDir(const std::string& name) { return qfdtest::programDir() + "/" + name; }
+std::string inDir(const std::string& name) {
+    return qfdtest::programDir() + "/" + name;
+}
 
 platform::Window& start(const char* settings = "") {
     platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
@@ -73,8 +75,12 @@ void useEnglish(bool english) {
     w.menuItem("&C. 中文").setChecked(!english);
 }
 
-std::string pane(int i) { return core::MainWin().statusBar("状态条1").text(i); }
-bool saveDisabled() { return (core::MainWin().toolBar("工具条1").state(3) & 4) != 0; }
+std::string pane(int i) {
+    return core::MainWin().statusBar("状态条1").text(i);
+}
+bool saveDisabled() {
+    return (core::MainWin().toolBar("工具条1").state(3) & 4) != 0;
+}
 
 // A titled or untitled house with one edit, marked modified with Save enabled.
 void editedHouse(const std::string& path) {
@@ -86,7 +92,9 @@ void editedHouse(const std::string& path) {
     core::SetSaveEnabled(true);
 }
 
-const platform::DialogRequest& lastDialog() { return qfdtest::dialogs().shown().back(); }
+const platform::DialogRequest& lastDialog() {
+    return qfdtest::dialogs().shown().back();
+}
 
 // ---- prompts and caption ------------------------------------------------------
 
@@ -95,7 +103,8 @@ TEST(Prompts, SaveAndQuitPromptsWithTheirCodes) {
     auto& d = qfdtest::dialogs();
     for (bool english : {false, true}) {
         useEnglish(english);
-        for (auto [reply, result] : {std::pair{platform::kIdYes, 5}, {platform::kIdNo, 6}, {platform::kIdCancel, 1}}) {
+        for (auto [reply, result] :
+             {std::pair{platform::kIdYes, 5}, {platform::kIdNo, 6}, {platform::kIdCancel, 1}}) {
             d.queueButton(reply);
             EXPECT_EQ(core::SavePrompt(), result);
             EXPECT_EQ(lastDialog().style, 51);
@@ -136,7 +145,9 @@ struct SaveCase {
     const char* caption;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TitledSave : public ::testing::TestWithParam<SaveCase> {};
 
@@ -163,12 +174,13 @@ TEST_P(TitledSave, WritesWithoutDialogAndUpdatesCaptionPanesAndButton) {
     EXPECT_EQ(g.savePath, path);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, TitledSave,
-    ::testing::Values(SaveCase{"Chinese", "", "耗时（保存文件）：", "秒", "最近保存（手动）：08:05:03", "保存成功！", "信息："},
-                      SaveCase{"English", "Lan=EN", "Time Consumption (Save file): ", " Sec.",
-                               "Last time (Manual): 08:05:03", "Saved successfully!", "Message:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, TitledSave,
+                         ::testing::Values(SaveCase{"Chinese", "", "耗时（保存文件）：", "秒",
+                                                    "最近保存（手动）：08:05:03", "保存成功！", "信息："},
+                                           SaveCase{"English", "Lan=EN", "Time Consumption (Save file): ",
+                                                    " Sec.", "Last time (Manual): 08:05:03",
+                                                    "Saved successfully!", "Message:"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Save, UntitledShowsTheSaveDialogAndCancelChangesNothing) {
     platform::Window& w = start();
@@ -212,7 +224,9 @@ struct FailCase {
     const char* reasonPart;
 };
 
-void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedSave : public ::testing::TestWithParam<FailCase> {};
 
@@ -336,7 +350,9 @@ struct PromptCase {
     bool saved, opened;
 };
 
-void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PromptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OpenModified : public ::testing::TestWithParam<PromptCase> {};
 
@@ -395,7 +411,8 @@ TEST(Open, TypedHouseComesBack) {
     grid.setCellText(7, 8, "9");
     core::HeadingLabel(3).setCaption("noise");
     grid.setCellText(1, 8, "noise");
-    dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(2)))->setBackColor(core::kPositiveMark);
+    dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(2)))
+        ->setBackColor(core::kPositiveMark);
     core::MainWin().editBox("编辑框3").setContent("about\r\nit");
     core::MarkModified();
     const std::string path = inDir("typed.qfd");
@@ -429,10 +446,10 @@ TEST(Autosave, IntervalTable) {
         bool message;
     };
     const Case cases[] = {
-        {"5", 300000, false},  {"15", 900000, false}, {"1", 60000, false},   {"1.", 60000, false},
-        {"１", 60000, false},   {"16", 0, true},       {"0", 0, true},        {"a", 0, true},
-        {"中", 0, true},        {".5", 0, true},       {"1.5", 0, true},      {"100", 0, true},
-        {"1-15", 0, false},    {"", 0, false},
+        {"5", 300000, false}, {"15", 900000, false}, {"1", 60000, false}, {"1.", 60000, false},
+        {"１", 60000, false}, {"16", 0, true},       {"0", 0, true},      {"a", 0, true},
+        {"中", 0, true},      {".5", 0, true},       {"1.5", 0, true},    {"100", 0, true},
+        {"1-15", 0, false},   {"", 0, false},
     };
     for (const Case& c : cases) {
         box.setContent("9");
@@ -626,7 +643,9 @@ struct ExitCase {
     bool written;
 };
 
-void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Exit : public ::testing::TestWithParam<ExitCase> {};
 
@@ -645,32 +664,43 @@ TEST_P(Exit, QuitsOnlyWhenConfirmedAndSaved) {
     }
     auto& d = qfdtest::dialogs();
     for (int a : p.answers) {
-        if (a < 0) d.queueText(std::nullopt);
-        else d.queueButton(a);
+        if (a < 0)
+            d.queueText(std::nullopt);
+        else
+            d.queueButton(a);
     }
     bool allowed = true;
-    if (p.closeButton) allowed = closeButton();
-    else choose("&X. 退出");
+    if (p.closeButton)
+        allowed = closeButton();
+    else
+        choose("&X. 退出");
 
     EXPECT_EQ(d.pending(), 0u);
     EXPECT_EQ(d.shown().front().text, p.modified ? "是否保存修改？" : "确认退出吗？");
     EXPECT_EQ(platform::AppExitRequested(), p.quits);
-    if (p.quits) { EXPECT_EQ(platform::AppExitRequestedCode(), 0); }
+    if (p.quits) {
+        EXPECT_EQ(platform::AppExitRequestedCode(), 0);
+    }
     EXPECT_EQ(platform::TaskbarHidden(), !p.quits);
-    if (p.closeButton) { EXPECT_EQ(allowed, p.quits); }
+    if (p.closeButton) {
+        EXPECT_EQ(allowed, p.quits);
+    }
     EXPECT_FALSE(w.disabled());
     EXPECT_EQ(p.titled && !p.failingTarget && fs::exists(path), p.written);
-    if (!p.quits && p.modified) { EXPECT_EQ(w.caption().back(), '*'); }
+    if (!p.quits && p.modified) {
+        EXPECT_EQ(w.caption().back(), '*');
+    }
 }
 
-const int Y = platform::kIdYes, N = platform::kIdNo, C = platform::kIdCancel, OK = platform::kIdOk, CANCEL_FILE = -1;
+const int Y = platform::kIdYes, N = platform::kIdNo, C = platform::kIdCancel, OK = platform::kIdOk,
+          CANCEL_FILE = -1;
 
 std::vector<ExitCase> exitCases() {
     std::vector<ExitCase> cases;
     for (bool close : {false, true}) {
         std::string via = close ? "CloseButton" : "Menu";
-        auto add = [&](const std::string& name, bool modified, bool titled, std::vector<int> answers, bool failing,
-                       bool quits, bool written) {
+        auto add = [&](const std::string& name, bool modified, bool titled, std::vector<int> answers,
+                       bool failing, bool quits, bool written) {
             cases.push_back({via + name, close, modified, titled, answers, failing, quits, written});
         };
         add("NotModifiedOk", false, true, {OK}, false, true, false);

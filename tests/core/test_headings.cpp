@@ -29,9 +29,7 @@ constexpr unsigned kTheme = 0x345678;
 
 class Headings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        w = &qfdtest::StartProgramWith(settings());
-    }
+    void SetUp() override { w = &qfdtest::StartProgramWith(settings()); }
     virtual std::string settings() const { return "Update=202419"; }
 
     void build(int c, int t, int o) {
@@ -150,7 +148,8 @@ TEST_F(Headings, ConfirmingTheUnchangedNameChangesNoMark) {
     EXPECT_TRUE(saveDisabled());
     EXPECT_TRUE(highlightOn());
     EXPECT_EQ(core::HeadingLabel(5).backColor(), 0xFFFFFFu);
-    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr) << "a confirmed technical rename closes it";
+    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr)
+        << "a confirmed technical rename closes it";
 }
 
 TEST_F(Headings, WhileTheBoxIsOpenTheLabelShowsTheThemeBackground) {
@@ -199,7 +198,9 @@ TEST_F(Headings, CancellingLeavesTheTechnicalHeadingAndAnEmptyNameIsAccepted) {
 struct CompetitorCase {
     int o, label, column, nameRow; // column and name row for c = 5, t = 15
 };
-void PrintTo(const CompetitorCase& k, std::ostream* os) { *os << "o=" << k.o << " label " << k.label; }
+void PrintTo(const CompetitorCase& k, std::ostream* os) {
+    *os << "o=" << k.o << " label " << k.label;
+}
 
 class CompetitorRename : public Headings, public ::testing::WithParamInterface<CompetitorCase> {};
 
@@ -216,7 +217,8 @@ TEST_P(CompetitorRename, WritesHeadingCellAndNameCell) {
     EXPECT_EQ(grid.cellText(k.nameRow, 0), "Rival");
     EXPECT_EQ(stars(), 1);
     EXPECT_FALSE(highlightOn());
-    EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr) << "competitor names are not in its lists";
+    EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr)
+        << "competitor names are not in its lists";
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, CompetitorRename,
@@ -246,7 +248,9 @@ struct CornerCase {
     const char* typed;
     const char* caption;
 };
-void PrintTo(const CornerCase& k, std::ostream* os) { *os << k.label << " \"" << k.typed << "\""; }
+void PrintTo(const CornerCase& k, std::ostream* os) {
+    *os << k.label << " \"" << k.typed << "\"";
+}
 
 class CornerRename : public Headings, public ::testing::WithParamInterface<CornerCase> {};
 
@@ -264,14 +268,13 @@ TEST_P(CornerRename, OneSpaceBreaksTheCaptionIntoTwoLines) {
     EXPECT_TRUE(highlightOn()) << "a corner caption never clears the highlight";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, CornerRename,
-    ::testing::Values(CornerCase{"透明标签5", "Customer Needs", "Customer\r\nNeeds"},
-                      CornerCase{"透明标签4", "How we meet", "How\r\nwe"},
-                      CornerCase{"透明标签4", "Targets", "Targets"},
-                      CornerCase{"透明标签5", "Needs ", "Needs\r\n"},
-                      CornerCase{"透明标签5", " ", "\r\n"},
-                      CornerCase{"透明标签4", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Typed, CornerRename,
+                         ::testing::Values(CornerCase{"透明标签5", "Customer Needs", "Customer\r\nNeeds"},
+                                           CornerCase{"透明标签4", "How we meet", "How\r\nwe"},
+                                           CornerCase{"透明标签4", "Targets", "Targets"},
+                                           CornerCase{"透明标签5", "Needs ", "Needs\r\n"},
+                                           CornerCase{"透明标签5", " ", "\r\n"},
+                                           CornerCase{"透明标签4", "", ""}));
 
 TEST_F(Headings, CornerCaptionPartsAndTheNextRenameShowTheLinesJoined) {
     build(5, 12, 0);
@@ -370,14 +373,18 @@ TEST_P(Language, CornerCaptionBoxAndTip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interface, Language, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "English" : "Chinese"; });
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "English" : "Chinese";
+                         });
 
 // ---- the Edit popup ----------------------------------------------------------------------
 
 struct PopupCase {
     int o, label, column; // t = 12
 };
-void PrintTo(const PopupCase& k, std::ostream* os) { *os << "o=" << k.o << " label " << k.label; }
+void PrintTo(const PopupCase& k, std::ostream* os) {
+    *os << "o=" << k.o << " label " << k.label;
+}
 
 class HeadingPopup : public Headings, public ::testing::WithParamInterface<PopupCase> {};
 

@@ -160,7 +160,8 @@ TEST_P(LayoutMap, HeadingLabelsAndRoofLabels) {
         auto& l = core::HeadingLabel(n);
         if (!l.visible()) continue;
         int col = n <= 21 ? n + 5 : n <= 24 - o ? t + n - 15 : t + n - 15 - o;
-        QPoint onScreen = view->viewport()->mapTo(view->window(), QPoint(view->columnViewportPosition(col), 0));
+        QPoint onScreen =
+            view->viewport()->mapTo(view->window(), QPoint(view->columnViewportPosition(col), 0));
         QPoint labelOnScreen = l.widget()->mapTo(view->window(), QPoint(0, 0));
         EXPECT_EQ(labelOnScreen.x(), onScreen.x()) << "label " << n << " over column " << col;
     }
@@ -181,7 +182,8 @@ TEST_P(LayoutMap, HeadingLabelsAndRoofLabels) {
             platform::Control* lbl = platform::ControlFromRef(g.roofLabels(slot));
             ASSERT_NE(lbl, nullptr) << slot;
             EXPECT_EQ(lbl->tag(), std::to_string(slot + 99));
-            EXPECT_EQ(lbl->left(), static_cast<int>((a + (d - 1) / 2.0) * W / t - tmpl.width() / 2.0)) << slot;
+            EXPECT_EQ(lbl->left(), static_cast<int>((a + (d - 1) / 2.0) * W / t - tmpl.width() / 2.0))
+                << slot;
             EXPECT_EQ(lbl->top(), static_cast<int>((t - d) * H / t - tmpl.height() / 2.0)) << slot;
             EXPECT_TRUE(lbl->visible());
             EXPECT_EQ(dynamic_cast<platform::Label*>(lbl)->backColor(), g.themeBackColour);
@@ -196,8 +198,8 @@ TEST_P(LayoutMap, HeadingLabelsAndRoofLabels) {
 INSTANTIATE_TEST_SUITE_P(Counts, LayoutMap,
                          ::testing::Values(Counts{15, 20, 0}, Counts{3, 3, 1}, Counts{7, 5, 0}),
                          [](const auto& info) {
-                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) + "o" +
-                                    std::to_string(info.param.o);
+                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) +
+                                    "o" + std::to_string(info.param.o);
                          });
 
 TEST(Layout, ApexPairOfTheLargestRoof) {
@@ -241,7 +243,8 @@ TEST(Layout, RebuildingWithFewerTechnicalRequirementsLeavesNoStaleRoofLabels) {
 TEST(Layout, CountsOutOfRangeAreRefusedAndLeaveTheHouse) {
     build(7, 5, 0);
     const int rows = core::Grid().rowCount();
-    for (Counts bad : {Counts{2, 5, 0}, Counts{16, 5, 0}, Counts{7, 21, 0}, Counts{7, 2, 0}, Counts{7, 5, 2}}) {
+    for (Counts bad :
+         {Counts{2, 5, 0}, Counts{16, 5, 0}, Counts{7, 21, 0}, Counts{7, 2, 0}, Counts{7, 5, 2}}) {
         g.customerCount = bad.c;
         g.technicalCount = bad.t;
         g.singleCompetitor = bad.o;

@@ -31,12 +31,10 @@ platform::Control& ctl(const char* name) {
 }
 
 void setFrame(const char* const names[4], bool visible) {
-    for (int i = 0; i < 4; ++i)
-        ctl(names[i]).setVisible(visible);
+    for (int i = 0; i < 4; ++i) ctl(names[i]).setVisible(visible);
 }
 void expectFrame(const char* const names[4], bool visible) {
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(ctl(names[i]).visible(), visible) << names[i];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ctl(names[i]).visible(), visible) << names[i];
 }
 
 constexpr auto chooseMenuItem = &qfdtest::ChooseMenuItem;
@@ -64,8 +62,7 @@ TEST_P(ClearMarks, RemovesTheHighlightAndNothingElse) {
     const int rows = grid.rowCount(), cols = grid.columnCount();
     grid.setTextColor({0, 0, rows - 1, cols - 1}, kMark);
     grid.setBackColor({7, 0, 9, cols - 1}, 0x0000FF);
-    for (int n = 1; n <= 31; ++n)
-        core::HeadingLabel(n).setTextColor(kMark);
+    for (int n = 1; n <= 31; ++n) core::HeadingLabel(n).setTextColor(kMark);
     grid.setCellText(7, L.colAbsWeight(), "8.0");
 
     core::ClearTopBottomMarks();
@@ -75,12 +72,10 @@ TEST_P(ClearMarks, RemovesTheHighlightAndNothingElse) {
     for (int r = 0; r < rows; ++r)
         for (int col = 0; col < cols; ++col) {
             unsigned expected = kMark;
-            if (r >= 7 && r <= c + 6 && col == 0)
-                expected = 0x000000; // names black, not the theme colour
+            if (r >= 7 && r <= c + 6 && col == 0) expected = 0x000000; // names black, not the theme colour
             if (r >= 7 && r <= c + 6 && (col == L.colAbsWeight() || col == L.colRelWeight()))
                 expected = kTheme;
-            if ((r == c + 7 || r == c + 8) && col >= 7 && col <= t + 6)
-                expected = kTheme;
+            if ((r == c + 7 || r == c + 8) && col >= 7 && col <= t + 6) expected = kTheme;
             EXPECT_EQ(grid.textColor(r, col), expected) << "cell (" << r << ", " << col << ")";
         }
     for (int n = 1; n <= 31; ++n)

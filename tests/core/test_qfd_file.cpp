@@ -39,7 +39,9 @@ void writeBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-std::string inDir(const std::string& name) { return qfdtest::programDir() + "/" + name; }
+std::string inDir(const std::string& name) {
+    return qfdtest::programDir() + "/" + name;
+}
 
 void build(int c, int t, int o, int rowHeight = 19, int roofHeight = 150) {
     qfdtest::StartProgram();
@@ -100,7 +102,8 @@ std::vector<std::string> houseView() {
     v.push_back("heights=" + std::to_string(g.rowHeight) + "," + std::to_string(g.roofHeight));
     for (auto [r, col] : inputCells())
         v.push_back("cell(" + std::to_string(r) + "," + std::to_string(col) + ")=" + grid.cellText(r, col));
-    for (int n = 2; n <= 24; ++n) v.push_back("label" + std::to_string(n) + "=" + core::HeadingLabel(n).caption());
+    for (int n = 2; n <= 24; ++n)
+        v.push_back("label" + std::to_string(n) + "=" + core::HeadingLabel(n).caption());
     v.push_back("corner4=" + w.label("透明标签4").caption());
     v.push_back("corner5=" + w.label("透明标签5").caption());
     for (const char* box : {"选择框1", "选择框2", "选择框3"})
@@ -111,7 +114,8 @@ std::vector<std::string> houseView() {
                              : p == core::NegativeMarkCursor() ? "negative"
                              : p == core::ClearMarkCursor()    ? "clear"
                                                                : "default";
-        v.push_back("roof" + std::to_string(m) + "=" + std::to_string(roofLabel(m).backColor()) + "/" + cursor);
+        v.push_back("roof" + std::to_string(m) + "=" + std::to_string(roofLabel(m).backColor()) + "/" +
+                    cursor);
     }
     v.push_back("description=" + w.editBox("编辑框3").content());
     return v;
@@ -142,7 +146,8 @@ void fillHouse(bool chinese) {
     }
     for (int j = 1; j <= c; ++j) {
         const int r = j + 6;
-        grid.setCellText(r, 0, chinese ? "客户需求“" + std::to_string(j) + "”号" : "need " + std::to_string(j));
+        grid.setCellText(r, 0,
+                         chinese ? "客户需求“" + std::to_string(j) + "”号" : "need " + std::to_string(j));
         grid.setCellText(r, L.colImportance(), std::to_string(j % 10) + "." + std::to_string(j % 7));
         for (int k = 1; k <= t; ++k) grid.setCellText(r, k + 6, relations[(j + 2 * k) % 4]);
         for (int col = L.colRatingA(); col <= L.colTarget(); ++col) grid.setCellText(r, col, rating(r, col));
@@ -156,10 +161,13 @@ void fillHouse(bool chinese) {
     w.checkBox("选择框2").setChecked(true);
     w.checkBox("选择框3").setChecked(false);
     for (int m = 1; m <= core::RoofSlotCount(t); ++m) {
-        roofLabel(m).setBackColor(m % 3 == 1 ? core::kPositiveMark : m % 3 == 2 ? core::kNegativeMark : g.themeBackColour);
+        roofLabel(m).setBackColor(m % 3 == 1   ? core::kPositiveMark
+                                  : m % 3 == 2 ? core::kNegativeMark
+                                               : g.themeBackColour);
         roofLabel(m).setMousePointer(core::NegativeMarkCursor());
     }
-    w.editBox("编辑框3").setContent(chinese ? "项目：房屋\r\n作者：张三\r\n\r\n说明" : "Project\r\nAuthor\r\n\r\nNotes");
+    w.editBox("编辑框3").setContent(chinese ? "项目：房屋\r\n作者：张三\r\n\r\n说明"
+                                            : "Project\r\nAuthor\r\n\r\nNotes");
 }
 
 // A different, empty house in place of the one saved ("closing" it).
@@ -271,15 +279,16 @@ TEST(QfdWrite, SixTechnicalRequirementsWriteTwentyHeadingsAndFifteenSlots) {
     g.savePath = inDir("six.qfd");
     ASSERT_TRUE(core::WriteQfdFile());
     std::string text = platform::FromGb(readBytes(g.savePath));
-    for (int k = 1; k <= 20; ++k) EXPECT_NE(text.find("\r\nT" + std::to_string(k) + "="), std::string::npos) << k;
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_NE(text.find("\r\nT" + std::to_string(k) + "="), std::string::npos) << k;
     EXPECT_NE(text.find("\r\nDI6=\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\r\nDI7="), std::string::npos);
     EXPECT_NE(text.find("\r\nCORR1=100B\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nCORR15=114D\r\n"), std::string::npos);
     EXPECT_EQ(text.find("CORR16"), std::string::npos);
     // A new file holds the sections in the order main, Table, QFD6, Title.
-    std::size_t main = text.find("[质量功能展开(QFD)]"), table = text.find("[Table]"), counts = text.find("[QFD6]"),
-                title = text.find("[Title]");
+    std::size_t main = text.find("[质量功能展开(QFD)]"), table = text.find("[Table]"),
+                counts = text.find("[QFD6]"), title = text.find("[Title]");
     EXPECT_EQ(main, 0u);
     EXPECT_LT(main, table);
     EXPECT_LT(table, counts);
@@ -320,7 +329,9 @@ struct RoundTrip {
     bool chinese;
 };
 
-void PrintTo(const RoundTrip& p, std::ostream* os) { *os << p.c << "x" << p.t << "x" << p.o << (p.chinese ? " Chinese" : ""); }
+void PrintTo(const RoundTrip& p, std::ostream* os) {
+    *os << p.c << "x" << p.t << "x" << p.o << (p.chinese ? " Chinese" : "");
+}
 
 class QfdRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -357,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(Houses, QfdRoundTrip,
                                            RoundTrip{6, 5, 0, true}, RoundTrip{4, 7, 1, true}),
                          [](const auto& info) {
                              const RoundTrip& p = info.param;
-                             return "c" + std::to_string(p.c) + "t" + std::to_string(p.t) + "o" + std::to_string(p.o) +
-                                    (p.chinese ? "Chinese" : "");
+                             return "c" + std::to_string(p.c) + "t" + std::to_string(p.t) + "o" +
+                                    std::to_string(p.o) + (p.chinese ? "Chinese" : "");
                          });
 
 // ---- reading ---------------------------------------------------------------------
@@ -380,10 +391,10 @@ TEST(QfdRead, FixtureLandsInTheCellsOfTheLayout) {
         const char* text;
     };
     const Cell cells[] = {
-        {0, 7, "+"},     {0, 8, "-"},      {1, 7, "Weight"}, {1, 9, "Cost"},   {1, 10, "Rival"}, {1, 11, "Us"},
-        {7, 0, "Light"}, {7, 6, "3.0"},    {7, 10, "2"},     {7, 11, "4"},     {7, 12, "5"},     {7, 14, "1.2"},
-        {7, 7, "9"},     {7, 9, "1"},      {8, 14, "1.0"},   {9, 0, "Strong"}, {9, 8, "9"},      {9, 14, "1.5"},
-        {12, 0, "Rival"}, {13, 0, "Us"},   {12, 7, "2"},     {13, 7, "4"},     {14, 7, "5"},     {14, 9, "3"},
+        {0, 7, "+"},      {0, 8, "-"},   {1, 7, "Weight"}, {1, 9, "Cost"},   {1, 10, "Rival"}, {1, 11, "Us"},
+        {7, 0, "Light"},  {7, 6, "3.0"}, {7, 10, "2"},     {7, 11, "4"},     {7, 12, "5"},     {7, 14, "1.2"},
+        {7, 7, "9"},      {7, 9, "1"},   {8, 14, "1.0"},   {9, 0, "Strong"}, {9, 8, "9"},      {9, 14, "1.5"},
+        {12, 0, "Rival"}, {13, 0, "Us"}, {12, 7, "2"},     {13, 7, "4"},     {14, 7, "5"},     {14, 9, "3"},
     };
     for (const Cell& c : cells) EXPECT_EQ(grid.cellText(c.r, c.col), c.text) << c.r << "," << c.col;
     EXPECT_EQ(core::HeadingLabel(2).caption(), "Weight");
@@ -408,7 +419,7 @@ TEST(QfdRead, SalesPointsMarksClearModeAndTrimmedValues) {
     ASSERT_EQ(g.technicalCount, 4);
     ASSERT_EQ(g.customerCount, 3);
     ASSERT_EQ(g.singleCompetitor, 0);
-    EXPECT_EQ(g.rowHeight, 17);  // missing
+    EXPECT_EQ(g.rowHeight, 17);   // missing
     EXPECT_EQ(g.roofHeight, 160); // "0"
     EXPECT_EQ(grid.cellText(7, 0), "Quoted text");
     EXPECT_EQ(grid.cellText(8, 0), "padded");
@@ -438,7 +449,8 @@ TEST(QfdRead, SalesPointsMarksClearModeAndTrimmedValues) {
     EXPECT_TRUE(w.checkBox("选择框3").checked());
     for (int m = 1; m <= 6; ++m) {
         EXPECT_EQ(roofLabel(m).backColor(), expected[m - 1]) << m;
-        EXPECT_EQ(roofLabel(m).mousePointer(), m <= 2 ? core::ClearMarkCursor() : core::DefaultPointer()) << m;
+        EXPECT_EQ(roofLabel(m).mousePointer(), m <= 2 ? core::ClearMarkCursor() : core::DefaultPointer())
+            << m;
     }
 }
 
@@ -491,7 +503,9 @@ struct Hostile {
     int c, t, o, rowHeight, roofHeight; // when accepted
 };
 
-void PrintTo(const Hostile& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Hostile& p, std::ostream* os) {
+    *os << p.name;
+}
 
 class QfdHostile : public ::testing::TestWithParam<Hostile> {};
 
@@ -582,15 +596,16 @@ TEST(RoofCursors, ThirteenPixelCursorsWithTheHotSpotTopLeft) {
         const std::string* bytes;
         int bitsPerPixel;
     };
-    const Case cases[] = {{&core::PositiveMarkCursor(), 24},
-                          {&core::NegativeMarkCursor(), 24},
-                          {&core::ClearMarkCursor(), 32}};
+    const Case cases[] = {
+        {&core::PositiveMarkCursor(), 24}, {&core::NegativeMarkCursor(), 24}, {&core::ClearMarkCursor(), 32}};
     for (const Case& c : cases) {
         const std::string& b = *c.bytes;
-        auto u16 = [&b](std::size_t at) { return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8; };
+        auto u16 = [&b](std::size_t at) {
+            return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+        };
         ASSERT_GT(b.size(), 62u);
-        EXPECT_EQ(u16(2), 2);  // a cursor
-        EXPECT_EQ(u16(4), 1);  // one image
+        EXPECT_EQ(u16(2), 2); // a cursor
+        EXPECT_EQ(u16(4), 1); // one image
         EXPECT_EQ(static_cast<unsigned char>(b[6]), 13);
         EXPECT_EQ(static_cast<unsigned char>(b[7]), 13);
         EXPECT_EQ(u16(10), 0); // hot spot x

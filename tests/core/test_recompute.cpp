@@ -84,14 +84,12 @@ void build(const House& h) {
 
 std::vector<std::string> column(int col, int row1, int row2) {
     std::vector<std::string> v;
-    for (int r = row1; r <= row2; ++r)
-        v.push_back(text(r, col));
+    for (int r = row1; r <= row2; ++r) v.push_back(text(r, col));
     return v;
 }
 std::vector<std::string> row(int r, int col1, int col2) {
     std::vector<std::string> v;
-    for (int c = col1; c <= col2; ++c)
-        v.push_back(text(r, c));
+    for (int c = col1; c <= col2; ++c) v.push_back(text(r, c));
     return v;
 }
 using Texts = std::vector<std::string>;
@@ -137,8 +135,7 @@ TEST(Recompute, WorkedExampleTwoCompetitors) {
     EXPECT_EQ(column(t + 7, c + 9, c + 12), (Texts{"0.588", "0.600", "0.688", "0.875"}));
 
     const float scores[8] = {62, 62, 58, 74, 58.8f, 60, 68.8f, 87.5f};
-    for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(g.currentScores(i), scores[i - 1]) << "entry " << i;
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.currentScores(i), scores[i - 1]) << "entry " << i;
 
     // Names copied from the heading labels into the name cells.
     EXPECT_EQ(column(0, c + 9, c + 11), (Texts{"Alpha", "Beta", "Us"}));
@@ -232,8 +229,7 @@ struct ArithmeticCase {
 House importancesAndRatingsA(std::vector<std::string> importance, std::vector<std::string> ratingsA) {
     House h;
     h.importance = std::move(importance);
-    for (const std::string& r : ratingsA)
-        h.ratings.push_back({r, "", "", ""});
+    for (const std::string& r : ratingsA) h.ratings.push_back({r, "", "", ""});
     return h;
 }
 
@@ -503,8 +499,7 @@ TEST_P(Validation, TypedTextIsAcceptedOrRefusedWithTheRegionsRule) {
         g.cellTextBeforeEdit = before;
         grid().setCellText(k.row, k.col, k.typed);
         grid().setCellText(stale, 7, "stale");
-        if (!k.accepted)
-            qfdtest::dialogs().queueButton(platform::kIdOk);
+        if (!k.accepted) qfdtest::dialogs().queueButton(platform::kIdOk);
         core::RecomputeAfterCellEdit(k.row, k.col);
         qfdtest::settle();
 
@@ -716,22 +711,18 @@ TEST(Recompute, EveryRunClosesTheComparisonWindowAndZeroesItsScores) {
     for (bool failing : {false, true}) {
         SCOPED_TRACE(failing ? "run that stops at a check" : "run that passes");
         House h = workedExample();
-        if (failing)
-            h.ratings[0][0] = "7";
+        if (failing) h.ratings[0][0] = "7";
         build(h);
         qfdtest::dialogs().setAnswerUnexpected(true);
         ASSERT_NE(loadComparisonWindow(), nullptr);
         qfdtest::dialogs().setAnswerUnexpected(false);
         qfdtest::dialogs().clearShown();
-        for (int i = 1; i <= 8; ++i)
-            g.compareScores(i) = 50;
-        if (failing)
-            qfdtest::dialogs().queueButton(platform::kIdOk);
+        for (int i = 1; i <= 8; ++i) g.compareScores(i) = 50;
+        if (failing) qfdtest::dialogs().queueButton(platform::kIdOk);
         core::RecomputeHouse();
         qfdtest::settle();
         EXPECT_EQ(platform::FindWindow("CompareWindow"), nullptr);
-        for (int i = 1; i <= 8; ++i)
-            EXPECT_EQ(g.compareScores(i), 0.0f);
+        for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.compareScores(i), 0.0f);
     }
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 using core::g;
 
-std::string setting(const std::string& key) { return platform::IniReadValue(core::SettingsPath(), "Settings", key); }
+std::string setting(const std::string& key) {
+    return platform::IniReadValue(core::SettingsPath(), "Settings", key);
+}
 
 void fixClock(int y, int m, int d) {
     platform::SetClockForTesting([=] { return platform::DateTime{y, m, d, 8, 5, 3}; });

@@ -44,7 +44,9 @@ protected:
         return *dynamic_cast<platform::Label*>(
             platform::ControlFromRef(g.roofLabels(core::RoofSlot(a, b - a, g.technicalCount))));
     }
-    void name(int requirement, const std::string& text) { core::HeadingLabel(requirement + 1).setCaption(text); }
+    void name(int requirement, const std::string& text) {
+        core::HeadingLabel(requirement + 1).setCaption(text);
+    }
     platform::Window& open() {
         qfdtest::ChooseMenuItem("&P. 预览全部相关性");
         platform::Window* win = platform::FindWindow("AllCorrelationsWindow");
@@ -92,7 +94,9 @@ struct EmptyRoofCase {
     const char* face;
 };
 
-std::ostream& operator<<(std::ostream& os, const EmptyRoofCase& c) { return os << (c.english ? "English" : "Chinese"); }
+std::ostream& operator<<(std::ostream& os, const EmptyRoofCase& c) {
+    return os << (c.english ? "English" : "Chinese");
+}
 
 class AllCorrelationsEmpty : public AllCorrelations, public ::testing::WithParamInterface<EmptyRoofCase> {};
 
@@ -121,10 +125,12 @@ TEST_P(AllCorrelationsEmpty, ShowsEmptyListsCountZeroAndTheLanguagesTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, AllCorrelationsEmpty,
-    ::testing::Values(EmptyRoofCase{true, "All correlations", "Positive correlation (0)", "Negative correlation (0)",
-                                    "Statistics direction: from left to right, from the bottom to the top", "Arial"},
-                      EmptyRoofCase{false, "全部相关性", "正相关（0）", "负相关（0）", "统计方向：从左到右，从下往上",
-                                    "宋体"}));
+    ::testing::Values(EmptyRoofCase{true, "All correlations", "Positive correlation (0)",
+                                    "Negative correlation (0)",
+                                    "Statistics direction: from left to right, from the bottom to the top",
+                                    "Arial"},
+                      EmptyRoofCase{false, "全部相关性", "正相关（0）", "负相关（0）",
+                                    "统计方向：从左到右，从下往上", "宋体"}));
 
 TEST_F(AllCorrelations, ChoosingAgainRefillsTheOpenWindowOnce) {
     name(1, "x");
@@ -160,8 +166,8 @@ TEST_F(AllCorrelations, MarkingAPairWithTheMouseClosesIt) {
     QWidget* target = roofPair(1, 2).widget();
     ASSERT_NE(target, nullptr);
     const QPointF local(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     qfdtest::settle();
     EXPECT_EQ(roofPair(1, 2).backColor(), core::kPositiveMark);

@@ -110,7 +110,8 @@ TEST_P(EditFinishedBy, ChangeRecordsOnceMarksAndReportsTheTime) {
 
     ASSERT_EQ(g.undoStack.count(), 1);
     const platform::AttrNode rec = topOf(g.undoStack);
-    EXPECT_EQ(rec.names(), (std::vector<std::string>{"开始行", "开始列", "行数量", "列数量", "数据内容", "标志性"}));
+    EXPECT_EQ(rec.names(),
+              (std::vector<std::string>{"开始行", "开始列", "行数量", "列数量", "数据内容", "标志性"}));
     EXPECT_EQ(rec.getInt("开始行"), 7);
     EXPECT_EQ(rec.getInt("开始列"), 7);
     EXPECT_EQ(rec.getInt("行数量"), 0);
@@ -151,7 +152,8 @@ class EnglishCellEditing : public CellEditing {
 TEST_F(EnglishCellEditing, TimingTextInEnglish) {
     type(7, 7, "9");
     const std::string pane = pane1();
-    EXPECT_TRUE(std::regex_match(pane, std::regex("Time Consumption \\(Calculation\\): [0-9]+(\\.[0-9]+)? Sec\\.")))
+    EXPECT_TRUE(
+        std::regex_match(pane, std::regex("Time Consumption \\(Calculation\\): [0-9]+(\\.[0-9]+)? Sec\\.")))
         << pane;
     EXPECT_EQ(w->label("标签40").caption(), pane);
 }
@@ -388,7 +390,8 @@ TEST_F(CellEditing, ClickPlacesTheMarkerFrames) {
     const int gt = grid->top(), gl = grid->left(), u = g.columnUnit;
     const int h = grid->rowHeight(9), hl = grid->rowHeight(L.rowImprovementTarget());
     qfdtest::testClickCell(*grid, 9, 12);
-    for (const char* n : {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6", "外形框7", "外形框8"})
+    for (const char* n :
+         {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6", "外形框7", "外形框8"})
         EXPECT_TRUE(w->control(n).visible()) << n;
     EXPECT_EQ(w->control("外形框1").top(), gt + 9 * h);
     EXPECT_EQ(w->control("外形框2").top(), gt + 10 * h);
@@ -415,7 +418,8 @@ TEST_F(CellEditing, ClickPlacesTheMarkerFrames) {
     choose("&H. 标记整行");
     choose("&V. 标记整列");
     qfdtest::testClickCell(*grid, 9, 12);
-    for (const char* n : {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6", "外形框7", "外形框8"})
+    for (const char* n :
+         {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6", "外形框7", "外形框8"})
         EXPECT_FALSE(w->control(n).visible()) << n;
 }
 

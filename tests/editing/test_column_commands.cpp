@@ -69,13 +69,14 @@ protected:
     bool saveDisabled() const { return (w->toolBar("工具条1").state(3) & 4) != 0; }
     std::string pane1() const { return w->statusBar("状态条1").text(1); }
     platform::Label& roofLabel(int a, int b) const {
-        auto* l = dynamic_cast<platform::Label*>(
-            platform::WindowFindControlByTag(*w, std::to_string(core::RoofSlot(a, b - a, g.technicalCount) + 99)));
+        auto* l = dynamic_cast<platform::Label*>(platform::WindowFindControlByTag(
+            *w, std::to_string(core::RoofSlot(a, b - a, g.technicalCount) + 99)));
         EXPECT_NE(l, nullptr) << a << "," << b;
         return *l;
     }
     void setNames(const std::vector<std::string>& names) {
-        for (size_t k = 0; k < names.size(); ++k) core::HeadingLabel(static_cast<int>(k) + 2).setCaption(names[k]);
+        for (size_t k = 0; k < names.size(); ++k)
+            core::HeadingLabel(static_cast<int>(k) + 2).setCaption(names[k]);
     }
     void mark(int a, int b, unsigned colour) { roofLabel(a, b).setBackColor(colour); }
     // The marked pairs of the current roof.
@@ -131,8 +132,9 @@ protected:
         EXPECT_EQ(pane1().substr(pane1().size() - unit.size()), unit);
         EXPECT_EQ(w->label("标签40").caption(), pane1());
         EXPECT_EQ(g.roofTechnicalCount, g.technicalCount);
-        EXPECT_EQ(platform::WindowFindControlByTag(*w, std::to_string(core::RoofSlotCount(g.technicalCount) + 100)),
-                  nullptr);
+        EXPECT_EQ(
+            platform::WindowFindControlByTag(*w, std::to_string(core::RoofSlotCount(g.technicalCount) + 100)),
+            nullptr);
     }
     void prepareUnmodified() {
         w->setCaption("QFD - a.qfd");
@@ -164,7 +166,8 @@ TEST_F(ColumnCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         {"delete in the importance", 4, 0, kDelete, 6, "The column is forbidden to be deleted!"},
         {"delete in competitor A", 4, 1, kDelete, -2, "The column is forbidden to be deleted!"},
         {"delete at the minimum", 3, 0, kDelete, 9, "Cannot delete more columns!"},
-        {"delete at the minimum, column check first", 3, 0, kDelete, -2, "The column is forbidden to be deleted!"},
+        {"delete at the minimum, column check first", 3, 0, kDelete, -2,
+         "The column is forbidden to be deleted!"},
     };
     for (const Refusal& rc : cases) {
         SCOPED_TRACE(rc.name);
@@ -325,17 +328,47 @@ struct Carry {
 TEST_F(ColumnCommands, MarksFollowTheNamesOfTheirRequirements) {
     constexpr unsigned P = core::kPositiveMark, N = core::kNegativeMark;
     const Carry cases[] = {
-        {"insert before requirement 3, distinct names", kInsert, 5, {"A", "B", "C", "D", "E"},
-         {{{2, 3}, P}, {{1, 4}, N}}, 9, {{{2, 4}, P}, {{1, 5}, N}}},
-        {"insert with two unnamed requirements marked", kInsert, 4, {"A", "", "", "D"}, {{{2, 3}, P}}, 8,
+        {"insert before requirement 3, distinct names",
+         kInsert,
+         5,
+         {"A", "B", "C", "D", "E"},
+         {{{2, 3}, P}, {{1, 4}, N}},
+         9,
+         {{{2, 4}, P}, {{1, 5}, N}}},
+        {"insert with two unnamed requirements marked",
+         kInsert,
+         4,
+         {"A", "", "", "D"},
+         {{{2, 3}, P}},
+         8,
          {{{2, 3}, P}, {{2, 4}, P}, {{3, 4}, P}}},
-        {"insert with equal names, the later slot wins", kInsert, 4, {"X", "X", "X", "D"},
-         {{{1, 2}, N}, {{1, 3}, P}}, 10, {{{1, 2}, P}, {{1, 3}, P}, {{2, 3}, P}}},
-        {"delete requirement 3, distinct names", kDelete, 5, {"A", "B", "C", "D", "E"},
-         {{{1, 2}, P}, {{2, 4}, N}, {{1, 3}, P}}, 9, {{{1, 2}, P}, {{2, 3}, N}}},
-        {"delete requirement 1 named like requirement 3", kDelete, 4, {"X", "B", "X", "Y"}, {{{1, 4}, P}}, 7,
+        {"insert with equal names, the later slot wins",
+         kInsert,
+         4,
+         {"X", "X", "X", "D"},
+         {{{1, 2}, N}, {{1, 3}, P}},
+         10,
+         {{{1, 2}, P}, {{1, 3}, P}, {{2, 3}, P}}},
+        {"delete requirement 3, distinct names",
+         kDelete,
+         5,
+         {"A", "B", "C", "D", "E"},
+         {{{1, 2}, P}, {{2, 4}, N}, {{1, 3}, P}},
+         9,
+         {{{1, 2}, P}, {{2, 3}, N}}},
+        {"delete requirement 1 named like requirement 3",
+         kDelete,
+         4,
+         {"X", "B", "X", "Y"},
+         {{{1, 4}, P}},
+         7,
          {{{2, 3}, P}}},
-        {"delete the last requirement", kDelete, 4, {"A", "B", "C", "D"}, {{{1, 4}, P}, {{2, 3}, N}}, 10,
+        {"delete the last requirement",
+         kDelete,
+         4,
+         {"A", "B", "C", "D"},
+         {{{1, 4}, P}, {{2, 3}, N}},
+         10,
          {{{2, 3}, N}}},
     };
     for (const Carry& cc : cases) {

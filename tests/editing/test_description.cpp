@@ -23,7 +23,8 @@ using core::g;
 
 constexpr const char* kEnglishTemplate =
     "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:";
-constexpr const char* kChineseTemplate = "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：";
+constexpr const char* kChineseTemplate =
+    "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：";
 
 class Description : public ::testing::Test {
 protected:

@@ -33,7 +33,9 @@ void useEnglish(bool english) {
     w.menuItem("&C. 中文").setChecked(!english);
 }
 
-int roofCanvasHeight() { return core::MainWin().drawPanel("画板1").height(); }
+int roofCanvasHeight() {
+    return core::MainWin().drawPanel("画板1").height();
+}
 
 // The limit the custom row height offers, computed from the window.
 int expectedLimit(int rowsBelow) {
@@ -42,7 +44,7 @@ int expectedLimit(int rowsBelow) {
 
 struct RowCase {
     std::optional<std::string> typed; // nullopt = cancel
-    int expected;                      // row height afterwards; 0 = unchanged
+    int expected;                     // row height afterwards; 0 = unchanged
 };
 
 std::ostream& operator<<(std::ostream& os, const RowCase& c) {
@@ -175,7 +177,8 @@ TEST_P(CustomRoofHeight, AcceptsOneHundredToTwoHundredFifty) {
 
     const auto& shown = qfdtest::dialogs().shown();
     ASSERT_GE(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Please enter the number [100-250].\r\nCurrent roof height: " + std::to_string(before));
+    EXPECT_EQ(shown[0].text,
+              "Please enter the number [100-250].\r\nCurrent roof height: " + std::to_string(before));
     EXPECT_EQ(shown[0].caption, "请输入（Please input）：");
     if (k.expected != 0) {
         EXPECT_EQ(shown.size(), 1u);
@@ -214,12 +217,8 @@ TEST(HeightSteps, StepByOneAndTenAndReLayOut) {
         int row, roof;
     };
     const Step steps[] = {
-        {"&A. 增加行高", 18, 160},
-        {"&A. 增加行高", 19, 160},
-        {"&B. 减少行高", 18, 160},
-        {"&A. 增加高度", 18, 170},
-        {"&B. 减少高度", 18, 160},
-        {"&B. 减少高度", 18, 150},
+        {"&A. 增加行高", 18, 160}, {"&A. 增加行高", 19, 160}, {"&B. 减少行高", 18, 160},
+        {"&A. 增加高度", 18, 170}, {"&B. 减少高度", 18, 160}, {"&B. 减少高度", 18, 150},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.item);

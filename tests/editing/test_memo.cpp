@@ -71,7 +71,9 @@ struct UntitledCase {
     const char* refusal;
 };
 
-std::ostream& operator<<(std::ostream& os, const UntitledCase& c) { return os << (c.english ? "English" : "Chinese"); }
+std::ostream& operator<<(std::ostream& os, const UntitledCase& c) {
+    return os << (c.english ? "English" : "Chinese");
+}
 
 class MemoUntitled : public Memo, public ::testing::WithParamInterface<UntitledCase> {};
 
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UntitledCase{true, "Memo", "Save", "File - No",
                                    "No memo\r\n(Tips: please save the project first, then add a memo.)",
                                    "The project wasn't save, cannot add a memo!"},
-                      UntitledCase{false, "备忘", "保存", "文件 - 无", "无备忘\r\n(提示：请首先保存项目，再添加备忘。)",
+                      UntitledCase{false, "备忘", "保存", "文件 - 无",
+                                   "无备忘\r\n(提示：请首先保存项目，再添加备忘。)",
                                    "当前项目未保存，无法添加备忘！"}));
 
 TEST_F(Memo, ThreeLinesAreSavedAsOneLineAndShownAgainAsThree) {

@@ -67,7 +67,9 @@ protected:
         qfdtest::dialogs().clearShown();
     }
 
-    platform::Label& roof(int m) { return *dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m))); }
+    platform::Label& roof(int m) {
+        return *dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
+    }
     platform::Label& roofPair(int a, int b) { return roof(core::RoofSlot(a, b - a, g.technicalCount)); }
     void clickBox(int n) {
         static_cast<QAbstractButton*>(w->checkBox(kBoxes[n - 1]).widget())->click();
@@ -75,7 +77,9 @@ protected:
     }
     void press(platform::Label& l) { sendMouse(l.widget(), QEvent::MouseButtonPress, Qt::LeftButton); }
     void rightPress(platform::Label& l) { sendMouse(l.widget(), QEvent::MouseButtonPress, Qt::RightButton); }
-    void rightRelease(platform::Control& c) { sendMouse(c.widget(), QEvent::MouseButtonRelease, Qt::RightButton); }
+    void rightRelease(platform::Control& c) {
+        sendMouse(c.widget(), QEvent::MouseButtonRelease, Qt::RightButton);
+    }
     void hover(platform::Label& l) { sendMouse(l.widget(), QEvent::MouseMove, Qt::NoButton); }
     std::string tipText(platform::Control& c) {
         const auto* tip = w->get<platform::BalloonTip>("气球提示框1").tipOf(c);
@@ -169,7 +173,9 @@ struct RefusalCase {
     const char* caption;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoofRefusal : public Roof, public ::testing::WithParamInterface<RefusalCase> {
 protected:
@@ -193,7 +199,8 @@ TEST_P(RoofRefusal, PressWithoutModeIsRefusedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Languages, RoofRefusal,
                          ::testing::Values(RefusalCase{"English", "Update=202419\nLan=EN",
                                                        "Please select the left checkbox first!", "Message:"},
-                                           RefusalCase{"Chinese", "Update=202419", "请首先选择左侧选择框！", "信息："}),
+                                           RefusalCase{"Chinese", "Update=202419", "请首先选择左侧选择框！",
+                                                       "信息："}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Several boxes can be checked only after reading a file; a press applies
@@ -296,7 +303,9 @@ struct InspectCase {
     unsigned backA, backB; // heading backgrounds while shown
 };
 
-void PrintTo(const InspectCase& c, std::ostream* os) { *os << "mode " << c.mode; }
+void PrintTo(const InspectCase& c, std::ostream* os) {
+    *os << "mode " << c.mode;
+}
 
 class RoofInspect : public Roof, public ::testing::WithParamInterface<InspectCase> {
 protected:
@@ -376,11 +385,13 @@ TEST_P(RoofInspect, ReleaseElsewhereResetsTheLookAndTheGridKeepsBackgrounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, RoofInspect,
-                         ::testing::Values(InspectCase{1, "[Positive correlation]\r\nWeight\r\nCost", 0xFFFFFF,
-                                                       core::kPositiveMark},
+                         ::testing::Values(InspectCase{1, "[Positive correlation]\r\nWeight\r\nCost",
+                                                       0xFFFFFF, core::kPositiveMark},
                                            InspectCase{2, "[Negative correlation]\r\nWeight\r\nCost",
                                                        core::kNegativeMark, core::kNegativeMark}),
-                         [](const auto& info) { return std::string(info.param.mode == 1 ? "Positive" : "Negative"); });
+                         [](const auto& info) {
+                             return std::string(info.param.mode == 1 ? "Positive" : "Negative");
+                         });
 
 TEST_F(Roof, UnnamedRequirementsGiveEmptyLines) {
     clickBox(1);
@@ -418,7 +429,8 @@ TEST_F(Roof, ShownSlotBeyondASmallerRoofSkipsTheTip) {
     EXPECT_EQ(g.shownRoofSlot, shown);
     EXPECT_EQ(platform::MouseGetX(), x0 - 1);
     for (int tag = 2; tag <= 4; ++tag) expectPlain(tag);
-    for (int m = 1; m <= 3; ++m) EXPECT_EQ(w->get<platform::BalloonTip>("气球提示框1").tipOf(roof(m)), nullptr) << m;
+    for (int m = 1; m <= 3; ++m)
+        EXPECT_EQ(w->get<platform::BalloonTip>("气球提示框1").tipOf(roof(m)), nullptr) << m;
 }
 
 } // namespace

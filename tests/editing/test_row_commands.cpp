@@ -104,7 +104,9 @@ protected:
     core::HouseLayout L;
 };
 
-std::string endsWithSec(const std::string& s) { return s.size() >= 5 ? s.substr(s.size() - 5) : s; }
+std::string endsWithSec(const std::string& s) {
+    return s.size() >= 5 ? s.substr(s.size() - 5) : s;
+}
 
 // ---- refusals ----------------------------------------------------------------------
 
@@ -125,12 +127,16 @@ TEST_F(RowCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         {"delete at the minimum", 3, 4, 1, kDelete, 8, 0, "Cannot delete more rows!"},
         {"delete in the direction row", 5, 4, 0, kDelete, 0, 7, "The row is forbidden to be deleted!"},
         {"clear row in an evaluation row", 5, 4, 0, kClearRow, -1, 7, "The row is forbidden to be cleared!"},
-        {"clear column in the importance", 5, 4, 0, kClearColumn, 8, 6, "The column is forbidden to be cleared!"},
-        {"clear column in competitor A", 5, 4, 0, kClearColumn, 8, -2, "The column is forbidden to be cleared!"},
-        {"clear column in competitor B", 5, 4, 0, kClearColumn, 8, -3, "The column is forbidden to be cleared!"},
+        {"clear column in the importance", 5, 4, 0, kClearColumn, 8, 6,
+         "The column is forbidden to be cleared!"},
+        {"clear column in competitor A", 5, 4, 0, kClearColumn, 8, -2,
+         "The column is forbidden to be cleared!"},
+        {"clear column in competitor B", 5, 4, 0, kClearColumn, 8, -3,
+         "The column is forbidden to be cleared!"},
         {"clear column in the own company", 5, 4, 1, kClearColumn, 8, -4,
          "The column is forbidden to be cleared!"},
-        {"clear column in the requirements", 5, 4, 0, kClearColumn, 8, 0, "The column is forbidden to be cleared!"},
+        {"clear column in the requirements", 5, 4, 0, kClearColumn, 8, 0,
+         "The column is forbidden to be cleared!"},
     };
     for (const Refusal& rc : cases) {
         SCOPED_TRACE(rc.name);

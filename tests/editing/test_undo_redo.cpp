@@ -265,7 +265,9 @@ struct KindCase {
     Content undoContent; // content of the record the redo pushes
 };
 
-void PrintTo(const KindCase& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const KindCase& k, std::ostream* os) {
+    *os << k.name;
+}
 
 std::string bytesOfTop(const platform::AttrStack& s) {
     platform::AttrStack copy = s;
@@ -381,8 +383,9 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(g.cellText(8, 7), "");
                  },
                  literal("c\r\nd")},
-        KindCase{"BlockCleared", 8, 7, 7, 1, 1, "e", [](G&) {}, [](G& g) { EXPECT_EQ(g.cellText(7, 7), "e"); },
-                 literal(""), [](G& g) { EXPECT_EQ(g.cellText(7, 7), ""); }, literal("e")},
+        KindCase{"BlockCleared", 8, 7, 7, 1, 1, "e", [](G&) {},
+                 [](G& g) { EXPECT_EQ(g.cellText(7, 7), "e"); }, literal(""),
+                 [](G& g) { EXPECT_EQ(g.cellText(7, 7), ""); }, literal("e")},
         KindCase{"RowsInsertedWithContent", 9, 10, 1, 1, 0, "", [](G& g) { g.setCellText(10, 1, "r"); },
                  [](G& g) {
                      EXPECT_EQ(g.rowCount(), kRows - 1);

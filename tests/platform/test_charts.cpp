@@ -76,7 +76,9 @@ protected:
         auto* s = qobject_cast<QLineSeries*>(c.qchart()->series().value(0));
         return s ? s->points() : QList<QPointF>();
     }
-    static QBarSeries* shownBars(BarChart& c) { return qobject_cast<QBarSeries*>(c.qchart()->series().value(0)); }
+    static QBarSeries* shownBars(BarChart& c) {
+        return qobject_cast<QBarSeries*>(c.qchart()->series().value(0));
+    }
     // The axis label without the zero-width spaces that keep labels unique.
     static std::string visibleText(const QString& label) {
         QString s = label;
@@ -158,7 +160,8 @@ TEST_F(ChartTest, CategoryCountKeepsLowerCategoriesAndClearsNewOnes) {
 
 TEST_F(ChartTest, EmptyAndRepeatedNamesAreAllShownAndReadBackUnchanged) {
     LineChart& c = line();
-    const std::vector<std::pair<std::string, double>> cats = {{"", 0.5}, {"公司", 0.25}, {"", 0.75}, {"公司", 1}};
+    const std::vector<std::pair<std::string, double>> cats = {
+        {"", 0.5}, {"公司", 0.25}, {"", 0.75}, {"公司", 1}};
     fill(c, cats);
     c.flush();
     QStringList shown = shownCategories(c);
@@ -290,12 +293,8 @@ TEST_F(ChartTest, ValueAxisRunsFromZeroToARoundCeiling) {
         std::vector<double> values;
         double min, max;
     } cases[] = {
-        {{0.62, 0.6, 0.58, 0.74}, 0, 1},
-        {{0, 0, 0}, 0, 1},
-        {{1.0, 0.5}, 0, 1},
-        {{1.2, 0.5}, 0, 2},
-        {{62, 74, 58}, 0, 100},
-        {{3, -0.4}, -0.5, 5},
+        {{0.62, 0.6, 0.58, 0.74}, 0, 1}, {{0, 0, 0}, 0, 1},    {{1.0, 0.5}, 0, 1}, {{1.2, 0.5}, 0, 2},
+        {{62, 74, 58}, 0, 100},          {{3, -0.4}, -0.5, 5},
     };
     LineChart& c = line();
     for (const Case& k : cases) {
@@ -312,8 +311,8 @@ TEST_F(ChartTest, ValueAxisRunsFromZeroToARoundCeiling) {
 
 TEST(NiceAxisCeiling, RoundsUpToOneTwoOrFiveTimesAPowerOfTen) {
     const std::pair<double, double> cases[] = {
-        {0, 1}, {-5, 1}, {0.74, 1}, {1, 1}, {1.01, 2}, {2, 2}, {3, 5}, {5, 5},
-        {5.5, 10}, {62, 100}, {100, 100}, {101, 200}, {1e7, 1e7}, {0.003, 0.005},
+        {0, 1}, {-5, 1},   {0.74, 1}, {1, 1},     {1.01, 2},  {2, 2},     {3, 5},
+        {5, 5}, {5.5, 10}, {62, 100}, {100, 100}, {101, 200}, {1e7, 1e7}, {0.003, 0.005},
     };
     for (auto [v, expected] : cases) EXPECT_DOUBLE_EQ(NiceAxisCeiling(v), expected) << v;
 }

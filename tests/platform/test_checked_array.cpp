@@ -36,8 +36,7 @@ protected:
 TEST_F(CheckedArrayTest, OneBasedAndValueInitialised) {
     CheckedArray<int> sums(20);
     EXPECT_EQ(sums.size(), 20);
-    for (int i = 1; i <= 20; ++i)
-        EXPECT_EQ(sums(i), 0);
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(sums(i), 0);
     sums(1) = 5;
     sums.at(20) = 7;
     EXPECT_EQ(sums.at(1), 5);
@@ -45,8 +44,7 @@ TEST_F(CheckedArrayTest, OneBasedAndValueInitialised) {
 
     sums.redim(3); // re-dimensioning drops the old values
     EXPECT_EQ(sums.size(), 3);
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(sums(i), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(sums(i), 0);
 
     CheckedArray<std::string> parts(2);
     parts(2) = "Requirements";

@@ -192,8 +192,8 @@ TEST(QtDialogHost, MessageBoxShowsTheStyleAndReturnsTheChosenButton) {
     } cases[] = {
         {0, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, kIdOk},
         {1 + 48, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning, QMessageBox::Cancel, kIdCancel},
-        {3 + 32, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question, QMessageBox::No,
-         kIdNo},
+        {3 + 32, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
+         QMessageBox::No, kIdNo},
         {4 + 16, QMessageBox::Yes | QMessageBox::No, QMessageBox::Critical, QMessageBox::Yes, kIdYes},
         {64, QMessageBox::Ok, QMessageBox::Information, QMessageBox::Ok, kIdOk},
     };

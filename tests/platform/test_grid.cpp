@@ -2,15 +2,16 @@
 // inserts and deletes, clipping, clipboard blocks), what the Qt view shows
 // from it (roles, spans, cell positions, pixels), and the editing and mouse
 // events raised when the real view is driven as a user would.
-#include "platform/grid.h"
 #include "platform/controls.h"
 #include "platform/events.h"
+#include "platform/grid.h"
 #include "platform/runtime.h"
 #include "tests/support/grid_driver.h"
 #include "tests/support/test_env.h"
 
 #include <QAbstractItemModel>
 #include <QFont>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -18,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -59,7 +59,7 @@ TEST(GridModel, RangesAreNormalizedAndClipped) {
     GridModel m(5, 6); // rows 0-4, columns 0-5
     const ClipCase cases[] = {
         {{1, 1, 2, 2}, GridRange{1, 1, 2, 2}},
-        {{2, 3, 1, 0}, GridRange{1, 0, 2, 3}},      // corners in any order
+        {{2, 3, 1, 0}, GridRange{1, 0, 2, 3}},       // corners in any order
         {{-3, -3, 100, 100}, GridRange{0, 0, 4, 5}}, // beyond every edge
         {{4, 5, 9, 9}, GridRange{4, 5, 4, 5}},
         {{5, 0, 9, 5}, std::nullopt}, // below the last row
@@ -67,7 +67,8 @@ TEST(GridModel, RangesAreNormalizedAndClipped) {
         {{-5, 0, -1, 3}, std::nullopt},
     };
     for (const ClipCase& c : cases) {
-        EXPECT_EQ(m.clip(c.in), c.out) << c.in.row1 << "," << c.in.col1 << "," << c.in.row2 << "," << c.in.col2;
+        EXPECT_EQ(m.clip(c.in), c.out)
+            << c.in.row1 << "," << c.in.col1 << "," << c.in.row2 << "," << c.in.col2;
     }
     // A write over a range reaching past the grid changes exactly the part inside.
     auto written = m.setBackColor({3, 4, 40, 40}, 0x00FF00);
@@ -158,9 +159,13 @@ struct StructureCase {
     std::vector<GridRange> before, after;
 };
 
-void PrintTo(const StructureCase& c, std::ostream* os) { *os << (c.columns ? "column " : "row ") << c.name; }
+void PrintTo(const StructureCase& c, std::ostream* os) {
+    *os << (c.columns ? "column " : "row ") << c.name;
+}
 
-GridRange transposed(const GridRange& r) { return {r.col1, r.row1, r.col2, r.row2}; }
+GridRange transposed(const GridRange& r) {
+    return {r.col1, r.row1, r.col2, r.row2};
+}
 
 class GridStructure : public ::testing::TestWithParam<StructureCase> {};
 
@@ -177,8 +182,10 @@ TEST_P(GridStructure, MergesAndFormatsFollowTheirCells) {
         m.setReadOnly(line, i % 2 == 1);
         m.setCellText(line.row1, line.col1, std::to_string(i));
     }
-    if (sc.columns) m.setColumnWidth(sc.at < 8 ? sc.at : 7, 33);
-    else m.setRowHeight(sc.at < 8 ? sc.at : 7, 33);
+    if (sc.columns)
+        m.setColumnWidth(sc.at < 8 ? sc.at : 7, 33);
+    else
+        m.setRowHeight(sc.at < 8 ? sc.at : 7, 33);
 
     if (sc.insert) {
         sc.columns ? m.insertColumn(sc.at) : m.insertRow(sc.at);
@@ -221,22 +228,21 @@ std::vector<StructureCase> structureCases() {
     std::vector<StructureCase> out;
     for (bool columns : {false, true}) {
         // Before line 1, a merge's first line: the merge moves whole.
-        out.push_back({"InsertBeforeMerge", columns, true, 1, merges,
-                       {{2, 0, 4, 1}, {6, 0, 6, 2}, {7, 1, 8, 1}}});
+        out.push_back(
+            {"InsertBeforeMerge", columns, true, 1, merges, {{2, 0, 4, 1}, {6, 0, 6, 2}, {7, 1, 8, 1}}});
         // Inside the merge 1-3: it grows.
-        out.push_back({"InsertInsideMerge", columns, true, 2, merges,
-                       {{1, 0, 4, 1}, {6, 0, 6, 2}, {7, 1, 8, 1}}});
+        out.push_back(
+            {"InsertInsideMerge", columns, true, 2, merges, {{1, 0, 4, 1}, {6, 0, 6, 2}, {7, 1, 8, 1}}});
         // Beyond the last line: appended, nothing moves.
         out.push_back({"Append", columns, true, 99, merges, merges});
         // The first line of a merge: it shrinks and stays in place.
-        out.push_back({"DeleteMergeStart", columns, false, 1, merges,
-                       {{1, 0, 2, 1}, {4, 0, 4, 2}, {5, 1, 6, 1}}});
+        out.push_back(
+            {"DeleteMergeStart", columns, false, 1, merges, {{1, 0, 2, 1}, {4, 0, 4, 2}, {5, 1, 6, 1}}});
         // A merge lying within the deleted line disappears.
         out.push_back({"DeleteWholeMerge", columns, false, 5, merges, {{1, 0, 3, 1}, {5, 1, 6, 1}}});
         // A two-line merge shrinks to one cell and is dropped.
         out.push_back({"DeleteShrinksToOneCell", columns, false, 7, merges, {{1, 0, 3, 1}, {5, 0, 5, 2}}});
-        out.push_back({"DeleteAbove", columns, false, 0, merges,
-                       {{0, 0, 2, 1}, {4, 0, 4, 2}, {5, 1, 6, 1}}});
+        out.push_back({"DeleteAbove", columns, false, 0, merges, {{0, 0, 2, 1}, {4, 0, 4, 2}, {5, 1, 6, 1}}});
     }
     return out;
 }
@@ -353,7 +359,8 @@ protected:
     void record(Event e, EventArgs& a) {
         std::string ed = "-";
         if (auto* le = qobject_cast<QLineEdit*>(grid->editorWidget())) ed = le->text().toStdString();
-        raised.push_back({e, a, grid->focusRow(), grid->focusColumn(), grid->cellText(watchRow, watchCol), ed});
+        raised.push_back(
+            {e, a, grid->focusRow(), grid->focusColumn(), grid->cellText(watchRow, watchCol), ed});
     }
     std::vector<Raised> of(Event e) const {
         std::vector<Raised> out;
@@ -450,7 +457,9 @@ TEST_F(GridControl, CellWritesSignalOneCellAndKeepAnOpenEditor) {
 TEST_F(GridControl, MergesReachTheViewThroughInsertAndDelete) {
     grid->mergeCells({1, 6, 6, 6});
     grid->mergeCells({0, 0, 0, 6});
-    auto span = [&](int r, int c) { return QSize(grid->view()->columnSpan(r, c), grid->view()->rowSpan(r, c)); };
+    auto span = [&](int r, int c) {
+        return QSize(grid->view()->columnSpan(r, c), grid->view()->rowSpan(r, c));
+    };
     EXPECT_EQ(span(1, 6), QSize(1, 6));
     EXPECT_EQ(span(0, 0), QSize(7, 1));
     grid->insertRow(3);
@@ -531,10 +540,10 @@ TEST_F(GridControl, PaintsCellsLinesAndBackground) {
     qfdtest::settle();
     QImage img = grid->view()->viewport()->grab().toImage();
     auto px = [&](int x, int y) { return QColor(img.pixel(x, y)); };
-    EXPECT_EQ(px(10, 10), QColor(255, 0, 0));      // cell (0, 0)
-    EXPECT_EQ(px(50, 5), QColor(0, 255, 0));       // the selected cell keeps its background
-    EXPECT_EQ(px(39, 10), QColor(0, 0, 0x80));     // vertical grid line at the cell's right edge
-    EXPECT_EQ(px(10, 19), QColor(0, 0, 0x80));     // horizontal grid line
+    EXPECT_EQ(px(10, 10), QColor(255, 0, 0));       // cell (0, 0)
+    EXPECT_EQ(px(50, 5), QColor(0, 255, 0));        // the selected cell keeps its background
+    EXPECT_EQ(px(39, 10), QColor(0, 0, 0x80));      // vertical grid line at the cell's right edge
+    EXPECT_EQ(px(10, 19), QColor(0, 0, 0x80));      // horizontal grid line
     EXPECT_EQ(px(200, 200), QColor(128, 128, 128)); // outside the cells
 }
 
@@ -571,7 +580,8 @@ TEST_F(GridControl, ClickMovesFocusThenRaisesGridClicked) {
 
 TEST_F(GridControl, RightPressMovesFocusAndRaisesDownAndUp) {
     qfdtest::testRightPress(*grid, 4, 1);
-    EXPECT_EQ(sequence(), (std::vector<Event>{Event::FocusMoved, Event::RightButtonDown, Event::RightButtonUp}));
+    EXPECT_EQ(sequence(),
+              (std::vector<Event>{Event::FocusMoved, Event::RightButtonDown, Event::RightButtonUp}));
     auto down = of(Event::RightButtonDown);
     ASSERT_EQ(down.size(), 1u);
     EXPECT_EQ(down[0].focusRow, 4);
@@ -581,8 +591,9 @@ TEST_F(GridControl, RightPressMovesFocusAndRaisesDownAndUp) {
     EXPECT_EQ(down[0].args.y, centre.y());
 
     raised.clear();
-    QMouseEvent move(QEvent::MouseMove, QPointF(33, 44), grid->view()->viewport()->mapToGlobal(QPointF(33, 44)),
-                     Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(33, 44),
+                     grid->view()->viewport()->mapToGlobal(QPointF(33, 44)), Qt::NoButton, Qt::NoButton,
+                     Qt::ShiftModifier);
     QCoreApplication::sendEvent(grid->view()->viewport(), &move);
     qfdtest::settle();
     auto moves = of(Event::MouseMoved);
@@ -616,7 +627,9 @@ struct FinishCase {
     std::vector<Event> sequence; // after the click that focuses the cell
 };
 
-void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FinishCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GridEditing : public GridControl, public ::testing::WithParamInterface<FinishCase> {};
 
@@ -661,17 +674,39 @@ TEST_P(GridEditing, OneStartAndOneFinishPerEdit) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, GridEditing,
     ::testing::Values(
-        FinishCase{FinishBy::Enter, "Enter", false, 2, 3,
+        FinishCase{FinishBy::Enter,
+                   "Enter",
+                   false,
+                   2,
+                   3,
                    {Event::GridClicked, Event::KeyDown, Event::EditStarted, Event::EditFinished}},
-        FinishCase{FinishBy::Tab, "Tab", false, 2, 4,
-                   {Event::GridClicked, Event::KeyDown, Event::EditStarted, Event::EditFinished, Event::FocusMoved}},
-        FinishCase{FinishBy::Escape, "Escape", true, 2, 3,
+        FinishCase{
+            FinishBy::Tab,
+            "Tab",
+            false,
+            2,
+            4,
+            {Event::GridClicked, Event::KeyDown, Event::EditStarted, Event::EditFinished, Event::FocusMoved}},
+        FinishCase{FinishBy::Escape,
+                   "Escape",
+                   true,
+                   2,
+                   3,
                    {Event::GridClicked, Event::KeyDown, Event::EditStarted, Event::EditFinished}},
-        FinishCase{FinishBy::ClickElsewhere, "ClickElsewhere", false, 3, 3,
-                   {Event::GridClicked, Event::KeyDown, Event::EditStarted, Event::EditFinished, Event::FocusMoved,
-                    Event::GridClicked}},
-        FinishCase{FinishBy::FocusLoss, "FocusLoss", false, 2, 3,
-                   {Event::GridClicked, Event::KeyDown, Event::EditStarted, Event::EditFinished, Event::LostFocus}}),
+        FinishCase{FinishBy::ClickElsewhere,
+                   "ClickElsewhere",
+                   false,
+                   3,
+                   3,
+                   {Event::GridClicked, Event::KeyDown, Event::EditStarted, Event::EditFinished,
+                    Event::FocusMoved, Event::GridClicked}},
+        FinishCase{
+            FinishBy::FocusLoss,
+            "FocusLoss",
+            false,
+            2,
+            3,
+            {Event::GridClicked, Event::KeyDown, Event::EditStarted, Event::EditFinished, Event::LostFocus}}),
     [](const ::testing::TestParamInfo<FinishCase>& i) { return std::string(i.param.name); });
 
 TEST_F(GridControl, DoubleClickAndF2OpenTheEditor) {

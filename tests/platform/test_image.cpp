@@ -23,12 +23,14 @@ struct Rgb {
 };
 
 void put(std::string& s, std::size_t at, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i)
+        s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 // A 24-bit uncompressed BMP (bottom-up unless topDown) whose pixel (x, y),
 // counted from the top-left corner, is colour(x, y).
-std::string makeBmp(int w, int h, const std::function<Rgb(int, int)>& colour, bool topDown = false, int bits = 24) {
+std::string makeBmp(int w, int h, const std::function<Rgb(int, int)>& colour, bool topDown = false,
+                    int bits = 24) {
     const int bpp = bits / 8;
     const std::size_t stride = (static_cast<std::size_t>(w) * bpp + 3) & ~std::size_t{3};
     std::string b(54 + stride * static_cast<std::size_t>(h), '\0');
@@ -54,7 +56,9 @@ std::string makeBmp(int w, int h, const std::function<Rgb(int, int)>& colour, bo
     return b;
 }
 
-std::string pathOf(const std::string& name) { return platform::PathJoin(qfdtest::programDir(), name); }
+std::string pathOf(const std::string& name) {
+    return platform::PathJoin(qfdtest::programDir(), name);
+}
 
 // Four flat quadrants: red, green, blue, white; JPEG keeps flat areas almost exact.
 Rgb quadrant(int x, int y, int w, int h) {
@@ -79,7 +83,8 @@ TEST_P(JpegConversion, DecodesToNearlyTheSameColoursAndSize) {
     const SizeCase k = GetParam();
     const std::string bmp = pathOf("in.bmp"), jpg = pathOf("out.jpg");
     ASSERT_TRUE(platform::FileWrite(
-        bmp, makeBmp(k.w, k.h, [&](int x, int y) { return quadrant(x, y, k.w, k.h); }, k.topDown)));
+        bmp, makeBmp(
+                 k.w, k.h, [&](int x, int y) { return quadrant(x, y, k.w, k.h); }, k.topDown)));
     EXPECT_EQ(platform::ImageGetWidth(bmp), k.w);
     EXPECT_EQ(platform::ImageGetHeight(bmp), k.h);
 
@@ -146,7 +151,12 @@ TEST(JpegConversion, RefusesWhatIsNoUncompressed24BitBmpAndLeavesTheTarget) {
     truncated.resize(truncated.size() / 2);
     const Bad cases[] = {
         {"text", "not a picture"},
-        {"32-bit", makeBmp(4, 4, [](int, int) { return Rgb{1, 2, 3}; }, false, 32)},
+        {"32-bit", makeBmp(
+                       4, 4,
+                       [](int, int) {
+                           return Rgb{1, 2, 3};
+                       },
+                       false, 32)},
         {"truncated", truncated},
     };
     for (const Bad& c : cases) {

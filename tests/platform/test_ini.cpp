@@ -37,16 +37,14 @@ std::string ReadBytes(const std::string& path) {
 
 std::set<std::string> FolderEntries(const std::string& dir) {
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
     return names;
 }
 
 std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
     const std::size_t at = bytes.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        bytes.replace(at, from.size(), to);
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
     return bytes;
 }
 
@@ -202,8 +200,7 @@ TEST(Ini, ReadValueIsCutAt10239BytesBetweenCharacters) {
     };
     auto repeat = [](const std::string& s, int n) {
         std::string out;
-        for (int i = 0; i < n; ++i)
-            out += s;
+        for (int i = 0; i < n; ++i) out += s;
         return out;
     };
     const std::vector<Case> cases = {
@@ -253,8 +250,7 @@ TEST(Ini, WritesPlaceLinesAsTheProfileFunctionsDo) {
     for (const Case& c : cases) {
         const std::string path = "place.ini";
         fs::remove(path);
-        if (c.before)
-            WriteBytes(path, *c.before);
+        if (c.before) WriteBytes(path, *c.before);
         EXPECT_TRUE(platform::IniWriteValue(path, c.section, c.key, c.value)) << c.what;
         EXPECT_EQ(ReadBytes(path), c.after) << c.what;
     }
@@ -347,8 +343,7 @@ TEST(Ini, BatchGivesTheSameFileAsKeyByKeyWrites) {
             ASSERT_TRUE(platform::IniWriteValue("single.ini", w.section, w.key, w.value));
 
         platform::IniBatch batch("batch.ini");
-        for (const Write& w : MixedWrites())
-            batch.write(w.section, w.key, w.value);
+        for (const Write& w : MixedWrites()) batch.write(w.section, w.key, w.value);
         // Pending writes are visible before the commit, and the file is untouched.
         EXPECT_EQ(batch.read("QFD6", "Qtyt"), "20");
         EXPECT_EQ(batch.read("Injected", "x"), platform::IniReadValue("single.ini", "Injected", "x"));
@@ -391,8 +386,7 @@ TEST(Ini, BatchWritesAWholeDocument) {
         const auto began = std::chrono::steady_clock::now();
         platform::IniBatch batch("house.qfd");
         for (Write& w : writes) {
-            if (round == 1)
-                w.value += "+";
+            if (round == 1) w.value += "+";
             batch.write(w.section, w.key, w.value);
         }
         ASSERT_TRUE(batch.commit());
@@ -402,8 +396,7 @@ TEST(Ini, BatchWritesAWholeDocument) {
 
         platform::IniReader reader("house.qfd");
         ASSERT_TRUE(reader.ok());
-        for (const Write& w : writes)
-            ASSERT_EQ(reader.read(w.section, w.key), w.value) << w.key;
+        for (const Write& w : writes) ASSERT_EQ(reader.read(w.section, w.key), w.value) << w.key;
     }
 }
 

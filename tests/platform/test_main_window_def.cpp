@@ -25,15 +25,13 @@ const WindowDef& Def() {
 
 const ControlDef* FindControl(const std::string& name) {
     for (const ControlDef& c : Def().controls)
-        if (c.name == name)
-            return &c;
+        if (c.name == name) return &c;
     return nullptr;
 }
 
 std::string Prop(const ControlDef& c, const std::string& key) {
     for (const auto& [k, v] : c.props)
-        if (k == key)
-            return v;
+        if (k == key) return v;
     return "<none>";
 }
 
@@ -83,8 +81,7 @@ TEST(MainWindowDef, HeadingLabelsCarryTheirNumbersAsTags) {
     }
     // Controls are found by tag, so no other control may carry one of these tags.
     for (const ControlDef& c : Def().controls) {
-        if (c.tag.empty())
-            continue;
+        if (c.tag.empty()) continue;
         const int n = std::stoi(c.tag);
         EXPECT_EQ(c.name, "标签" + std::to_string(n)) << "tag " << c.tag;
         EXPECT_TRUE(n >= 1 && n <= 31) << c.name;
@@ -363,8 +360,7 @@ TEST(MainWindowDef, MenuHoldsEveryItemInItsMenuAndOrder) {
         lastIndexInParent[r.parent] = i;
     }
     size_t named = 0;
-    for (const MenuDef& m : menu)
-        named += m.separator ? 0 : 1;
+    for (const MenuDef& m : menu) named += m.separator ? 0 : 1;
     EXPECT_EQ(named, std::size(kMenuRows)) << "the menu holds items outside the table";
 }
 
@@ -373,8 +369,7 @@ TEST(MainWindowDef, MenuStartsWithTheDesignedMarks) {
                                            "&R. 标记相关性（右键）"};
     const std::set<std::string> disabled = {"&U. 撤销", "&R. 重做"};
     for (const MenuDef& m : Def().menu) {
-        if (m.separator)
-            continue;
+        if (m.separator) continue;
         EXPECT_EQ(m.checked, checked.count(m.name) == 1) << m.name;
         EXPECT_EQ(m.disabled, disabled.count(m.name) == 1) << m.name;
     }

@@ -71,8 +71,7 @@ TEST(Number, FloatAndInteger) {
         {"-2147483648", kIntMin},
         {"-1e20", kIntMin},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::ValueToInteger(c.text), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(platform::ValueToInteger(c.text), c.expected) << c.text;
 }
 
 TEST(Number, TruncateToIntSaturates) {
@@ -94,8 +93,7 @@ TEST(Number, TruncateToIntSaturates) {
         {-std::numeric_limits<double>::infinity(), kIntMin},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::TruncateToInt(c.x), c.expected) << c.x;
+    for (const Case& c : cases) EXPECT_EQ(platform::TruncateToInt(c.x), c.expected) << c.x;
 }
 
 struct RoundCase {
@@ -163,19 +161,16 @@ TEST(Number, ValueTexts) {
         {platform::BoolToText(true), "真"},
         {platform::BoolToText(false), "假"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.got, c.expected);
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
 // A locale with a decimal comma must change nothing.
 TEST(Number, IndependentOfTheProcessLocale) {
     const char* found = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
-        if ((found = std::setlocale(LC_NUMERIC, name)))
-            break;
+        if ((found = std::setlocale(LC_NUMERIC, name))) break;
     }
-    if (!found)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
     struct Restore {
         ~Restore() { std::setlocale(LC_NUMERIC, "C"); }
     } restore;

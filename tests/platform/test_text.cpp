@@ -65,15 +65,12 @@ TEST(Encoding, ConvertsOnSeveralThreadsAtOnce) {
         threads.emplace_back([t, &failures] {
             for (int i = 0; i < 2000; ++i) {
                 const std::string text = "线程" + std::to_string(t) + kEmoji + std::to_string(i);
-                if (FromGb(ToGb(text)) != text)
-                    ++failures[t];
+                if (FromGb(ToGb(text)) != text) ++failures[t];
             }
         });
     }
-    for (auto& th : threads)
-        th.join();
-    for (int t = 0; t < 4; ++t)
-        EXPECT_EQ(failures[t], 0) << "thread " << t;
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(failures[t], 0) << "thread " << t;
 }
 
 TEST(Text, LengthCountsGbBytes) {
@@ -159,8 +156,7 @@ TEST(Text, RightLeftMiddleNeverCutACharacter) {
         {"middle start beyond", platform::TextGetMiddle("abc", 4, 1), ""},
         {"middle version text", platform::TextGetMiddle("<p>v1.25</p>", 4, 4), "v1.2"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.got, c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }
 
 TEST(Text, Replace) {
@@ -183,8 +179,7 @@ TEST(Text, Replace) {
         {"no overlap", platform::TextReplace("aaa", "aa", "b"), "ba"},
         {"emoji kept", platform::TextReplace(kEmoji + "x", "x", "y"), kEmoji + "y"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.got, c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }
 
 TEST(Text, Split) {
@@ -204,8 +199,7 @@ TEST(Text, Split) {
         {"a#hhfb", "#hhf", V{"a", "b"}},
         {kTrailAt + "@x", "@", V{kTrailAt, "x"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::TextSplit(c.text, c.separator), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(platform::TextSplit(c.text, c.separator), c.expected) << c.text;
 }
 
 TEST(Text, Trim) {

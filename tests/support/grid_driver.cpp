@@ -28,19 +28,32 @@ Qt::KeyboardModifiers modifiersOf(int keyState) {
 
 Qt::Key qtKeyOf(int vk) {
     switch (vk) {
-    case 8: return Qt::Key_Backspace;
-    case 9: return Qt::Key_Tab;
-    case 13: return Qt::Key_Return;
-    case 27: return Qt::Key_Escape;
-    case 32: return Qt::Key_Space;
-    case 37: return Qt::Key_Left;
-    case 38: return Qt::Key_Up;
-    case 39: return Qt::Key_Right;
-    case 40: return Qt::Key_Down;
-    case 45: return Qt::Key_Insert;
-    case 46: return Qt::Key_Delete;
-    case 113: return Qt::Key_F2;
-    default: return static_cast<Qt::Key>(vk); // digits and letters share their codes
+    case 8:
+        return Qt::Key_Backspace;
+    case 9:
+        return Qt::Key_Tab;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    case 32:
+        return Qt::Key_Space;
+    case 37:
+        return Qt::Key_Left;
+    case 38:
+        return Qt::Key_Up;
+    case 39:
+        return Qt::Key_Right;
+    case 40:
+        return Qt::Key_Down;
+    case 45:
+        return Qt::Key_Insert;
+    case 46:
+        return Qt::Key_Delete;
+    case 113:
+        return Qt::Key_F2;
+    default:
+        return static_cast<Qt::Key>(vk); // digits and letters share their codes
     }
 }
 
@@ -80,7 +93,8 @@ bool neighbourCell(platform::AdvancedGrid& grid, int row, int col, int* outRow, 
 
 QWidget* focusSink(platform::AdvancedGrid& grid) {
     QWidget* host = grid.view()->parentWidget();
-    auto* sink = host->findChild<QLineEdit*>(QStringLiteral("gridDriverFocusSink"), Qt::FindDirectChildrenOnly);
+    auto* sink =
+        host->findChild<QLineEdit*>(QStringLiteral("gridDriverFocusSink"), Qt::FindDirectChildrenOnly);
     if (!sink) {
         sink = new QLineEdit(host);
         sink->setObjectName(QStringLiteral("gridDriverFocusSink"));
@@ -148,9 +162,15 @@ void testTypeIntoCell(platform::AdvancedGrid& grid, int row, int col, const std:
     }
     QCoreApplication::processEvents();
     switch (how) {
-    case FinishBy::Enter: QTest::keyClick(keyTarget(grid), Qt::Key_Return); break;
-    case FinishBy::Tab: QTest::keyClick(keyTarget(grid), Qt::Key_Tab); break;
-    case FinishBy::Escape: QTest::keyClick(keyTarget(grid), Qt::Key_Escape); break;
+    case FinishBy::Enter:
+        QTest::keyClick(keyTarget(grid), Qt::Key_Return);
+        break;
+    case FinishBy::Tab:
+        QTest::keyClick(keyTarget(grid), Qt::Key_Tab);
+        break;
+    case FinishBy::Escape:
+        QTest::keyClick(keyTarget(grid), Qt::Key_Escape);
+        break;
     case FinishBy::ClickElsewhere: {
         int r = 0, c = 0;
         if (!neighbourCell(grid, row, col, &r, &c)) {
@@ -160,7 +180,9 @@ void testTypeIntoCell(platform::AdvancedGrid& grid, int row, int col, const std:
         QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(grid, r, c));
         break;
     }
-    case FinishBy::FocusLoss: focusSink(grid)->setFocus(Qt::OtherFocusReason); break;
+    case FinishBy::FocusLoss:
+        focusSink(grid)->setFocus(Qt::OtherFocusReason);
+        break;
     }
     settle();
 }

@@ -3,11 +3,11 @@
 #include "core/bindings.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
-#include "platform/runtime.h"
 #include "core/main_window.h"
+#include "platform/runtime.h"
 
-#include <QAction>
 #include "tests/support/test_env.h"
+#include <QAction>
 
 #include <fstream>
 

@@ -19,8 +19,12 @@ platform::ScriptedDialogHost* g_host = nullptr;
 std::string g_dir;
 } // namespace
 
-platform::ScriptedDialogHost& dialogs() { return *g_host; }
-const std::string& programDir() { return g_dir; }
+platform::ScriptedDialogHost& dialogs() {
+    return *g_host;
+}
+const std::string& programDir() {
+    return g_dir;
+}
 
 std::string fixture(const std::string& relative) {
     const char* base = std::getenv("QFD_FIXTURES");
