@@ -146,12 +146,12 @@ void switchTo(bool english) {
     Window& w = core::MainWin();
     const char* face = FaceOf(english);
 
-    // 1-2: menu marks, the description box.
+    // Menu marks, the description box.
     setMenuMarks(w, english);
     auto& description = w.editBox("编辑框3");
     description.setContent(documentTextFor(description.content(), MainText("编辑框3"), english));
 
-    // 3-6: toolbar tips, faces of the menu and the description, status panes.
+    // Toolbar tips, faces of the menu and the description, status panes.
     auto& toolbar = w.toolBar("工具条1");
     for (const IndexedText& t : ToolbarTipTexts()) toolbar.setTipText(t.index, t.text.in(english));
     w.get<platform::StyledMenu>("超级菜单1").setFontFace(face);
@@ -160,18 +160,18 @@ void switchTo(bool english) {
     core::WritePane(1, "");
     relabelLastSave(w, english);
 
-    // 7-10: secondary windows, the start window, toolbar row, busy text.
+    // Secondary windows, the start window, toolbar row, busy text.
     closeSecondaryWindows();
     if (Window* start = platform::FindWindow("StartWindow")) recaptionStartWindow(*start, english);
     layToolbarRow(w, english);
     writeCaption(w, "透明标签7", english);
 
-    // 11-13: direction row, stored language, caption.
+    // Direction row, stored language, caption.
     writeGridTexts(GridDirectionRowTexts(), english);
     core::WriteSetting("Lan", english ? "EN" : "CN");
     w.setCaption(SwitchedCaption(w.caption(), english, core::g.versionText));
 
-    // 14-16: heading captions and faces, corner captions.
+    // Heading captions and faces, corner captions.
     for (const char* name : {"标签1", "标签25", "标签26", "标签27", "标签28", "标签29", "标签30", "标签31"})
         writeCaption(w, name, english);
     for (int n = 1; n <= 31; ++n) core::HeadingLabel(n).setFontFace(face);
@@ -181,12 +181,12 @@ void switchTo(bool english) {
         corner.setCaption(documentTextFor(corner.caption(), MainText(name), english));
     }
 
-    // 17-18: the grid's face and its lower fixed texts.
+    // The grid's face and its lower fixed texts.
     platform::AdvancedGrid& grid = core::Grid();
     grid.setFontFace({0, 0, 27, grid.columnCount()}, face);
     writeGridTexts(GridLowerTexts(), english);
 
-    // 19-21: menu captions, marking-mode and corner captions, remaining faces.
+    // Menu captions, marking-mode and corner captions, remaining faces.
     writeMenuCaptions(w, english);
     for (const char* name : {"透明标签1", "透明标签2", "透明标签3", "透明标签6"})
         writeCaption(w, name, english);
@@ -194,7 +194,7 @@ void switchTo(bool english) {
                              "透明标签4", "透明标签5", "透明标签6"})
         w.label(name).setFontFace(face);
 
-    // 22-24: charts, their faces, the font sizes.
+    // Charts, their faces, the font sizes.
     refillCharts(w, english);
     for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
         auto& chart = w.get<platform::LineChart>(name);

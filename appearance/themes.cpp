@@ -348,14 +348,14 @@ void ApplyTheme() {
     const int c = L.c, t = L.t, o = L.o;
     const Colour back = g.themeBackColour, line = g.themeLineColour, text = g.themeTextColour;
 
-    // 1: corner canvas and its diagonals.
+    // Corner canvas and its diagonals.
     auto& corner = w.drawPanel("画板2");
     corner.setBackColor(back);
     corner.setPenColor(line);
     corner.clear();
     core::DrawCornerDiagonals();
 
-    // 2: the captions over the canvases are hidden while their colour changes.
+    // The captions over the canvases are hidden while their colour changes.
     static constexpr const char* captions[] = {"透明标签1", "透明标签2", "透明标签3",
                                                "透明标签4", "透明标签5", "透明标签6"};
     for (const char* name : captions) {
@@ -366,7 +366,7 @@ void ApplyTheme() {
     platform::AppProcessEvents();
     for (const char* name : captions) w.label(name).setVisible(true);
 
-    // 3-4: roof canvas and its lattice.
+    // Roof canvas and its lattice.
     auto& roof = w.drawPanel("画板1");
     roof.setBackColor(back);
     roof.setPenColor(line);
@@ -374,7 +374,7 @@ void ApplyTheme() {
     core::DrawRoofLattice();
     platform::AppProcessEvents();
 
-    // 5-6: unmarked roof pairs show the background; marked ones keep their mark.
+    // Unmarked roof pairs show the background; marked ones keep their mark.
     for (int slot = 1; slot <= core::RoofSlotCount(t); ++slot) {
         auto* label = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(slot)));
         if (!label) continue;
@@ -383,7 +383,7 @@ void ApplyTheme() {
     }
     platform::AppProcessEvents();
 
-    // 7: the styled menu's own colours (shown with its custom scheme 0).
+    // The styled menu's own colours (shown with its custom scheme 0).
     auto& menu = w.get<platform::StyledMenu>("超级菜单1");
     menu.setColour("ItemTextColor", text);
     menu.setColour("PopupBackColor", back);
@@ -394,7 +394,7 @@ void ApplyTheme() {
     menu.setColour("HotBarColor1", line);
     menu.setColour("HotBarColor2", back);
 
-    // 8: backgrounds of the window and its frame.
+    // Backgrounds of the window and its frame.
     w.setBackColor(back);
     w.statusBar("状态条1").setBackColor(back);
     w.toolBar("工具条1").setBackColor(back);
@@ -403,7 +403,7 @@ void ApplyTheme() {
         w.label(name).setBackColor(back);
     for (const char* name : {"选择框1", "选择框2", "选择框3"}) w.checkBox(name).setBackColor(back);
 
-    // 9-10: selection markers and the grid's border lines.
+    // Selection markers and the grid's border lines.
     for (int n = 1; n <= 8; ++n) {
         auto& marker = w.shape("外形框" + std::to_string(n));
         marker.setLineColor(g.themeMarkerColour);
@@ -412,14 +412,14 @@ void ApplyTheme() {
     w.shape("外形框14").setLineColor(line);
     w.shape("外形框15").setLineColor(line);
 
-    // 11-13: the grid.
+    // The grid.
     paintGridBackgrounds(grid, c, t, o, back);
     grid.setGridLineColor(line);
     grid.setGridBackColor(back);
     grid.setSelectedTextColor(line);
     paintGridTexts(grid, c, t, o, text);
 
-    // 14-17: evaluation labels, charts, description box, footer and heading texts.
+    // Evaluation labels, charts, description box, footer and heading texts.
     w.label("标签30").setTextColor(text);
     w.label("标签31").setTextColor(text);
     for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
@@ -439,7 +439,7 @@ void ApplyTheme() {
         chart.setAxisColor(text);
     }
 
-    // 18: the loaded secondary windows.
+    // The loaded secondary windows.
     paintSecondaryWindows();
 }
 

@@ -53,7 +53,6 @@ struct Globals {
     platform::ControlRef undoToolbar;
     int undoToolbarUndoButton = 0, undoToolbarRedoButton = 0;
     std::string savedClipboardText;
-    int undoLoopCounter = 0;
     int shownRoofSlot = 0;
     platform::CheckedArray<std::string> customerCaptionParts, technicalCaptionParts;
     std::uint32_t themeBackColour = 0, themeLineColour = 0, themeTextColour = 0, themeMarkerColour = 0;

@@ -207,7 +207,7 @@ void RebuildRoofLabels(int t) {
 }
 
 bool BuildHouse() {
-    // Step 1: counts of 0 take the defaults; anything else out of range is refused.
+    // Counts of 0 take the defaults; anything else out of range is refused.
     if (g.technicalCount == 0) g.technicalCount = 20;
     if (g.customerCount == 0) g.customerCount = 15;
     if (!CountsInRange(g.customerCount, g.technicalCount, g.singleCompetitor)) return false;

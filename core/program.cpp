@@ -11,16 +11,6 @@
 
 namespace core {
 
-namespace {
-// The program's start-up routine; the program has nothing to do before its first window.
-int StartupRoutineBody() {
-    return 0;
-}
-int RunStartupRoutine() {
-    return StartupRoutineBody();
-}
-} // namespace
-
 void RegisterAllBindings() {
     static bool done = false;
     if (done) return;
@@ -35,7 +25,6 @@ platform::Window* StartProgram() {
     platform::AppInitRuntime();
     InitGlobals();
     platform::AppRegisterExitRoutine(&FreeGlobals);
-    RunStartupRoutine();
     resources::RegisterWindowDefinitions();
     RegisterAllBindings();
     platform::Window* w = platform::WindowLoad("MainWindow");

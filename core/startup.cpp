@@ -69,7 +69,7 @@ void MainWindowCreated() {
     platform::Window& w = MainWin();
     platform::AdvancedGrid& grid = Grid();
 
-    // 1-2: busy period, start window or the default counts.
+    // The busy bar's period; the start window sets the counts, or the default house does.
     g.busyTimerPeriod = 30;
     bool startWindow = false;
     if (ReadSetting("Start") == "真" && platform::FindWindowDef("StartWindow")) {
@@ -81,7 +81,7 @@ void MainWindowCreated() {
         g.singleCompetitor = 0;
     }
 
-    // 3-5
+    // Roof height, start time, installation texts; the clipboard starts empty.
     g.roofHeight = 160;
     g.operationStartTick = platform::SystemGetTickCount();
     g.versionText = kVersionText;
@@ -89,7 +89,7 @@ void MainWindowCreated() {
     g.competitorNamesFromLabels = 1;
     platform::ClipboardSetText("");
 
-    // 6-9
+    // Undo and redo, hidden markers, the full-screen state and the initial menu marks.
     editing::InitUndoRedo(grid.ref(), g.startStackUndo, g.startStackRedo, w.menuItem("&U. 撤销").ref(),
                           w.menuItem("&R. 重做").ref(), 0, {}, 0, 0);
     editing::SyncUndoToolbarButtons(); // toolbar Undo and Redo start as greyed as the items
@@ -101,7 +101,7 @@ void MainWindowCreated() {
     w.menuItem("&L. 标记后三").setChecked(false);
     w.toolBar("工具条1").addState(3, 4);
 
-    // 10-11: the window takes the screen; the grid takes what the roof and the status bar leave.
+    // The window takes the screen; the grid takes what the roof and the status bar leave.
     auto& roof = w.drawPanel("画板1");
     roof.setHeight(g.roofHeight);
     const int sw = platform::ScreenGetWidth(), sh = platform::ScreenGetHeight();
@@ -111,7 +111,7 @@ void MainWindowCreated() {
     grid.setTop(roof.height());
     w.control("外形框9").setWidth(sw - 1);
 
-    // 12-13: row height and column unit from the grid's size.
+    // Row height and column unit from the grid's size.
     int rh = grid.height() / grid.rowCount();
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, rh);
     platform::AppProcessEvents();
@@ -122,7 +122,7 @@ void MainWindowCreated() {
     g.columnUnit = grid.columnWidth(7);
     const int u = g.columnUnit, gl = grid.left(), y0 = grid.top();
 
-    // 14: marker lines.
+    // The row and column marker lines.
     {
         int h27 = grid.rowHeight(27);
         w.control("外形框1").setLeft(1);
@@ -143,7 +143,7 @@ void MainWindowCreated() {
         w.control("外形框8").setWidth(u + 1);
     }
 
-    // 15-16
+    // The line under the toolbar row; the roof canvas over the technical columns.
     {
         auto& tb = w.control("工具条1");
         auto& line = w.control("外形框12");
@@ -153,7 +153,7 @@ void MainWindowCreated() {
     roof.setLeft(gl + u);
     roof.setWidth(20 * u);
 
-    // 17: corner canvas and its captions.
+    // The corner canvas and its captions.
     {
         auto& corner = w.control("画板2");
         corner.move(gl + 1, y0 + g.rowHeight + 1, 6 * u - 2, 6 * g.rowHeight - 2);
@@ -175,12 +175,11 @@ void MainWindowCreated() {
         l6.setLeft(trunc(0.6 * W));
     }
 
-    // 18-20
     placeChartsForStartup();
     PlaceRoofFrameLines();
     PlaceMarkingModeRows();
 
-    // 21: heading labels over the default house.
+    // Heading labels over the default house.
     {
         auto& l1 = HeadingLabel(1);
         l1.move(gl + 6 * u, y0 + g.rowHeight + 1, u - 1, 6 * g.rowHeight - 1);
@@ -198,7 +197,7 @@ void MainWindowCreated() {
         }
     }
 
-    // 22: footer labels over the status bar, busy indicator at their left.
+    // Footer labels over the status bar, busy indicator at their left.
     {
         auto& bar = w.statusBar("状态条1");
         const char* names[4] = {"标签39", "标签40", "标签41", "标签42"};
@@ -221,7 +220,7 @@ void MainWindowCreated() {
         for (const char* n : {"透明标签1", "透明标签2", "透明标签3"}) w.label(n).setFontSize(8);
     }
 
-    // 23-24
+    // Heading labels show vertical text; then the house is built.
     for (int n = 1; n <= 31; ++n) {
         auto& l = HeadingLabel(n);
         l.setVisible(true);
@@ -229,7 +228,7 @@ void MainWindowCreated() {
     }
     BuildHouse();
 
-    // 25: language; the other language's untitled caption lets the switch take its untitled branch.
+    // Language; the other language's untitled caption lets the switch take its untitled branch.
     if (ReadSetting("Lan") == "EN") {
         w.setCaption("质量功能展开（QFD " + g.versionText + "）- 未命名.qfd");
         appearance::SwitchToEnglish();
@@ -238,7 +237,7 @@ void MainWindowCreated() {
         appearance::SwitchToChinese();
     }
 
-    // 26-27: status panes, grid border lines, welcome text and boot time.
+    // Status panes, grid border lines, welcome text and boot time.
     {
         auto& bar = w.statusBar("状态条1");
         bar.setPaneWidth(3, 120);
@@ -257,12 +256,12 @@ void MainWindowCreated() {
         CopyPaneToFooter(1);
     }
 
-    // 28-30: theme and font size.
+    // Theme and font size.
     appearance::SelectStartupTheme();
     applyStoredFontSize(ReadSetting("Fonts"));
     appearance::ApplyTheme();
 
-    // 31: the daily update check; the stamp is written first, so a failing check
+    // The daily update check; the stamp is written first, so a failing check
     // is not repeated the same day.
     {
         std::string today = UpdateStamp(platform::TimeGetNow());
@@ -274,7 +273,7 @@ void MainWindowCreated() {
         }
     }
 
-    // 32-33
+    // The start window appears over the built house, with the row heights that fit.
     if (startWindow && ReadSetting("Start") == "真") {
         if (platform::Window* s = platform::FindWindow("StartWindow")) {
             s->setVisible(true);

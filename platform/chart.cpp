@@ -250,10 +250,6 @@ void ChartControl::setAxisFontFace(const std::string& face) {
     axisFont_.face = face;
     scheduleRender();
 }
-void ChartControl::setLegendFont(const Font& f) {
-    legendFont_ = f;
-    scheduleRender();
-}
 void ChartControl::setLegendFontSize(int points) {
     legendFont_.size = points;
     scheduleRender();

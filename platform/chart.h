@@ -50,7 +50,6 @@ public:
     void setAxisFontSize(int points);
     void setAxisFontFace(const std::string& face);
     const Font& legendFont() const { return legendFont_; }
-    void setLegendFont(const Font& f);
     void setLegendFontSize(int points);
     void setLegendFontFace(const std::string& face);
 

@@ -50,10 +50,6 @@ ControlRef EventGetSource() {
     return g_source;
 }
 
-int HandlerDepth() {
-    return g_depth;
-}
-
 void Defer(std::function<void()> fn) {
     g_queue.push_back(std::move(fn));
     scheduleDrain();
@@ -61,10 +57,6 @@ void Defer(std::function<void()> fn) {
 
 void ThreadStart(std::function<void()> routine) {
     Defer(std::move(routine));
-}
-
-bool HasQueuedRoutines() {
-    return !g_queue.empty();
 }
 
 void RunQueuedRoutines() {

@@ -74,7 +74,4 @@ ControlRef EventGetSource();
 // handler runs). Used for work that must not run inside the handler that asked.
 void Defer(std::function<void()> fn);
 
-// Depth of handlers currently running on the interface thread.
-int HandlerDepth();
-
 } // namespace platform

@@ -13,10 +13,6 @@ inline QColor ToQColor(Colour c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                   static_cast<int>((c >> 16) & 0xFF));
 }
-inline Colour FromQColor(const QColor& c) {
-    return static_cast<Colour>(c.red()) | (static_cast<Colour>(c.green()) << 8) |
-           (static_cast<Colour>(c.blue()) << 16);
-}
 inline QString Q(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -30,9 +26,6 @@ inline QString QDisplay(const std::string& s) {
 
 // The Qt font for a logical face and a size in points (or pixels when pixels is true).
 QFont MakeQFont(const std::string& face, int size, bool bold = false, bool pixels = false);
-
-// Installs the bridge that turns Qt input events of w into events of control c.
-void InstallEventBridge(QWidget* w, Control* c);
 
 // Registers the font substitutions for the logical faces ("宋体", "Arial").
 void InstallFontSubstitutions();

@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 std::string g_runDir;
 std::function<DateTime()> g_clock;
+std::function<std::uint64_t()> g_ticks;
 int g_screenW = 0, g_screenH = 0, g_caption = -1, g_frameX = -1, g_frameY = -1;
 void (*g_exitRoutine)() = nullptr;
 bool g_exitRan = false;
@@ -124,10 +125,6 @@ std::string AppGetCurrentDirectory() {
     return ec ? std::string() : p.string();
 }
 
-char PathSeparator() {
-    return '/';
-}
-
 std::string PathJoin(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
     if (dir.back() == '/') return dir + name;
@@ -135,6 +132,7 @@ std::string PathJoin(const std::string& dir, const std::string& name) {
 }
 
 std::uint64_t SystemGetTickCount() {
+    if (g_ticks) return g_ticks();
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start)
             .count());
@@ -150,6 +148,10 @@ DateTime TimeGetNow() {
 
 void SetClockForTesting(std::function<DateTime()> clock) {
     g_clock = std::move(clock);
+}
+
+void SetTickCountForTesting(std::function<std::uint64_t()> ticks) {
+    g_ticks = std::move(ticks);
 }
 
 int ScreenGetWidth() {

@@ -33,11 +33,11 @@ void SetRunDirectoryForTesting(const std::string& dir);
 std::string AppGetCurrentDirectory();
 // dir + separator + name.
 std::string PathJoin(const std::string& dir, const std::string& name);
-char PathSeparator();
 
 // ---- time --------------------------------------------------------------
 // Milliseconds since an arbitrary start, monotonic, 64 bit.
 std::uint64_t SystemGetTickCount();
+void SetTickCountForTesting(std::function<std::uint64_t()> ticks); // null = the real counter
 struct DateTime {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
@@ -73,7 +73,6 @@ void ClipboardSetText(const std::string& text);
 void ThreadStart(std::function<void()> routine);
 // Runs every queued routine now (tests and the message loop).
 void RunQueuedRoutines();
-bool HasQueuedRoutines();
 
 // ---- files -----------------------------------------------------------------
 bool FileExists(const std::string& path);

@@ -99,14 +99,6 @@ std::string TextGetRight(std::string_view text, int n) {
     return FromGb(std::string_view(gb).substr(from));
 }
 
-std::string TextGetLeft(std::string_view text, int n) {
-    if (n <= 0) return {};
-    const std::string gb = ToGb(text);
-    if (static_cast<std::size_t>(n) >= gb.size()) return std::string(text);
-    const std::size_t end = BoundaryAtOrBefore(gb, static_cast<std::size_t>(n));
-    return FromGb(std::string_view(gb).substr(0, end));
-}
-
 std::string TextGetMiddle(std::string_view text, int start, int n) {
     if (n <= 0) return {};
     const std::string gb = ToGb(text);

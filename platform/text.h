@@ -27,10 +27,6 @@ int TextFindLast(std::string_view text, std::string_view search);
 // so the result has at most n bytes.
 std::string TextGetRight(std::string_view text, int n);
 
-// The first n bytes, with the same rule: a character that would be cut is
-// left out.
-std::string TextGetLeft(std::string_view text, int n);
-
 // The n bytes from position start. A character cut at either end is left out.
 std::string TextGetMiddle(std::string_view text, int start, int n);
 

@@ -961,11 +961,4 @@ void MenuShowPopup(Window& w, const std::string& menuName, int x, int y) {
     });
 }
 
-void InstallEventBridge(QWidget* w, Control* c) {
-    w->setProperty("qfdWindow", c->window().id());
-    w->setProperty("qfdControl", c->id());
-    w->setMouseTracking(true);
-    w->installEventFilter(bridge());
-}
-
 } // namespace platform

@@ -56,31 +56,26 @@ TEST(Frame, TimingTextsInBothLanguages) {
         {core::Operation::Snapshot, "Time Comsumption (Snapshot): ", "耗时（截取窗口）："},
         {core::Operation::DefaultTemplate, "Time Consumption (Default Template): ", "耗时（默认模板）："},
     };
+    // The elapsed time comes from the tick counter, written without trailing zeros.
+    std::uint64_t now = 1'000'000;
+    platform::SetTickCountForTesting([&now] { return now; });
     for (const Case& c : cases) {
-        g.operationStartTick = platform::SystemGetTickCount() - 2000;
-        std::string zh = core::TimingText(c.op);
-        ASSERT_EQ(zh.rfind(c.chinese, 0), 0u) << zh;
-        const std::string seconds = zh.substr(std::string(c.chinese).size());
-        EXPECT_EQ(seconds.substr(seconds.size() - 3), "秒");
-        // About two seconds, written without trailing zeros ("2", or "2.004" on a busy machine).
-        const double v = platform::ValueToNumber(seconds);
-        EXPECT_GE(v, 2.0);
-        EXPECT_LT(v, 3.0);
-        EXPECT_EQ(seconds.find("2.000"), std::string::npos);
+        g.operationStartTick = now - 2000;
+        EXPECT_EQ(core::TimingText(c.op), std::string(c.chinese) + "2秒");
+        g.operationStartTick = now - 2004;
+        EXPECT_EQ(core::TimingText(c.op), std::string(c.chinese) + "2.004秒");
     }
     w.menuItem("&E. English").setChecked(true);
     for (const Case& c : cases) {
-        g.operationStartTick = platform::SystemGetTickCount() - 15;
-        std::string en = core::TimingText(c.op);
-        EXPECT_EQ(en.rfind(c.english, 0), 0u) << en;
-        EXPECT_EQ(en.substr(en.size() - 5), " Sec.");
+        g.operationStartTick = now - 15;
+        EXPECT_EQ(core::TimingText(c.op), std::string(c.english) + "0.015 Sec.");
     }
-    g.operationStartTick = platform::SystemGetTickCount() - 2000;
+    g.operationStartTick = now - 2000;
     core::WriteTimingPane(core::Operation::SaveFile);
     const std::string pane = w.statusBar("状态条1").text(1);
-    EXPECT_EQ(pane.rfind("Time Consumption (Save file): 2", 0), 0u) << pane;
-    EXPECT_EQ(pane.substr(pane.size() - 5), " Sec.");
+    EXPECT_EQ(pane, "Time Consumption (Save file): 2 Sec.");
     EXPECT_EQ(w.label("标签40").caption(), pane);
+    platform::SetTickCountForTesting(nullptr);
 }
 
 TEST(Frame, HidingAndShowingTheToolbarRowStopsAutosave) {

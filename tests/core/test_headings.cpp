@@ -81,16 +81,7 @@ protected:
         const platform::BalloonTip::Tip* t = tipOf(c);
         return t ? t->text : "";
     }
-    platform::Window* openAllCorrelations() {
-        if (!platform::FindWindowDef("AllCorrelationsWindow")) {
-            platform::WindowDef def;
-            def.name = "AllCorrelationsWindow";
-            def.width = 300;
-            def.height = 200;
-            platform::RegisterWindowDef(def);
-        }
-        return platform::WindowLoad("AllCorrelationsWindow", w);
-    }
+    platform::Window* openAllCorrelations() { return platform::WindowLoad("AllCorrelationsWindow", w); }
 
     platform::Window* w = nullptr;
     core::HouseLayout L;

@@ -693,17 +693,8 @@ TEST(Recompute, CompetitorNamesFollowTheLastClickedSide) {
     EXPECT_EQ(core::HeadingLabel(24).caption(), "Self");
 }
 
-// A window registered under the comparison window's name when the program has
-// none of its own yet.
+// The comparison window, loaded over the main window.
 platform::Window* loadComparisonWindow() {
-    if (!platform::FindWindowDef("CompareWindow")) {
-        platform::WindowDef d;
-        d.name = "CompareWindow";
-        d.caption = "compare";
-        d.width = 200;
-        d.height = 100;
-        platform::RegisterWindowDef(d);
-    }
     return platform::WindowLoad("CompareWindow", &core::MainWin());
 }
 

@@ -450,13 +450,6 @@ TEST_F(ColumnCommands, DeleteTheLastColumnHidesItsHeading) {
 
 TEST_F(ColumnCommands, BothCommandsCloseTheAllCorrelationsWindow) {
     build(4, 4, 0);
-    if (!platform::FindWindowDef("AllCorrelationsWindow")) {
-        platform::WindowDef def;
-        def.name = "AllCorrelationsWindow";
-        def.width = 300;
-        def.height = 200;
-        platform::RegisterWindowDef(def);
-    }
     for (const char* item : {kInsert, kDelete}) {
         SCOPED_TRACE(item);
         ASSERT_NE(platform::WindowLoad("AllCorrelationsWindow", w), nullptr);

@@ -421,13 +421,6 @@ TEST_F(RowCommands, ClearColumnEmptiesItsCellsHeadingAndRoofPairs) {
 
 TEST_F(RowCommands, ClearColumnClosesTheAllCorrelationsWindow) {
     build(4, 4, 0);
-    if (!platform::FindWindowDef("AllCorrelationsWindow")) {
-        platform::WindowDef def;
-        def.name = "AllCorrelationsWindow";
-        def.width = 300;
-        def.height = 200;
-        platform::RegisterWindowDef(def);
-    }
     ASSERT_NE(platform::WindowLoad("AllCorrelationsWindow", w), nullptr);
 
     // A refused command leaves it open.

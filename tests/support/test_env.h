@@ -13,7 +13,9 @@ namespace qfdtest {
 platform::ScriptedDialogHost& dialogs();
 // The temporary program directory of this test process (also the current directory).
 const std::string& programDir();
-// Path of a file under tests/fixtures.
+// Path of a fresh copy, in this process's program directory, of a file under
+// tests/fixtures: tests may open, save over or delete it without touching the
+// tracked file. Each call copies it again, so a test always gets it unchanged.
 std::string fixture(const std::string& relative);
 // Lets queued work, timers and painting run (as the message loop would between events).
 void settle(int ms = 0);

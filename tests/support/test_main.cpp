@@ -28,8 +28,14 @@ const std::string& programDir() {
 
 std::string fixture(const std::string& relative) {
     const char* base = std::getenv("QFD_FIXTURES");
-    std::string root = base ? base : QFD_FIXTURES_DIR;
-    return root + "/" + relative;
+    const std::filesystem::path source = std::filesystem::path(base ? base : QFD_FIXTURES_DIR) / relative;
+    const std::filesystem::path copy = std::filesystem::path(g_dir) / "fixtures" / relative;
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(copy,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    return copy.string();
 }
 
 void settle(int ms) {
