@@ -29,7 +29,9 @@ bench: bench-build
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	cd build/asan && ctest --output-on-failure -j $(JOBS) --no-tests=error
+	cd build/asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) --no-tests=error
 
 # Rewrites every tracked C++ file in the style of .clang-format.
 format: deps
