@@ -1,10 +1,10 @@
 // The executable: creates the Qt application, then hands over to the program entry.
-#include "core/program.h"
+#include "program/program.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qfd"));
-    return core::RunProgram();
+    return program::RunProgram();
 }

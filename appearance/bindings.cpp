@@ -3,6 +3,8 @@
 #include "appearance/fonts.h"
 #include "appearance/language.h"
 #include "appearance/themes.h"
+#include "core/main_window.h"
+#include "core/notifications.h"
 #include "platform/events.h"
 
 namespace appearance {
@@ -15,6 +17,12 @@ void onSelected(const char* item, void (*command)()) {
 } // namespace
 
 void RegisterBindings() {
+    // A new house takes the stored font preset (or keeps a custom size).
+    core::Subscribe(core::Notice::HouseLaidOut, [] {
+        ApplyFontPresetSetting(core::ReadSetting("Fonts"));
+        ApplyFonts();
+    });
+
     onSelected("&C. 中文", SwitchToChinese);
     onSelected("&E. English", SwitchToEnglish);
 

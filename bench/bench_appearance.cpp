@@ -3,7 +3,6 @@
 // Goal: each under one 60 Hz frame (16.7 ms).
 #include "appearance/language.h"
 #include "appearance/themes.h"
-#include "core/bindings.h"
 #include "core/globals.h"
 #include "core/main_window.h"
 #include "platform/controls.h"

@@ -4,10 +4,10 @@
 // with every dialog answered at once. The Qt application lives in main's
 // scope; the windows and the globals go before it, while Qt is still up.
 
-#include "core/bindings.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
+#include "program/program.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -33,7 +33,7 @@ public:
         host->setAnswerUnexpected(true);
         dialogs_ = host.get();
         platform::SetDialogHost(std::move(host));
-        platform::Window* w = core::StartProgram();
+        platform::Window* w = program::StartProgram();
         w->timer("时钟3").setPeriod(0); // no update check while measuring
         QCoreApplication::processEvents();
         platform::RunQueuedRoutines();

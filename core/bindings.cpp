@@ -4,11 +4,9 @@
 #include "core/frame.h"
 #include "core/headings.h"
 #include "core/markers.h"
-#include "core/startup.h"
 
 namespace core {
 void RegisterBindings() {
-    RegisterStartupBindings();
     RegisterFrameBindings();
     RegisterMarkerBindings();
     RegisterDocumentBindings();

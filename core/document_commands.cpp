@@ -1,14 +1,13 @@
 #include "core/document_commands.h"
 
-#include "editing/undo_redo.h"
-
 #include "core/frame.h"
 #include "core/globals.h"
+#include "core/height_layout.h"
 #include "core/main_window.h"
 #include "core/markers.h"
+#include "core/notifications.h"
 #include "core/qfd_file.h"
 #include "core/recompute.h"
-#include "core/startup.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -141,8 +140,7 @@ void openChosenDocument(const std::string& path) {
     g.openedPath = path;
     g.documentPath = path;
     ShowQfdHouse(*house);
-    // Undo records address cells of the house that was just replaced.
-    editing::ResetUndoHistory();
+    Notify(Notice::DocumentReplaced);
     RecomputeInBackground();
     BusyStop();
     WriteTimingPane(Operation::OpenFile);

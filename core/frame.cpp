@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "core/main_window.h"
 #include "core/recompute.h"
-#include "editing/undo_redo.h"
 #include "platform/number.h"
 #include "platform/runtime.h"
 
@@ -139,48 +138,6 @@ void BusyBarTick() {
     bar.setWidth(w);
 }
 
-namespace {
-// Buttons 4 and 5 take the disabled state of Redo and Undo.
-void syncUndoButtons() {
-    platform::Window& w = MainWin();
-    auto& tb = w.toolBar("工具条1");
-    if (w.menuItem("&R. 重做").disabled())
-        tb.addState(4, 4);
-    else
-        tb.removeState(4, 4);
-    if (w.menuItem("&U. 撤销").disabled())
-        tb.addState(5, 4);
-    else
-        tb.removeState(5, 4);
-}
-} // namespace
-
-void ToolbarButtonClicked(int index) {
-    switch (index) {
-    case 1:
-        ShowStartWindow();
-        break;
-    case 2:
-        OpenWithSavePrompt();
-        break;
-    case 3:
-        SaveDocument();
-        break;
-    case 4:
-        editing::RedoEdit();
-        syncUndoButtons();
-        RecomputeHouse();
-        break;
-    case 5:
-        editing::UndoEdit();
-        syncUndoButtons();
-        RecomputeHouse();
-        break;
-    default:
-        break;
-    }
-}
-
 void ToggleToolbarRow() {
     platform::Window& w = MainWin();
     platform::MenuItem& item = w.menuItem("&O. 显示工具条");
@@ -211,8 +168,6 @@ void RegisterFrameBindings() {
     using platform::Event;
     Bind("MainWindow", "时钟1", Event::PeriodElapsed, [](platform::EventArgs&) { ClockTick(); });
     Bind("MainWindow", "时钟4", Event::PeriodElapsed, [](platform::EventArgs&) { BusyBarTick(); });
-    Bind("MainWindow", "工具条1", Event::ButtonClicked,
-         [](platform::EventArgs& a) { ToolbarButtonClicked(a.index); });
     Bind("MainWindow", "&O. 显示工具条", Event::Selected, [](platform::EventArgs&) { ToggleToolbarRow(); });
     Bind("MainWindow", "", Event::Activated, [](platform::EventArgs&) { MainWindowActivated(); });
     Bind("MainWindow", "", Event::PositionChanged, [](platform::EventArgs&) { MainWindowPositionChanged(); });

@@ -47,7 +47,6 @@ std::string ClockText();
 // Handlers.
 void ClockTick();
 void BusyBarTick();
-void ToolbarButtonClicked(int index);
 void ToggleToolbarRow();
 void MainWindowActivated();
 void MainWindowPositionChanged();

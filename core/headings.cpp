@@ -4,7 +4,6 @@
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/markers.h"
-#include "editing/cell_editing.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
@@ -76,7 +75,7 @@ void RenameHeadingLabel(int n) {
     const std::string old = label.caption();
 
     label.setBackColor(g.themeBackColour);
-    editing::CaptureCellBeforeEdit();
+    CaptureCellBeforeEdit();
     std::optional<std::string> typed =
         platform::InputBoxShow("", "请输入（Please input）：", old, MessageOwner());
     if (typed) {

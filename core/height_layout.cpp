@@ -4,7 +4,6 @@
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/markers.h"
-#include "core/startup.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/number.h"
@@ -13,6 +12,10 @@
 #include <cmath>
 
 namespace core {
+
+std::string RowHeightRangeCaption(int n) {
+    return (IsChinese() ? "表格行高（15-" : "Row Height (15-") + std::to_string(n) + "）";
+}
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/house_layout.h"
 
-#include "appearance/fonts.h"
 #include "core/globals.h"
 #include "core/main_window.h"
 #include "core/markers.h"
+#include "core/notifications.h"
 #include "platform/chart.h"
 #include "platform/runtime.h"
 
@@ -389,9 +389,6 @@ bool BuildHouse() {
     grid.mergeCells(range(0, t + 8, 0, t + 10 - o));
     grid.mergeCells(range(0, t + 12 - o, 0, t + 14 - o));
 
-    // Font preset stored in the settings.
-    appearance::ApplyFontPresetSetting(ReadSetting("Fonts"));
-
     // Texts of the interface language and the grid's face.
     grid.setCellText(0, 0, chinese ? "改进方向" : "Direction of improvement");
     grid.setCellText(0, t + 8, chinese ? "正向改进" : "Pos. improvement");
@@ -404,7 +401,7 @@ bool BuildHouse() {
     grid.setCellText(c + 11, t + 11 - o, chinese ? "弱相关（1）" : "Weak relationship（1）");
     grid.setFontFace(range(0, 0, c + 12 - o, t + 15 - o), chinese ? "宋体" : "Arial");
 
-    appearance::ApplyFonts();
+    Notify(Notice::HouseLaidOut);
 
     // Backgrounds of the fixed areas, the name cells and the legend swatches.
     grid.setBackColor(range(0, 0, 1, 0), back);

@@ -1,5 +1,6 @@
 #include "core/main_window.h"
 
+#include "core/globals.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
@@ -75,6 +76,13 @@ void SetSaveEnabled(bool enabled) {
         tb.removeState(3, 4);
     else
         tb.addState(3, 4);
+}
+
+void CaptureCellBeforeEdit() {
+    auto* grid = dynamic_cast<platform::AdvancedGrid*>(platform::ControlFromRef(g.undoGrid));
+    if (!grid) return;
+    const int r = grid->focusRow(), c = grid->focusColumn();
+    g.cellBytesBeforeEdit = (r >= 0 && c >= 0) ? grid->cellText(r, c) : std::string();
 }
 
 } // namespace core

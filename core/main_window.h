@@ -38,4 +38,8 @@ void MarkModified();
 // Enables (or disables) the toolbar's Save button (button 3).
 void SetSaveEnabled(bool enabled);
 
+// Remembers the text of the undo grid's focus cell as the bytes an undo record
+// of the coming edit restores (empty when there is no focus cell).
+void CaptureCellBeforeEdit();
+
 } // namespace core

@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
-#include "editing/cell_editing.h"
 
 namespace core {
 
@@ -40,7 +39,7 @@ void SelectColumnByHeading(int n) {
     platform::Window& w = MainWin();
     platform::AdvancedGrid& grid = Grid();
     const HouseLayout L = CurrentLayout();
-    editing::CaptureCellBeforeEdit();
+    CaptureCellBeforeEdit();
     showAll(kRowMarker, false);
     grid.setFocus();
     int col;

@@ -122,15 +122,8 @@ bool attachInputHint(platform::AdvancedGrid& grid, int row, int col, const core:
 
 } // namespace
 
-void CaptureCellBeforeEdit() {
-    auto* grid = dynamic_cast<platform::AdvancedGrid*>(platform::ControlFromRef(g.undoGrid));
-    if (!grid) return;
-    const int r = grid->focusRow(), c = grid->focusColumn();
-    g.cellBytesBeforeEdit = (r >= 0 && c >= 0) ? grid->cellText(r, c) : std::string();
-}
-
 void StartCellEdit() {
-    CaptureCellBeforeEdit();
+    core::CaptureCellBeforeEdit();
     platform::AdvancedGrid& grid = core::Grid();
     const int r = grid.focusRow(), c = grid.focusColumn();
     g.cellTextBeforeEdit = grid.cellText(r, c);

@@ -3,9 +3,6 @@
 
 namespace editing {
 
-// Stores the undo grid's focus cell as bytes in cellBytesBeforeEdit.
-void CaptureCellBeforeEdit();
-
 // EditStarted: the text and bytes of the edited cell and its place.
 void StartCellEdit();
 // EditFinished (also the end of the Delete key): when the edited cell's text

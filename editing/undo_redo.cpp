@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/main_window.h"
+#include "core/notifications.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
@@ -377,6 +378,8 @@ void ResetUndoHistory() {
 void RegisterUndoBindings() {
     using platform::Bind;
     using platform::Event;
+    // Undo records address cells of a house that opening a document replaced.
+    core::Subscribe(core::Notice::DocumentReplaced, ResetUndoHistory);
     // The menu path keeps the toolbar's two buttons in step with the items;
     // unlike the toolbar path it does not recompute the house.
     Bind("MainWindow", "&U. 撤销", Event::Selected, [](platform::EventArgs&) {

@@ -1,10 +1,10 @@
 #include "tests/support/program.h"
 
-#include "core/bindings.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "platform/runtime.h"
+#include "program/program.h"
 
 #include "tests/support/test_env.h"
 #include <QAction>
@@ -16,7 +16,7 @@ namespace qfdtest {
 platform::Window& StartProgram() {
     static platform::Window* w = nullptr;
     if (!w) {
-        w = core::StartProgram();
+        w = program::StartProgram();
         settle();
     }
     return *w;

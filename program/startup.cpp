@@ -1,10 +1,11 @@
-#include "core/startup.h"
+#include "program/startup.h"
 
 #include "appearance/fonts.h"
 #include "appearance/language.h"
 #include "appearance/themes.h"
 #include "core/frame.h"
 #include "core/globals.h"
+#include "core/height_layout.h"
 #include "core/house_layout.h"
 #include "core/install_settings.h"
 #include "core/main_window.h"
@@ -14,7 +15,9 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 
-namespace core {
+namespace program {
+
+using namespace core;
 
 namespace {
 int trunc(double v) {
@@ -59,10 +62,6 @@ void applyStoredFontSize(const std::string& fonts) {
 
 std::string UpdateStamp(const platform::DateTime& t) {
     return std::to_string(t.year) + std::to_string(t.month) + std::to_string(t.day);
-}
-
-std::string RowHeightRangeCaption(int n) {
-    return (IsChinese() ? "表格行高（15-" : "Row Height (15-") + std::to_string(n) + "）";
 }
 
 void MainWindowCreated() {
@@ -299,4 +298,4 @@ void RegisterStartupBindings() {
                    [](platform::EventArgs&) { MainWindowCreated(); });
 }
 
-} // namespace core
+} // namespace program

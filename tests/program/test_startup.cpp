@@ -2,9 +2,9 @@
 // the file afterwards; the geometry derived from a fixed screen.
 #include "core/globals.h"
 #include "core/main_window.h"
-#include "core/startup.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
+#include "program/startup.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -97,7 +97,7 @@ TEST(Startup, CustomThemeWithMissingColourFallsBackToGrey) {
 TEST(Startup, UpdateStampOfTodayLeavesTheCheckOff) {
     fixClock(2024, 11, 9);
     // 19 January and 9 November give the same unpadded stamp, and count as one day.
-    EXPECT_EQ(core::UpdateStamp({2024, 1, 19, 0, 0, 0}), core::UpdateStamp({2024, 11, 9, 0, 0, 0}));
+    EXPECT_EQ(program::UpdateStamp({2024, 1, 19, 0, 0, 0}), program::UpdateStamp({2024, 11, 9, 0, 0, 0}));
     qfdtest::WriteSettings("Update=2024119");
     platform::Window& w = qfdtest::StartProgram();
     EXPECT_EQ(w.timer("时钟3").period(), 0);

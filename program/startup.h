@@ -6,11 +6,9 @@
 
 #include <string>
 
-namespace core {
+namespace program {
 void MainWindowCreated();
 // Today's year, month and day without leading zeros, joined.
 std::string UpdateStamp(const platform::DateTime& t);
-// "表格行高（15-" + n + "）" or "Row Height (15-" + n + "）".
-std::string RowHeightRangeCaption(int n);
 void RegisterStartupBindings();
-} // namespace core
+} // namespace program

@@ -1,4 +1,4 @@
-#include "core/program.h"
+#include "program/program.h"
 
 #include "analysis/bindings.h"
 #include "appearance/bindings.h"
@@ -7,24 +7,28 @@
 #include "editing/bindings.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
+#include "program/commands.h"
+#include "program/startup.h"
 #include "resources/window_defs.h"
 
-namespace core {
+namespace program {
 
 void RegisterAllBindings() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterBindings();
+    core::RegisterBindings();
+    appearance::RegisterBindings();
     editing::RegisterBindings();
     analysis::RegisterBindings();
-    appearance::RegisterBindings();
+    RegisterStartupBindings();
+    RegisterCommandBindings();
 }
 
 platform::Window* StartProgram() {
     platform::AppInitRuntime();
-    InitGlobals();
-    platform::AppRegisterExitRoutine(&FreeGlobals);
+    core::InitGlobals();
+    platform::AppRegisterExitRoutine(&core::FreeGlobals);
     resources::RegisterWindowDefinitions();
     RegisterAllBindings();
     platform::Window* w = platform::WindowLoad("MainWindow");
@@ -39,4 +43,4 @@ int RunProgram() {
     return 0;
 }
 
-} // namespace core
+} // namespace program

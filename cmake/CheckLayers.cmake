@@ -1,0 +1,40 @@
+# Fails when a source folder includes a header of a folder above it. The layers,
+# lowest first; a folder may include its own headers and those of the folders
+# named for it:
+#   platform <- resources <- core <- appearance <- editing <- analysis <- start
+#   <- program <- app
+# Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
+set(allowed_platform "platform")
+set(allowed_resources "platform;resources")
+set(allowed_core "platform;resources;core")
+set(allowed_appearance "platform;resources;core;appearance")
+set(allowed_editing "platform;resources;core;appearance;editing")
+set(allowed_analysis "platform;resources;core;appearance;editing;analysis")
+set(allowed_start "platform;resources;core;appearance;editing;analysis;start")
+set(allowed_program "platform;resources;core;appearance;editing;analysis;start;program")
+set(allowed_app "program")
+set(folders platform resources core appearance editing analysis start program app)
+
+set(all_folders ${folders})
+set(failures "")
+foreach(folder ${folders})
+  file(GLOB sources "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.h")
+  foreach(src ${sources})
+    file(STRINGS "${src}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" target "${line}")
+      list(FIND all_folders "${target}" known)
+      if(known EQUAL -1)
+        continue()
+      endif()
+      list(FIND allowed_${folder} "${target}" ok)
+      if(ok EQUAL -1)
+        file(RELATIVE_PATH rel "${ROOT}" "${src}")
+        string(APPEND failures "  ${rel}: ${line} (${folder}/ may not include ${target}/)\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "Includes that run against the layers:\n${failures}")
+endif()

@@ -1,0 +1,22 @@
+#pragma once
+// What core tells the features that stand on it. Core never includes a
+// feature; a feature subscribes at start-up and core raises the notice at the
+// point where it happens. Subscribers run in the order they subscribed.
+
+#include <functional>
+
+namespace core {
+
+enum class Notice {
+    // BuildHouse has laid down the cells, merges and fixed texts of a new house
+    // in the interface language; its fonts are due.
+    HouseLaidOut,
+    // The open house was replaced by a document read from a file: whatever
+    // addressed the cells of the old house no longer holds.
+    DocumentReplaced,
+};
+
+void Subscribe(Notice notice, std::function<void()> subscriber);
+void Notify(Notice notice);
+
+} // namespace core
