@@ -6,23 +6,27 @@
 #include "analysis/top_bottom.h"
 #include "platform/controls.h"
 #include "platform/events.h"
+#include "resources/main_window.h"
+
+namespace mw = resources::main_window;
 
 namespace analysis {
 void RegisterBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind("MainWindow", "&T. 标记前三", Event::Selected, [](EventArgs&) { MarkTopThree(); });
-    Bind("MainWindow", "&L. 标记后三", Event::Selected, [](EventArgs&) { MarkBottomThree(); });
-    Bind("MainWindow", "曲线图控件1", Event::DoubleClicked, [](EventArgs&) { ToggleChartZoom(false); });
-    Bind("MainWindow", "曲线图控件2", Event::DoubleClicked, [](EventArgs&) { ToggleChartZoom(true); });
-    for (const char* name : {"曲线图控件1", "曲线图控件2"})
-        Bind("MainWindow", name, Event::MouseMoved, [](EventArgs& a) {
+    Bind(mw::kWindow, mw::menu::kMarkTopThree, Event::Selected, [](EventArgs&) { MarkTopThree(); });
+    Bind(mw::kWindow, mw::menu::kMarkBottomThree, Event::Selected, [](EventArgs&) { MarkBottomThree(); });
+    Bind(mw::kWindow, mw::kSatisfactionChart, Event::DoubleClicked,
+         [](EventArgs&) { ToggleChartZoom(false); });
+    Bind(mw::kWindow, mw::kEvaluationChart, Event::DoubleClicked, [](EventArgs&) { ToggleChartZoom(true); });
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart})
+        Bind(mw::kWindow, name, Event::MouseMoved, [](EventArgs& a) {
             if (platform::Control* c = platform::ControlFromRef(a.source)) ShowChartZoomTip(*c);
         });
-    Bind("MainWindow", "&C. 显示图表", Event::Selected, [](EventArgs&) { ToggleChartDisplay(); });
-    Bind("MainWindow", "&W. 截取窗口", Event::Selected, [](EventArgs&) { SnapshotWindow(); });
-    Bind("MainWindow", "&Q. 截取QFD", Event::Selected, [](EventArgs&) { SnapshotQfd(); });
+    Bind(mw::kWindow, mw::menu::kShowCharts, Event::Selected, [](EventArgs&) { ToggleChartDisplay(); });
+    Bind(mw::kWindow, mw::menu::kSnapshotWindow, Event::Selected, [](EventArgs&) { SnapshotWindow(); });
+    Bind(mw::kWindow, mw::menu::kSnapshotQfd, Event::Selected, [](EventArgs&) { SnapshotQfd(); });
     RegisterCompareBindings();
 }
 } // namespace analysis

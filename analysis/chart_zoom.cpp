@@ -7,6 +7,9 @@
 #include "platform/controls.h"
 #include "platform/number.h"
 #include "platform/runtime.h"
+#include "resources/main_window.h"
+
+namespace mw = resources::main_window;
 
 namespace analysis {
 
@@ -29,7 +32,7 @@ platform::LineChart& chart(const char* name) {
 // the grid's last column.
 int normalChartWidth() {
     platform::Window& w = core::MainWin();
-    const platform::Control& roof = w.control("画板1");
+    const platform::Control& roof = w.control(mw::kRoofCanvas);
     return g.columnUnit * core::Grid().columnCount() - roof.left() - roof.width();
 }
 
@@ -49,8 +52,8 @@ void setLook(platform::LineChart& ch, bool zoomed) {
 }
 
 void zoomIn() {
-    platform::LineChart& first = chart("曲线图控件1");
-    platform::LineChart& second = chart("曲线图控件2");
+    platform::LineChart& first = chart(mw::kSatisfactionChart);
+    platform::LineChart& second = chart(mw::kEvaluationChart);
     const int sw = platform::ScreenGetWidth(), sh = platform::ScreenGetHeight();
     setLook(first, true);
     first.setWidth(trunc(normalChartWidth() * 3.5));
@@ -68,9 +71,9 @@ void zoomIn() {
 }
 
 void zoomOut() {
-    platform::LineChart& first = chart("曲线图控件1");
-    platform::LineChart& second = chart("曲线图控件2");
-    const platform::Control& roof = core::MainWin().control("画板1");
+    platform::LineChart& first = chart(mw::kSatisfactionChart);
+    platform::LineChart& second = chart(mw::kEvaluationChart);
+    const platform::Control& roof = core::MainWin().control(mw::kRoofCanvas);
     setLook(first, false);
     first.setLeft(roof.left() + roof.width());
     first.setTop(0);
@@ -105,20 +108,20 @@ void ShowChartZoomTip(platform::Control& target) {
     const char* text = core::IsEnglish()
                            ? (zoomed ? "double click to zoom out..." : "double click to zoom in...")
                            : (zoomed ? "双击缩小..." : "双击放大...");
-    core::MainWin().get<platform::BalloonTip>("气球提示框1").attach(target, text, -1);
+    core::MainWin().get<platform::BalloonTip>(mw::kBalloonTip).attach(target, text, -1);
 }
 
 void ToggleChartDisplay() {
     platform::Window& w = core::MainWin();
-    platform::MenuItem& item = w.menuItem("&C. 显示图表");
+    platform::MenuItem& item = w.menuItem(mw::menu::kShowCharts);
     const bool show = !item.checked();
     item.setChecked(show);
     if (show) {
-        w.menuItem("&T. 显示项目说明").setChecked(false);
-        w.control("编辑框3").setVisible(false);
+        w.menuItem(mw::menu::kShowDescription).setChecked(false);
+        w.control(mw::kDescriptionBox).setVisible(false);
     }
-    chart("曲线图控件1").setVisible(show);
-    chart("曲线图控件2").setVisible(show);
+    chart(mw::kSatisfactionChart).setVisible(show);
+    chart(mw::kEvaluationChart).setVisible(show);
 }
 
 } // namespace analysis

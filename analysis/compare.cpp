@@ -14,9 +14,16 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 
+#include "resources/compare_window.h"
+#include "resources/main_window.h"
+#include "resources/start_window.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace cmpw = resources::compare_window;
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace analysis {
 
@@ -26,9 +33,9 @@ using core::g;
 using platform::BarChart;
 using platform::Window;
 
-constexpr const char* kWindow = "CompareWindow";
-constexpr const char* kChart1 = "柱状图控件1";
-constexpr const char* kChart2 = "柱状图控件2";
+constexpr const char* kWindow = cmpw::kWindow;
+constexpr const char* kChart1 = cmpw::kSatisfactionChart;
+constexpr const char* kChart2 = cmpw::kEvaluationChart;
 constexpr platform::Colour kCustomerOld = 0x00FF00;  // green
 constexpr platform::Colour kTechnicalOld = 0x00FFFF; // yellow
 constexpr platform::Colour kNew = 0x0000FF;          // red
@@ -56,7 +63,8 @@ std::vector<Party> partiesFor(bool showA, bool showB) {
 }
 
 std::vector<Party> partiesFromBoxes(Window& w) {
-    return partiesFor(w.checkBox("选择框5").checked(), w.checkBox("选择框6").checked());
+    return partiesFor(w.checkBox(cmpw::kCompetitorABox).checked(),
+                      w.checkBox(cmpw::kCompetitorBBox).checked());
 }
 
 // The ScoreSet entry of a party: 1-4 customer satisfaction (chart 1), 5-8
@@ -120,7 +128,8 @@ constexpr Texts kCheckBoxTexts[] = {
     {"竞争对手B（右）", "CompetitorB (R)"},
 };
 const char* checkBoxName(int i) {
-    static const char* const names[] = {"选择框1", "选择框2", "选择框3", "选择框4", "选择框5", "选择框6"};
+    static const char* const names[] = {cmpw::kThreeDBox,    cmpw::kDataLabelsBox,  cmpw::kLegendBox,
+                                        cmpw::kDivisionsBox, cmpw::kCompetitorABox, cmpw::kCompetitorBBox};
     return names[i];
 }
 
@@ -239,7 +248,7 @@ void computeComparedScores(const platform::IniReader& ini) {
 } // namespace
 
 void OpenCompareWindow() {
-    Window* parent = platform::FindWindow("StartWindow");
+    Window* parent = platform::FindWindow(sw::kWindow);
     if (!parent) parent = &core::MainWin();
     if (Window* open = compareWindow()) {
         open->setVisible(true);
@@ -254,7 +263,7 @@ void OpenCompareWindow() {
     platform::AdvancedGrid& grid = core::Grid();
     BarChart& first = chart(w, 1);
     BarChart& second = chart(w, 2);
-    w.label("标签1").setBackColor(g.themeBackColour);
+    w.label(cmpw::kFileLabel).setBackColor(g.themeBackColour);
     first.setBackColor(g.themeBackColour);
     second.setBackColor(g.themeBackColour);
     first.setCurrentSeries(0);
@@ -263,8 +272,8 @@ void OpenCompareWindow() {
     second.setSeriesColor(kTechnicalOld);
 
     const bool two = L.o == 0;
-    w.control("选择框6").setVisible(two);
-    if (!two) w.checkBox("选择框6").setChecked(false);
+    w.control(cmpw::kCompetitorBBox).setVisible(two);
+    if (!two) w.checkBox(cmpw::kCompetitorBBox).setChecked(false);
     g.compareNames[0] = grid.cellText(L.rowTechA(), 0);
     if (two) g.compareNames[1] = grid.cellText(L.rowTechB(), 0);
     g.compareNames[2] = grid.cellText(L.rowTechOwn(), 0);
@@ -278,7 +287,7 @@ void OpenCompareWindow() {
     second.setCategoryCount(categories);
 
     w.setBackColor(g.themeBackColour);
-    w.label("标签1").setTextColor(g.themeTextColour);
+    w.label(cmpw::kFileLabel).setTextColor(g.themeTextColour);
     for (int i = 0; i < 6; ++i) w.checkBox(checkBoxName(i)).setTextColor(g.themeTextColour);
     for (BarChart* ch : {&first, &second}) {
         ch->setTitleColor(g.themeTextColour);
@@ -287,7 +296,7 @@ void OpenCompareWindow() {
     }
 
     const bool en = core::IsEnglish();
-    w.get<platform::Button>("按钮1").setCaption(en ? "Open new data" : "打开新数据");
+    w.get<platform::Button>(cmpw::kOpenButton).setCaption(en ? "Open new data" : "打开新数据");
     w.setCaption(en ? "Comparison" : "对比");
     first.setTitle(en ? "Customer Satisfaction Comparison" : "客户满意度对比");
     second.setTitle(en ? "Technical Evaluation Comparison" : "技术评估对比");
@@ -338,22 +347,22 @@ bool boxChecked(const char* name) {
 } // namespace
 
 void SetCompareThreeD() {
-    const bool on = boxChecked("选择框1");
+    const bool on = boxChecked(cmpw::kThreeDBox);
     forBothCharts([on](BarChart& ch) { ch.setThreeD(on); });
 }
 
 void SetCompareDataLabels() {
-    const bool on = boxChecked("选择框2");
+    const bool on = boxChecked(cmpw::kDataLabelsBox);
     forBothCharts([on](BarChart& ch) { ch.setShowDataLabels(on); });
 }
 
 void SetCompareLegend() {
-    const bool on = boxChecked("选择框3");
+    const bool on = boxChecked(cmpw::kLegendBox);
     forBothCharts([on](BarChart& ch) { ch.setShowLegend(on); });
 }
 
 void SetCompareDivisions() {
-    const int divisions = boxChecked("选择框4") ? 5 : 1;
+    const int divisions = boxChecked(cmpw::kDivisionsBox) ? 5 : 1;
     forBothCharts([divisions](BarChart& ch) { ch.setDivisions(divisions); });
 }
 
@@ -362,13 +371,13 @@ void LayOutCompareWindow() {
     if (!w) return;
     const int W = w->width(), H = w->height();
     if (W >= 400 || H >= 510) {
-        w->control("标签1").setWidth(W - 140);
+        w->control(cmpw::kFileLabel).setWidth(W - 140);
         const int middle = (W - 400) / 2 + 139;
-        w->control("选择框2").setLeft(middle);
-        w->control("选择框5").setLeft(middle);
-        w->control("选择框3").setLeft(W - 132);
-        w->control("选择框6").setLeft(W - 132);
-        w->control("分隔条1").setWidth(W - 30);
+        w->control(cmpw::kDataLabelsBox).setLeft(middle);
+        w->control(cmpw::kCompetitorABox).setLeft(middle);
+        w->control(cmpw::kLegendBox).setLeft(W - 132);
+        w->control(cmpw::kCompetitorBBox).setLeft(W - 132);
+        w->control(cmpw::kRule).setWidth(W - 30);
         BarChart& first = chart(*w, 1);
         BarChart& second = chart(*w, 2);
         const int height = (H - 515) / 2 + 200;
@@ -396,7 +405,7 @@ void ResetCompareScores() {
 void OpenComparedDocument() {
     Window* w = compareWindow();
     if (!w) return;
-    auto& dialog = w->get<platform::CommonDlg>("通用对话框1");
+    auto& dialog = w->get<platform::CommonDlg>(cmpw::kFileDialog);
     dialog.initialDirectory = platform::AppGetCurrentDirectory();
     dialog.dialogType = 0;
     if (dialog.open()) {
@@ -412,7 +421,8 @@ void OpenComparedDocument() {
             computeComparedScores(ini);
             const bool en = core::IsEnglish();
             w->setCaption((en ? "Comparison - " : "对比 - ") + path);
-            w->label("标签1").setCaption((en ? "[Current file: " : "[当前文件：") + fileNameOf(path) + "]");
+            w->label(cmpw::kFileLabel)
+                .setCaption((en ? "[Current file: " : "[当前文件：") + fileNameOf(path) + "]");
             const std::vector<Party> parties = partiesFromBoxes(*w);
             for (int n : {1, 2}) {
                 BarChart& ch = chart(*w, n);
@@ -430,14 +440,14 @@ void RegisterCompareBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind("MainWindow", "&C. 对比", Event::Selected, [](EventArgs&) { OpenCompareWindow(); });
-    Bind(kWindow, "选择框5", Event::Clicked, [](EventArgs&) { FillCompareCharts(); });
-    Bind(kWindow, "选择框6", Event::Clicked, [](EventArgs&) { FillCompareCharts(); });
-    Bind(kWindow, "选择框1", Event::Clicked, [](EventArgs&) { SetCompareThreeD(); });
-    Bind(kWindow, "选择框2", Event::Clicked, [](EventArgs&) { SetCompareDataLabels(); });
-    Bind(kWindow, "选择框3", Event::Clicked, [](EventArgs&) { SetCompareLegend(); });
-    Bind(kWindow, "选择框4", Event::Clicked, [](EventArgs&) { SetCompareDivisions(); });
-    Bind(kWindow, "按钮1", Event::Clicked, [](EventArgs&) { OpenComparedDocument(); });
+    Bind(mw::kWindow, mw::menu::kCompare, Event::Selected, [](EventArgs&) { OpenCompareWindow(); });
+    Bind(kWindow, cmpw::kCompetitorABox, Event::Clicked, [](EventArgs&) { FillCompareCharts(); });
+    Bind(kWindow, cmpw::kCompetitorBBox, Event::Clicked, [](EventArgs&) { FillCompareCharts(); });
+    Bind(kWindow, cmpw::kThreeDBox, Event::Clicked, [](EventArgs&) { SetCompareThreeD(); });
+    Bind(kWindow, cmpw::kDataLabelsBox, Event::Clicked, [](EventArgs&) { SetCompareDataLabels(); });
+    Bind(kWindow, cmpw::kLegendBox, Event::Clicked, [](EventArgs&) { SetCompareLegend(); });
+    Bind(kWindow, cmpw::kDivisionsBox, Event::Clicked, [](EventArgs&) { SetCompareDivisions(); });
+    Bind(kWindow, cmpw::kOpenButton, Event::Clicked, [](EventArgs&) { OpenComparedDocument(); });
     Bind(kWindow, "", Event::SizeChanged, [](EventArgs&) { LayOutCompareWindow(); });
     Bind(kWindow, "", Event::WillBeDestroyed, [](EventArgs&) { ResetCompareScores(); });
 }

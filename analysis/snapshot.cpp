@@ -8,8 +8,11 @@
 #include "platform/image.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
 #include <cstdio>
 #include <vector>
+
+namespace mw = resources::main_window;
 
 namespace analysis {
 
@@ -22,14 +25,16 @@ constexpr int kLastNarrowedHeading = 29;
 
 // Controls that do not belong to the house and are hidden for "&Q. 截取QFD".
 constexpr const char* kQfdHiddenControls[] = {
-    "工具条1",   "标签38",  "编辑框2", "外形框12", "外形框13", // toolbar row
-    "标签39",    "标签40",  "标签41",  "标签42",               // footer
-    "选择框1",   "选择框2", "选择框3",                         // marking modes
-    "透明标签3", "标签37",                                     // clear-correlation caption and swatch
+    mw::kToolbar,          mw::kAutosaveCaption, mw::kAutosaveBox,    mw::kToolbarBottomLine,
+    mw::kToolbarRightLine,                                                              // toolbar row
+    mw::kWelcomeFooter,    mw::kTimingFooter,    mw::kLastSaveFooter, mw::kClockFooter, // footer
+    mw::kPositiveModeBox,  mw::kNegativeModeBox, mw::kClearModeBox,                     // marking modes
+    mw::kClearModeCaption, mw::kClearSwatch, // clear-correlation caption and swatch
 };
 constexpr const char* kQfdHiddenMenus[] = {
-    "&F. 文件", "&E. 编辑", "&V. 查看", "&A. 分析", "&O. 输出",
-    "&L. 语言", "&S. 字体", "&T. 主题", "&H. 帮助",
+    mw::menu::kFileMenu,     mw::menu::kEditMenu,   mw::menu::kViewMenu,
+    mw::menu::kAnalysisMenu, mw::menu::kOutputMenu, mw::menu::kLanguageMenu,
+    mw::menu::kFontMenu,     mw::menu::kThemeMenu,  mw::menu::kHelpMenu,
 };
 
 struct HeadingPlace {

@@ -8,10 +8,13 @@
 #include "platform/grid.h"
 #include "platform/number.h"
 
+#include "resources/main_window.h"
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace mw = resources::main_window;
 
 namespace analysis {
 
@@ -21,8 +24,8 @@ using core::g;
 
 constexpr platform::Colour kMarked = 0x0000FF;
 constexpr platform::Colour kBlack = 0x000000;
-constexpr const char* kTopItem = "&T. 标记前三";
-constexpr const char* kBottomItem = "&L. 标记后三";
+constexpr const char* kTopItem = mw::menu::kMarkTopThree;
+constexpr const char* kBottomItem = mw::menu::kMarkBottomThree;
 
 // Values of the named entries, in order, with their total. The total is added
 // up in double precision from the texts; the entries are single precision.

@@ -6,12 +6,15 @@
 #include "core/main_window.h"
 #include "core/notifications.h"
 #include "platform/events.h"
+#include "resources/main_window.h"
+
+namespace mw = resources::main_window;
 
 namespace appearance {
 
 namespace {
 void onSelected(const char* item, void (*command)()) {
-    platform::Bind("MainWindow", item, platform::Event::Selected,
+    platform::Bind(mw::kWindow, item, platform::Event::Selected,
                    [command](platform::EventArgs&) { command(); });
 }
 } // namespace
@@ -23,21 +26,21 @@ void RegisterBindings() {
         ApplyFonts();
     });
 
-    onSelected("&C. 中文", SwitchToChinese);
-    onSelected("&E. English", SwitchToEnglish);
+    onSelected(mw::menu::kChinese, SwitchToChinese);
+    onSelected(mw::menu::kEnglish, SwitchToEnglish);
 
-    onSelected("&A. 偏小", SetFontSizeSmaller);
-    onSelected("&D. 默认", SetFontSizeDefault);
-    onSelected("&B. 偏大", SetFontSizeLarger);
-    onSelected("&M. 更大", SetFontSizeMuchLarger);
-    onSelected("&H. 最大", SetFontSizeLargest);
-    onSelected("&C. 自定义3", SetFontSizeCustom);
+    onSelected(mw::menu::kFontSmaller, SetFontSizeSmaller);
+    onSelected(mw::menu::kFontDefault, SetFontSizeDefault);
+    onSelected(mw::menu::kFontLarger, SetFontSizeLarger);
+    onSelected(mw::menu::kFontMuchLarger, SetFontSizeMuchLarger);
+    onSelected(mw::menu::kFontLargest, SetFontSizeLargest);
+    onSelected(mw::menu::kFontCustom, SetFontSizeCustom);
 
-    onSelected("&G. 灰色", SetThemeGrey);
-    onSelected("&B. 蓝色", SetThemeBlue);
-    onSelected("&L. 绿色", SetThemeGreen);
-    onSelected("&Y. 黄色", SetThemeYellow);
-    onSelected("&R. 红色", SetThemeRed);
+    onSelected(mw::menu::kThemeGrey, SetThemeGrey);
+    onSelected(mw::menu::kThemeBlue, SetThemeBlue);
+    onSelected(mw::menu::kThemeGreen, SetThemeGreen);
+    onSelected(mw::menu::kThemeYellow, SetThemeYellow);
+    onSelected(mw::menu::kThemeRed, SetThemeRed);
 }
 
 } // namespace appearance

@@ -10,6 +10,9 @@
 #include "platform/chart.h"
 #include "platform/dialogs.h"
 #include "platform/number.h"
+#include "resources/main_window.h"
+
+namespace mw = resources::main_window;
 
 namespace appearance {
 
@@ -24,10 +27,10 @@ struct Preset {
     const char* setting;
 };
 constexpr Preset kPresets[] = {
-    {"&A. 偏小", 7, "1"},  {"&D. 默认", 8, "2"},  {"&B. 偏大", 9, "3"},
-    {"&M. 更大", 11, "4"}, {"&H. 最大", 13, "5"},
+    {mw::menu::kFontSmaller, 7, "1"},     {mw::menu::kFontDefault, 8, "2"},  {mw::menu::kFontLarger, 9, "3"},
+    {mw::menu::kFontMuchLarger, 11, "4"}, {mw::menu::kFontLargest, 13, "5"},
 };
-constexpr const char* kCustomItem = "&C. 自定义3";
+constexpr const char* kCustomItem = mw::menu::kFontCustom;
 constexpr int kMinimumSize = 7;
 constexpr int kMaximumSize = 25;
 
@@ -121,17 +124,15 @@ void ApplyFonts() {
     const char* face = FaceOf(english);
     const int text = scaled(f, english ? 1.67 : 1.33);
     const int symbol = f * 2;
-    static constexpr const char* captions[] = {"透明标签1", "透明标签2", "透明标签3",
-                                               "透明标签4", "透明标签5", "透明标签6"};
 
-    for (const char* name : captions) w.label(name).setVisible(false);
+    for (const char* name : mw::kRoofSideCaptions) w.label(name).setVisible(false);
     for (int n = 1; n <= 31; ++n) {
         platform::Label& heading = core::HeadingLabel(n);
         heading.setFontSize(f);
         heading.setFontFace(face);
     }
     // Also gives the checked marking mode, drawn a point larger, its plain size back.
-    for (const char* name : captions) {
+    for (const char* name : mw::kRoofSideCaptions) {
         platform::Label& caption = w.label(name);
         caption.setFontSize(f);
         caption.setVisible(true);
@@ -155,14 +156,14 @@ void ApplyFonts() {
 
     // Zoomed charts keep the sizes the zoom gave them.
     if (!core::ChartsZoomed()) {
-        for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+        for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
             auto& chart = w.get<platform::LineChart>(name);
             chart.setTitleFontSize(scaled(f, 0.85));
             chart.setAxisFontSize(scaled(f, 0.7));
             chart.setLegendFontSize(scaled(f, 0.7));
         }
     }
-    w.editBox("编辑框3").setFontSize(f);
+    w.editBox(mw::kDescriptionBox).setFontSize(f);
 }
 
 } // namespace appearance

@@ -2,127 +2,133 @@
 
 #include "platform/fatal.h"
 
+#include "resources/main_window.h"
+#include "resources/start_window.h"
 #include <array>
+
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace appearance {
 
 namespace {
 
 constexpr NamedText kMainMenu[] = {
-    {"&F. 文件", {"&F. 文件", "&F. File"}},
-    {"&N. 新建", {"&N. 新建", "&N. New"}},
-    {"&O. 打开", {"&O. 打开", "&O. Open"}},
-    {"&S. 保存", {"&S. 保存", "&S. Save"}},
-    {"&A. 另存为", {"&A. 另存为", "&A. Save as"}},
-    {"&X. 退出", {"&X. 退出", "&X. Exit"}},
+    {mw::menu::kFileMenu, {"&F. 文件", "&F. File"}},
+    {mw::menu::kNew, {"&N. 新建", "&N. New"}},
+    {mw::menu::kOpen, {"&O. 打开", "&O. Open"}},
+    {mw::menu::kSave, {"&S. 保存", "&S. Save"}},
+    {mw::menu::kSaveAs, {"&A. 另存为", "&A. Save as"}},
+    {mw::menu::kExit, {"&X. 退出", "&X. Exit"}},
 
-    {"&E. 编辑", {"&E. 编辑", "&E. Edit"}},
-    {"&U. 撤销", {"&U. 撤销", "&U. Undo"}},
-    {"&R. 重做", {"&R. 重做", "&R. Redo"}},
-    {"&I. 插入一行", {"&I. 插入一行", "&I. Insert 1 row"}},
-    {"&Y. 插入一列", {"&Y. 插入一列", "&Y. Insert 1 column"}},
-    {"&D. 清空一行", {"&D. 清空一行", "&D. Clear 1 row"}},
-    {"&C. 清空一列", {"&C. 清空一列", "&C. Clear 1 column"}},
-    {"&P. 删除一行", {"&P. 删除一行", "&P. Delete 1 row"}},
-    {"&M. 删除一列", {"&M. 删除一列", "&M. Delete 1 column"}},
-    {"&W. 屋顶高度", {"&W. 屋顶高度", "&W. Roof height"}},
-    {"&A. 增加高度", {"&A. + 10", "&A. + 10"}},
-    {"&B. 减少高度", {"&B. - 10", "&B. - 10"}},
-    {"&D. 自定义1", {"&D. 自定义...", "&D. Customized..."}},
-    {"&H. 表格行高", {"&H. 表格行高", "&H. Row height"}},
-    {"&A. 增加行高", {"&A. + 1", "&A. + 1"}},
-    {"&B. 减少行高", {"&B. - 1", "&B. - 1"}},
-    {"&D. 自定义2", {"&D. 自定义...", "&D. Customized..."}},
-    {"&A. 清空相关性", {"&A. 清空相关性", "&A. Clear correlations"}},
-    {"&N. 备忘", {"&N. 备忘", "&N. Memo"}},
+    {mw::menu::kEditMenu, {"&E. 编辑", "&E. Edit"}},
+    {mw::menu::kUndo, {"&U. 撤销", "&U. Undo"}},
+    {mw::menu::kRedo, {"&R. 重做", "&R. Redo"}},
+    {mw::menu::kInsertRow, {"&I. 插入一行", "&I. Insert 1 row"}},
+    {mw::menu::kInsertColumn, {"&Y. 插入一列", "&Y. Insert 1 column"}},
+    {mw::menu::kClearRow, {"&D. 清空一行", "&D. Clear 1 row"}},
+    {mw::menu::kClearColumn, {"&C. 清空一列", "&C. Clear 1 column"}},
+    {mw::menu::kDeleteRow, {"&P. 删除一行", "&P. Delete 1 row"}},
+    {mw::menu::kDeleteColumn, {"&M. 删除一列", "&M. Delete 1 column"}},
+    {mw::menu::kRoofHeightMenu, {"&W. 屋顶高度", "&W. Roof height"}},
+    {mw::menu::kRoofHigher, {"&A. + 10", "&A. + 10"}},
+    {mw::menu::kRoofLower, {"&B. - 10", "&B. - 10"}},
+    {mw::menu::kRoofHeightCustom, {"&D. 自定义...", "&D. Customized..."}},
+    {mw::menu::kRowHeightMenu, {"&H. 表格行高", "&H. Row height"}},
+    {mw::menu::kRowHigher, {"&A. + 1", "&A. + 1"}},
+    {mw::menu::kRowLower, {"&B. - 1", "&B. - 1"}},
+    {mw::menu::kRowHeightCustom, {"&D. 自定义...", "&D. Customized..."}},
+    {mw::menu::kClearCorrelations, {"&A. 清空相关性", "&A. Clear correlations"}},
+    {mw::menu::kMemo, {"&N. 备忘", "&N. Memo"}},
 
-    {"&V. 查看", {"&V. 查看", "&V. View"}},
-    {"&C. 显示图表", {"&C. 显示图表", "&C. Display chart"}},
-    {"&T. 显示项目说明", {"&T. 显示项目说明", "&T. Display description"}},
-    {"&O. 显示工具条", {"&O. 显示工具条", "&O. Display toolbar"}},
-    {"&H. 标记整行", {"&H. 标记整行", "&H. Mark entire row"}},
-    {"&V. 标记整列", {"&V. 标记整列", "&V. Mark entire column"}},
-    {"&R. 标记相关性（右键）", {"&R. 标记相关性（右键）", "&R. Mark correlation (right-click)"}},
+    {mw::menu::kViewMenu, {"&V. 查看", "&V. View"}},
+    {mw::menu::kShowCharts, {"&C. 显示图表", "&C. Display chart"}},
+    {mw::menu::kShowDescription, {"&T. 显示项目说明", "&T. Display description"}},
+    {mw::menu::kShowToolbar, {"&O. 显示工具条", "&O. Display toolbar"}},
+    {mw::menu::kMarkRow, {"&H. 标记整行", "&H. Mark entire row"}},
+    {mw::menu::kMarkColumn, {"&V. 标记整列", "&V. Mark entire column"}},
+    {mw::menu::kInspectRoof, {"&R. 标记相关性（右键）", "&R. Mark correlation (right-click)"}},
 
-    {"&A. 分析", {"&A. 分析", "&A. Analyze"}},
-    {"&T. 标记前三", {"&T. 标记前三", "&T. Mark top 3"}},
-    {"&L. 标记后三", {"&L. 标记后三", "&L. Mark last 3"}},
-    {"&P. 预览全部相关性", {"&P. 预览全部相关性（屋顶）", "&P. Preview all correlations (roof)"}},
-    {"&C. 对比", {"&C. 对比（打开新数据）", "&C. Compare (open new data)"}},
+    {mw::menu::kAnalysisMenu, {"&A. 分析", "&A. Analyze"}},
+    {mw::menu::kMarkTopThree, {"&T. 标记前三", "&T. Mark top 3"}},
+    {mw::menu::kMarkBottomThree, {"&L. 标记后三", "&L. Mark last 3"}},
+    {mw::menu::kPreviewCorrelations, {"&P. 预览全部相关性（屋顶）", "&P. Preview all correlations (roof)"}},
+    {mw::menu::kCompare, {"&C. 对比（打开新数据）", "&C. Compare (open new data)"}},
 
-    {"&O. 输出", {"&O. 输出", "&O. Output"}},
-    {"&W. 截取窗口", {"&W. 截取窗口（全部组件）", "&W. Snapshot for window (all components)"}},
-    {"&Q. 截取QFD", {"&Q. 截取QFD（相关组件）", "&Q. Snapshot for QFD  (relevant components)"}},
+    {mw::menu::kOutputMenu, {"&O. 输出", "&O. Output"}},
+    {mw::menu::kSnapshotWindow, {"&W. 截取窗口（全部组件）", "&W. Snapshot for window (all components)"}},
+    {mw::menu::kSnapshotQfd, {"&Q. 截取QFD（相关组件）", "&Q. Snapshot for QFD  (relevant components)"}},
 
-    {"&S. 字体", {"&S. 字体", "&S. Font"}},
-    {"&C. 大小", {"&C. 大小", "&C. Size"}},
-    {"&A. 偏小", {"&A. 偏小", "&A. Smaller"}},
-    {"&D. 默认", {"&D. 默认", "&D. Default"}},
-    {"&B. 偏大", {"&B. 偏大", "&B. Lager"}},
-    {"&M. 更大", {"&M. 更大", "&M. Much larger"}},
-    {"&H. 最大", {"&H. 最大", "&H. Largest"}},
-    {"&C. 自定义3", {"&C. 自定义", "&C. Customized"}},
+    {mw::menu::kFontMenu, {"&S. 字体", "&S. Font"}},
+    {mw::menu::kFontSizeMenu, {"&C. 大小", "&C. Size"}},
+    {mw::menu::kFontSmaller, {"&A. 偏小", "&A. Smaller"}},
+    {mw::menu::kFontDefault, {"&D. 默认", "&D. Default"}},
+    {mw::menu::kFontLarger, {"&B. 偏大", "&B. Lager"}},
+    {mw::menu::kFontMuchLarger, {"&M. 更大", "&M. Much larger"}},
+    {mw::menu::kFontLargest, {"&H. 最大", "&H. Largest"}},
+    {mw::menu::kFontCustom, {"&C. 自定义", "&C. Customized"}},
 
     // Each language item shows its own language's name in both languages.
-    {"&L. 语言", {"&L. 语言", "&L. Language"}},
-    {"&C. 中文", {"&C. 中文", "&C. 中文"}},
-    {"&E. English", {"&E. English", "&E. English"}},
+    {mw::menu::kLanguageMenu, {"&L. 语言", "&L. Language"}},
+    {mw::menu::kChinese, {"&C. 中文", "&C. 中文"}},
+    {mw::menu::kEnglish, {"&E. English", "&E. English"}},
 
-    {"&T. 主题", {"&T. 主题", "&T. Theme"}},
-    {"&G. 灰色", {"&G. 灰色", "&G. Grey"}},
-    {"&B. 蓝色", {"&B. 蓝色", "&B. Blue"}},
-    {"&L. 绿色", {"&L. 绿色", "&L. Green"}},
-    {"&Y. 黄色", {"&Y. 黄色", "&Y. Yellow"}},
-    {"&R. 红色", {"&R. 红色", "&R. Red"}},
-    {"&C. 主题自定义", {"&C. 自定义", "&C. Customized"}},
+    {mw::menu::kThemeMenu, {"&T. 主题", "&T. Theme"}},
+    {mw::menu::kThemeGrey, {"&G. 灰色", "&G. Grey"}},
+    {mw::menu::kThemeBlue, {"&B. 蓝色", "&B. Blue"}},
+    {mw::menu::kThemeGreen, {"&L. 绿色", "&L. Green"}},
+    {mw::menu::kThemeYellow, {"&Y. 黄色", "&Y. Yellow"}},
+    {mw::menu::kThemeRed, {"&R. 红色", "&R. Red"}},
+    {mw::menu::kThemeCustom, {"&C. 自定义", "&C. Customized"}},
 
-    {"&H. 帮助", {"&H. 帮助", "&H. Help"}},
-    {"&U. 快速入门", {"&U. 快速入门", "&U. How to use"}},
-    {"&E. 示例 (随机)", {"&E. 示例 (随机)", "&E. Example (random)"}},
-    {"&W. 官网", {"&W. 官网", "&W. HomePage"}},
-    {"&V. 下载最新版", {"&V. 下载最新版", "&V. Latest version"}},
-    {"&C. 检查更新", {"&C. 检查更新", "&C. Check for update"}},
-    {"&F. 问题反馈", {"&F. 问题反馈", "&F. Feedback"}},
-    {"&S. 安全认证", {"&S. 安全认证", "&S. Security certificate"}},
-    {"&A. 关于", {"&A. 关于", "&A. About"}},
+    {mw::menu::kHelpMenu, {"&H. 帮助", "&H. Help"}},
+    {mw::menu::kQuickStart, {"&U. 快速入门", "&U. How to use"}},
+    {mw::menu::kRandomExample, {"&E. 示例 (随机)", "&E. Example (random)"}},
+    {mw::menu::kHomePage, {"&W. 官网", "&W. HomePage"}},
+    {mw::menu::kDownload, {"&V. 下载最新版", "&V. Latest version"}},
+    {mw::menu::kCheckUpdate, {"&C. 检查更新", "&C. Check for update"}},
+    {mw::menu::kFeedback, {"&F. 问题反馈", "&F. Feedback"}},
+    {mw::menu::kCertificate, {"&S. 安全认证", "&S. Security certificate"}},
+    {mw::menu::kAbout, {"&A. 关于", "&A. About"}},
 };
 
 // The Chinese tip of the Redo button is "重复", unlike the menu's "重做".
 constexpr IndexedText kToolbarTips[] = {
-    {"工具条1", 1, {"新建", "New"}},  {"工具条1", 2, {"打开", "Open"}}, {"工具条1", 3, {"保存", "Save"}},
-    {"工具条1", 4, {"重复", "Redo"}}, {"工具条1", 5, {"撤销", "Undo"}},
+    {mw::kToolbar, 1, {"新建", "New"}},  {mw::kToolbar, 2, {"打开", "Open"}},
+    {mw::kToolbar, 3, {"保存", "Save"}}, {mw::kToolbar, 4, {"重复", "Redo"}},
+    {mw::kToolbar, 5, {"撤销", "Undo"}},
 };
 
 // Heading label 29 reads "Realtive weights", while the grid's row caption reads
 // "Relative weights".
 constexpr NamedText kMainCaptions[] = {
-    {"标签38", {"自动保存（间隔：分钟）", "Autosave (interval: mins)"}},
-    {"透明标签7", {" 加载中...", " Loading..."}},
-    {"标签1", {"重要度", "Importance"}},
-    {"标签25", {"客户目标", "Customer targets"}},
-    {"标签26", {"改进率", "Improvement ratio"}},
-    {"标签27", {"销售点", "Sales points"}},
-    {"标签28", {"绝对权重", "Absolute weights"}},
-    {"标签29", {"相对权重", "Realtive weights"}},
-    {"标签30", {"技术", "Technical"}},
-    {"标签31", {"评估", "evaluation"}},
-    {"透明标签1", {" 正相关", " Positive correlation"}},
-    {"透明标签2", {" 负相关", " Negative correlation"}},
-    {"透明标签3", {" 清除相关性", " Clear correlation"}},
-    {"透明标签6", {"相关性", "Correlation"}},
+    {mw::kAutosaveCaption, {"自动保存（间隔：分钟）", "Autosave (interval: mins)"}},
+    {mw::kBusyText, {" 加载中...", " Loading..."}},
+    {mw::HeadingLabelName(1), {"重要度", "Importance"}},
+    {mw::HeadingLabelName(25), {"客户目标", "Customer targets"}},
+    {mw::HeadingLabelName(26), {"改进率", "Improvement ratio"}},
+    {mw::HeadingLabelName(27), {"销售点", "Sales points"}},
+    {mw::HeadingLabelName(28), {"绝对权重", "Absolute weights"}},
+    {mw::HeadingLabelName(29), {"相对权重", "Realtive weights"}},
+    {mw::HeadingLabelName(30), {"技术", "Technical"}},
+    {mw::HeadingLabelName(31), {"评估", "evaluation"}},
+    {mw::kPositiveModeCaption, {" 正相关", " Positive correlation"}},
+    {mw::kNegativeModeCaption, {" 负相关", " Negative correlation"}},
+    {mw::kClearModeCaption, {" 清除相关性", " Clear correlation"}},
+    {mw::kCorrelationCornerCaption, {"相关性", "Correlation"}},
 };
 
 constexpr NamedText kMainDefaults[] = {
-    {"透明标签4", {"技术\r\n需求", "Technical\r\nRequirements"}},
-    {"透明标签5", {"客户\r\n需求", "Customer\r\nRequirements"}},
-    {"编辑框3",
+    {mw::kTechnicalCornerCaption, {"技术\r\n需求", "Technical\r\nRequirements"}},
+    {mw::kCustomerCornerCaption, {"客户\r\n需求", "Customer\r\nRequirements"}},
+    {mw::kDescriptionBox,
      {"项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：",
       "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:"}},
 };
 
-constexpr IndexedText kWelcomePane{"状态条1", 0, {"欢迎使用\"QFD\"！", "Welcome to \"QFD\"!"}};
-constexpr IndexedText kManualSavePane{"状态条1", 2, {"最近保存（手动）：", "Last time (Manual): "}};
-constexpr IndexedText kAutosavePane{"状态条1", 2, {"最近保存（自动）：", "Last time (Autosave): "}};
+constexpr IndexedText kWelcomePane{mw::kStatusBar, 0, {"欢迎使用\"QFD\"！", "Welcome to \"QFD\"!"}};
+constexpr IndexedText kManualSavePane{mw::kStatusBar, 2, {"最近保存（手动）：", "Last time (Manual): "}};
+constexpr IndexedText kAutosavePane{mw::kStatusBar, 2, {"最近保存（自动）：", "Last time (Autosave): "}};
 
 // The relationship legends use full-width brackets in both languages.
 constexpr GridText kDirectionRow[] = {
@@ -210,29 +216,29 @@ constexpr GridText kLowerRows[] = {
 };
 
 constexpr NamedText kStartCaptions[] = {
-    {"标签1", {"技术需求数量（3-20）", "Technical Requirements (3-20)"}},
-    {"标签2", {"客户需求数量（3-15）", "Customer Requirements (3-15)"}},
-    {"标签3", {"竞争对手数量", "Competitors"}},
-    {"标签4", {"新建", "NEW"}},
-    {"标签5", {"屋顶高度（100-250）", "Roof Height (100-250)"}},
-    {"按钮1", {"生成QFD模板", "Generate QFD Template"}},
-    {"按钮2", {"打开现有QFD文件", "Open Existing QFD"}},
-    {"按钮3", {"默认模板（15*20）", "Default Template (15*20)"}},
-    {"选择框1", {"跟随主界面启动", "Start with main interface"}},
-    {"分组框1", {"自定义区", "Custom Field"}},
-    {"分组框2", {"QFD文件", "QFD Files"}},
+    {sw::kTechnicalCountCaption, {"技术需求数量（3-20）", "Technical Requirements (3-20)"}},
+    {sw::kCustomerCountCaption, {"客户需求数量（3-15）", "Customer Requirements (3-15)"}},
+    {sw::kCompetitorsCaption, {"竞争对手数量", "Competitors"}},
+    {sw::kTitle, {"新建", "NEW"}},
+    {sw::kRoofHeightCaption, {"屋顶高度（100-250）", "Roof Height (100-250)"}},
+    {sw::kGenerateButton, {"生成QFD模板", "Generate QFD Template"}},
+    {sw::kOpenButton, {"打开现有QFD文件", "Open Existing QFD"}},
+    {sw::kDefaultTemplateButton, {"默认模板（15*20）", "Default Template (15*20)"}},
+    {sw::kStartOptionBox, {"跟随主界面启动", "Start with main interface"}},
+    {sw::kTemplateGroup, {"自定义区", "Custom Field"}},
+    {sw::kFilesGroup, {"QFD文件", "QFD Files"}},
 };
 
 constexpr NamedText kStartMenu[] = {
-    {"&O. 打开", {"&O. 打开", "&O. Open"}},
-    {"&D. 删除", {"&D. 删除", "&D. Delete"}},
-    {"&R. 重命名", {"&R. 重命名", "&R. Rename"}},
-    {"&S. 设置目录", {"&S. 改变目录", "&S. Change Directory"}},
+    {sw::menu::kOpen, {"&O. 打开", "&O. Open"}},
+    {sw::menu::kDelete, {"&D. 删除", "&D. Delete"}},
+    {sw::menu::kRename, {"&R. 重命名", "&R. Rename"}},
+    {sw::menu::kChangeDirectory, {"&S. 改变目录", "&S. Change Directory"}},
 };
 
 constexpr NamedText kStartTips[] = {
-    {"超级按钮1", {"收缩窗口", "Shrink window"}},
-    {"超级按钮2", {"展开窗口", "Expand window"}},
+    {sw::kShrinkButton, {"收缩窗口", "Shrink window"}},
+    {sw::kExpandButton, {"展开窗口", "Expand window"}},
 };
 
 } // namespace

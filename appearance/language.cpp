@@ -13,6 +13,17 @@
 #include "platform/chart.h"
 #include "platform/number.h"
 #include "platform/text.h"
+#include "resources/all_correlations_window.h"
+#include "resources/compare_window.h"
+#include "resources/main_window.h"
+#include "resources/memo_window.h"
+#include "resources/start_window.h"
+
+namespace cmpw = resources::compare_window;
+namespace corrw = resources::correlations_window;
+namespace memow = resources::memo_window;
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace appearance {
 
@@ -21,13 +32,13 @@ namespace {
 using platform::Window;
 
 // Secondary windows that a switch closes; their openers caption them anew.
-constexpr const char* kClosedWindows[] = {"AboutWindow",    "QuickStartWindow",      "MemoWindow",
-                                          "FeedbackWindow", "AllCorrelationsWindow", "ThemeWindow",
-                                          "CompareWindow"};
+constexpr const char* kClosedWindows[] = {"AboutWindow",    "QuickStartWindow", memow::kWindow,
+                                          "FeedbackWindow", corrw::kWindow,     "ThemeWindow",
+                                          cmpw::kWindow};
 
 void setMenuMarks(Window& w, bool english) {
-    platform::MenuItem& mine = w.menuItem(english ? "&E. English" : "&C. 中文");
-    platform::MenuItem& other = w.menuItem(english ? "&C. 中文" : "&E. English");
+    platform::MenuItem& mine = w.menuItem(english ? mw::menu::kEnglish : mw::menu::kChinese);
+    platform::MenuItem& other = w.menuItem(english ? mw::menu::kChinese : mw::menu::kEnglish);
     mine.setChecked(true);
     mine.setDisabled(true);
     other.setChecked(false);
@@ -43,7 +54,7 @@ std::string documentTextFor(const std::string& current, const Bilingual& default
 }
 
 void relabelLastSave(Window& w, bool english) {
-    auto& bar = w.statusBar("状态条1");
+    auto& bar = w.statusBar(mw::kStatusBar);
     const int pane = ManualSavePaneText().index;
     if (bar.text(pane).empty()) return;
     if (platform::TextFind(bar.text(pane), kManualWord.in(!english)) > 0)
@@ -74,12 +85,12 @@ void setCaptionOf(platform::Control* c, const std::string& text) {
 
 void recaptionStartWindow(Window& s, bool english) {
     for (const NamedText& t : StartWindowCaptionTexts()) setCaptionOf(s.find(t.name), t.text.in(english));
-    setCaptionOf(s.find("标签6"),
+    setCaptionOf(s.find(sw::kHeightsCaption),
                  std::string(kCurrentHeightsFirst.in(english)) + platform::ValueToText(core::g.roofHeight) +
                      kCurrentHeightsSecond.in(english) + platform::ValueToText(core::g.rowHeight));
-    setCaptionOf(s.find("标签7"), std::string(kRowRangeFirst.in(english)) +
-                                      platform::ValueToText(core::g.maxRowHeight) +
-                                      kRowRangeClose.in(english));
+    setCaptionOf(s.find(sw::kRowRangeCaption), std::string(kRowRangeFirst.in(english)) +
+                                                   platform::ValueToText(core::g.maxRowHeight) +
+                                                   kRowRangeClose.in(english));
     for (const NamedText& t : StartMenuTexts())
         if (platform::MenuItem* m = s.findMenuItem(t.name)) m->setCaption(t.text.in(english));
     for (const NamedText& t : StartTipTexts())
@@ -87,13 +98,14 @@ void recaptionStartWindow(Window& s, bool english) {
 }
 
 void layToolbarRow(Window& w, bool english) {
-    auto& caption = w.label("标签38");
-    caption.setCaption(MainText("标签38").in(english));
+    auto& caption = w.label(mw::kAutosaveCaption);
+    caption.setCaption(MainText(mw::kAutosaveCaption).in(english));
     caption.setWidth(english ? 125 : 108);
-    auto& box = w.control("编辑框2");
+    auto& box = w.control(mw::kAutosaveBox);
     box.setLeft(caption.left() + caption.width() + 1);
-    w.control("外形框12").setWidth(w.control("工具条1").width() + caption.width() + box.width() + 28);
-    w.control("外形框13").setLeft(box.left() + box.width() + 22);
+    w.control(mw::kToolbarBottomLine)
+        .setWidth(w.control(mw::kToolbar).width() + caption.width() + box.width() + 28);
+    w.control(mw::kToolbarRightLine).setLeft(box.left() + box.width() + 22);
 }
 
 void writeGridTexts(std::span<const GridText> table, bool english) {
@@ -119,8 +131,8 @@ void refillCharts(Window& w, bool english) {
     const core::HouseLayout L = core::CurrentLayout();
     const int c = L.c, t = L.t, o = L.o;
     const int count = o == 0 ? 4 : 3;
-    auto& first = w.get<platform::LineChart>("曲线图控件1");
-    auto& second = w.get<platform::LineChart>("曲线图控件2");
+    auto& first = w.get<platform::LineChart>(mw::kSatisfactionChart);
+    auto& second = w.get<platform::LineChart>(mw::kEvaluationChart);
     first.setCategoryCount(count);
     second.setCategoryCount(count);
 
@@ -148,13 +160,13 @@ void switchTo(bool english) {
 
     // Menu marks, the description box.
     setMenuMarks(w, english);
-    auto& description = w.editBox("编辑框3");
-    description.setContent(documentTextFor(description.content(), MainText("编辑框3"), english));
+    auto& description = w.editBox(mw::kDescriptionBox);
+    description.setContent(documentTextFor(description.content(), MainText(mw::kDescriptionBox), english));
 
     // Toolbar tips, faces of the menu and the description, status panes.
-    auto& toolbar = w.toolBar("工具条1");
+    auto& toolbar = w.toolBar(mw::kToolbar);
     for (const IndexedText& t : ToolbarTipTexts()) toolbar.setTipText(t.index, t.text.in(english));
-    w.get<platform::StyledMenu>("超级菜单1").setFontFace(face);
+    w.get<platform::StyledMenu>(mw::kStyledMenu).setFontFace(face);
     description.setFontFace(face);
     core::WritePane(WelcomePaneText().index, WelcomePaneText().text.in(english));
     core::WritePane(1, "");
@@ -162,9 +174,9 @@ void switchTo(bool english) {
 
     // Secondary windows, the start window, toolbar row, busy text.
     closeSecondaryWindows();
-    if (Window* start = platform::FindWindow("StartWindow")) recaptionStartWindow(*start, english);
+    if (Window* start = platform::FindWindow(sw::kWindow)) recaptionStartWindow(*start, english);
     layToolbarRow(w, english);
-    writeCaption(w, "透明标签7", english);
+    writeCaption(w, mw::kBusyText, english);
 
     // Direction row, stored language, caption.
     writeGridTexts(GridDirectionRowTexts(), english);
@@ -172,11 +184,14 @@ void switchTo(bool english) {
     w.setCaption(SwitchedCaption(w.caption(), english, core::g.versionText));
 
     // Heading captions and faces, corner captions.
-    for (const char* name : {"标签1", "标签25", "标签26", "标签27", "标签28", "标签29", "标签30", "标签31"})
+    for (const char* name : {mw::HeadingLabelName(1), mw::HeadingLabelName(25), mw::HeadingLabelName(26),
+                             mw::HeadingLabelName(27), mw::HeadingLabelName(28), mw::HeadingLabelName(29),
+                             mw::HeadingLabelName(30), mw::HeadingLabelName(31)})
         writeCaption(w, name, english);
     for (int n = 1; n <= 31; ++n) core::HeadingLabel(n).setFontFace(face);
-    for (const char* name : {"透明标签1", "透明标签2", "透明标签3"}) w.label(name).setFontFace(face);
-    for (const char* name : {"透明标签4", "透明标签5"}) {
+    for (const char* name : {mw::kPositiveModeCaption, mw::kNegativeModeCaption, mw::kClearModeCaption})
+        w.label(name).setFontFace(face);
+    for (const char* name : {mw::kTechnicalCornerCaption, mw::kCustomerCornerCaption}) {
         auto& corner = w.label(name);
         corner.setCaption(documentTextFor(corner.caption(), MainText(name), english));
     }
@@ -188,15 +203,18 @@ void switchTo(bool english) {
 
     // Menu captions, marking-mode and corner captions, remaining faces.
     writeMenuCaptions(w, english);
-    for (const char* name : {"透明标签1", "透明标签2", "透明标签3", "透明标签6"})
+    for (const char* name : {mw::kPositiveModeCaption, mw::kNegativeModeCaption, mw::kClearModeCaption,
+                             mw::kCorrelationCornerCaption})
         writeCaption(w, name, english);
-    for (const char* name : {"标签35", "标签36", "标签37", "标签38", "标签39", "标签40", "标签41", "标签42",
-                             "透明标签4", "透明标签5", "透明标签6"})
+    for (const char* name :
+         {mw::kPositiveSwatch, mw::kNegativeSwatch, mw::kClearSwatch, mw::kAutosaveCaption,
+          mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter, mw::kClockFooter,
+          mw::kTechnicalCornerCaption, mw::kCustomerCornerCaption, mw::kCorrelationCornerCaption})
         w.label(name).setFontFace(face);
 
     // Charts, their faces, the font sizes.
     refillCharts(w, english);
-    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setTitleFontFace(face);
         chart.setAxisFontFace(face);

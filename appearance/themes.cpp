@@ -11,8 +11,19 @@
 #include "platform/runtime.h"
 #include "platform/style.h"
 
+#include "resources/all_correlations_window.h"
+#include "resources/compare_window.h"
+#include "resources/main_window.h"
+#include "resources/memo_window.h"
+#include "resources/start_window.h"
 #include <optional>
 #include <span>
+
+namespace cmpw = resources::compare_window;
+namespace corrw = resources::correlations_window;
+namespace memow = resources::memo_window;
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace appearance {
 
@@ -30,13 +41,13 @@ struct Theme {
     int menuScheme;
 };
 
-constexpr Theme kGrey{"3", "&G. 灰色", 0xECECEC, 0x808080, 0, 0, 3, 2};
-constexpr Theme kBlue{"1", "&B. 蓝色", 0xFFE1E1, 0xFF8800, 0, 0x0080FF, 1, 1};
-constexpr Theme kGreen{"2", "&L. 绿色", 0xE1FFE1, 0x00E080, 0, 0x0000FF, 2, 3};
-constexpr Theme kYellow{"4", "&Y. 黄色", 0xE6FFFF, 0x00B4FF, 0, 0xFF0000, 3, 0};
-constexpr Theme kRed{"5", "&R. 红色", 0xDCDCFF, 0x0000FF, 0, 0x00FF00, 3, 0};
+constexpr Theme kGrey{"3", mw::menu::kThemeGrey, 0xECECEC, 0x808080, 0, 0, 3, 2};
+constexpr Theme kBlue{"1", mw::menu::kThemeBlue, 0xFFE1E1, 0xFF8800, 0, 0x0080FF, 1, 1};
+constexpr Theme kGreen{"2", mw::menu::kThemeGreen, 0xE1FFE1, 0x00E080, 0, 0x0000FF, 2, 3};
+constexpr Theme kYellow{"4", mw::menu::kThemeYellow, 0xE6FFFF, 0x00B4FF, 0, 0xFF0000, 3, 0};
+constexpr Theme kRed{"5", mw::menu::kThemeRed, 0xDCDCFF, 0x0000FF, 0, 0x00FF00, 3, 0};
 constexpr const Theme* kPresets[] = {&kGrey, &kBlue, &kGreen, &kYellow, &kRed};
-constexpr const char* kCustomItem = "&C. 主题自定义";
+constexpr const char* kCustomItem = mw::menu::kThemeCustom;
 constexpr const char* kCustomSetting = "6";
 constexpr int kStartupMarkerStyle = 3;
 
@@ -48,7 +59,7 @@ void setMarks(const char* checkedItem) {
 
 void setLooks(int xpScheme, int menuScheme) {
     platform::XpStyleSet(xpScheme);
-    core::MainWin().get<platform::StyledMenu>("超级菜单1").setColorScheme(menuScheme);
+    core::MainWin().get<platform::StyledMenu>(mw::kStyledMenu).setColorScheme(menuScheme);
 }
 
 void setColours(const Theme& t) {
@@ -165,27 +176,45 @@ Colour colourOf(Source s) {
 }
 
 constexpr Paint kStartWindowPaints[] = {
-    {"", Prop::Back, Source::Back},         {"标签1", Prop::Back, Source::White},
-    {"标签2", Prop::Back, Source::White},   {"标签3", Prop::Back, Source::White},
-    {"标签5", Prop::Back, Source::White},   {"标签7", Prop::Back, Source::White},
-    {"分组框1", Prop::Back, Source::White}, {"单选框1", Prop::Back, Source::White},
-    {"单选框2", Prop::Back, Source::White}, {"选择框1", Prop::Back, Source::White},
-    {"外形框1", Prop::Fill, Source::Back},  {"外形框1", Prop::Line, Source::Line},
-    {"外形框2", Prop::Fill, Source::White}, {"外形框2", Prop::Line, Source::Line},
+    {"", Prop::Back, Source::Back},
+    {sw::kTechnicalCountCaption, Prop::Back, Source::White},
+    {sw::kCustomerCountCaption, Prop::Back, Source::White},
+    {sw::kCompetitorsCaption, Prop::Back, Source::White},
+    {sw::kRoofHeightCaption, Prop::Back, Source::White},
+    {sw::kRowRangeCaption, Prop::Back, Source::White},
+    {sw::kTemplateGroup, Prop::Back, Source::White},
+    {sw::kOneCompetitorRadio, Prop::Back, Source::White},
+    {sw::kTwoCompetitorsRadio, Prop::Back, Source::White},
+    {sw::kStartOptionBox, Prop::Back, Source::White},
+    {sw::kOuterFrame, Prop::Fill, Source::Back},
+    {sw::kOuterFrame, Prop::Line, Source::Line},
+    {sw::kInnerPanel, Prop::Fill, Source::White},
+    {sw::kInnerPanel, Prop::Line, Source::Line},
 };
 constexpr Paint kCompareWindowPaints[] = {
-    {"标签1", Prop::Back, Source::Back},         {"柱状图控件1", Prop::Back, Source::Back},
-    {"柱状图控件2", Prop::Back, Source::Back},   {"选择框1", Prop::Back, Source::Back},
-    {"选择框2", Prop::Back, Source::Back},       {"选择框3", Prop::Back, Source::Back},
-    {"选择框4", Prop::Back, Source::Back},       {"选择框5", Prop::Back, Source::Back},
-    {"选择框6", Prop::Back, Source::Back},       {"", Prop::Back, Source::Back},
-    {"标签1", Prop::Text, Source::Text},         {"选择框1", Prop::Text, Source::Text},
-    {"选择框2", Prop::Text, Source::Text},       {"选择框3", Prop::Text, Source::Text},
-    {"选择框4", Prop::Text, Source::Text},       {"选择框5", Prop::Text, Source::Text},
-    {"选择框6", Prop::Text, Source::Text},       {"柱状图控件1", Prop::Title, Source::Text},
-    {"柱状图控件1", Prop::Axis, Source::Text},   {"柱状图控件1", Prop::Legend, Source::Text},
-    {"柱状图控件2", Prop::Title, Source::Text},  {"柱状图控件2", Prop::Axis, Source::Text},
-    {"柱状图控件2", Prop::Legend, Source::Text},
+    {cmpw::kFileLabel, Prop::Back, Source::Back},
+    {cmpw::kSatisfactionChart, Prop::Back, Source::Back},
+    {cmpw::kEvaluationChart, Prop::Back, Source::Back},
+    {cmpw::kThreeDBox, Prop::Back, Source::Back},
+    {cmpw::kDataLabelsBox, Prop::Back, Source::Back},
+    {cmpw::kLegendBox, Prop::Back, Source::Back},
+    {cmpw::kDivisionsBox, Prop::Back, Source::Back},
+    {cmpw::kCompetitorABox, Prop::Back, Source::Back},
+    {cmpw::kCompetitorBBox, Prop::Back, Source::Back},
+    {"", Prop::Back, Source::Back},
+    {cmpw::kFileLabel, Prop::Text, Source::Text},
+    {cmpw::kThreeDBox, Prop::Text, Source::Text},
+    {cmpw::kDataLabelsBox, Prop::Text, Source::Text},
+    {cmpw::kLegendBox, Prop::Text, Source::Text},
+    {cmpw::kDivisionsBox, Prop::Text, Source::Text},
+    {cmpw::kCompetitorABox, Prop::Text, Source::Text},
+    {cmpw::kCompetitorBBox, Prop::Text, Source::Text},
+    {cmpw::kSatisfactionChart, Prop::Title, Source::Text},
+    {cmpw::kSatisfactionChart, Prop::Axis, Source::Text},
+    {cmpw::kSatisfactionChart, Prop::Legend, Source::Text},
+    {cmpw::kEvaluationChart, Prop::Title, Source::Text},
+    {cmpw::kEvaluationChart, Prop::Axis, Source::Text},
+    {cmpw::kEvaluationChart, Prop::Legend, Source::Text},
 };
 constexpr Paint kAboutWindowPaints[] = {
     {"", Prop::Back, Source::Back},          {"标签1", Prop::Back, Source::Back},
@@ -202,15 +231,15 @@ constexpr Paint kFeedbackWindowPaints[] = {
 };
 constexpr Paint kMemoWindowPaints[] = {
     {"", Prop::Back, Source::Back},
-    {"标签1", Prop::Back, Source::Back},
-    {"标签1", Prop::Text, Source::Text},
-    {"编辑框1", Prop::Text, Source::Text},
+    {memow::kFileLine, Prop::Back, Source::Back},
+    {memow::kFileLine, Prop::Text, Source::Text},
+    {memow::kMemoBox, Prop::Text, Source::Text},
 };
 constexpr Paint kAllCorrelationsWindowPaints[] = {
     {"", Prop::Back, Source::Back},
-    {"标签1", Prop::Text, Source::Text},
-    {"标签2", Prop::Text, Source::Text},
-    {"标签3", Prop::Back, Source::Back},
+    {corrw::kPositiveHeading, Prop::Text, Source::Text},
+    {corrw::kNegativeHeading, Prop::Text, Source::Text},
+    {corrw::kNote, Prop::Back, Source::Back},
 };
 constexpr Paint kQuickStartWindowPaints[] = {
     {"", Prop::Back, Source::Back},
@@ -221,12 +250,12 @@ constexpr Paint kQuickStartWindowPaints[] = {
 // The loaded secondary windows, in the order they are painted. The theme
 // window colours itself.
 constexpr WindowPaint kSecondaryWindows[] = {
-    {"StartWindow", kStartWindowPaints},
-    {"CompareWindow", kCompareWindowPaints},
+    {sw::kWindow, kStartWindowPaints},
+    {cmpw::kWindow, kCompareWindowPaints},
     {"AboutWindow", kAboutWindowPaints},
     {"FeedbackWindow", kFeedbackWindowPaints},
-    {"MemoWindow", kMemoWindowPaints},
-    {"AllCorrelationsWindow", kAllCorrelationsWindowPaints},
+    {memow::kWindow, kMemoWindowPaints},
+    {corrw::kWindow, kAllCorrelationsWindowPaints},
     {"QuickStartWindow", kQuickStartWindowPaints},
 };
 
@@ -349,25 +378,23 @@ void ApplyTheme() {
     const Colour back = g.themeBackColour, line = g.themeLineColour, text = g.themeTextColour;
 
     // Corner canvas and its diagonals.
-    auto& corner = w.drawPanel("画板2");
+    auto& corner = w.drawPanel(mw::kCornerCanvas);
     corner.setBackColor(back);
     corner.setPenColor(line);
     corner.clear();
     core::DrawCornerDiagonals();
 
     // The captions over the canvases are hidden while their colour changes.
-    static constexpr const char* captions[] = {"透明标签1", "透明标签2", "透明标签3",
-                                               "透明标签4", "透明标签5", "透明标签6"};
-    for (const char* name : captions) {
+    for (const char* name : mw::kRoofSideCaptions) {
         auto& caption = w.label(name);
         caption.setTextColor(text);
         caption.setVisible(false);
     }
     platform::AppProcessEvents();
-    for (const char* name : captions) w.label(name).setVisible(true);
+    for (const char* name : mw::kRoofSideCaptions) w.label(name).setVisible(true);
 
     // Roof canvas and its lattice.
-    auto& roof = w.drawPanel("画板1");
+    auto& roof = w.drawPanel(mw::kRoofCanvas);
     roof.setBackColor(back);
     roof.setPenColor(line);
     roof.clear();
@@ -384,7 +411,7 @@ void ApplyTheme() {
     platform::AppProcessEvents();
 
     // The styled menu's own colours (shown with its custom scheme 0).
-    auto& menu = w.get<platform::StyledMenu>("超级菜单1");
+    auto& menu = w.get<platform::StyledMenu>(mw::kStyledMenu);
     menu.setColour("ItemTextColor", text);
     menu.setColour("PopupBackColor", back);
     menu.setColour("MenuBarBackColor", back);
@@ -396,21 +423,24 @@ void ApplyTheme() {
 
     // Backgrounds of the window and its frame.
     w.setBackColor(back);
-    w.statusBar("状态条1").setBackColor(back);
-    w.toolBar("工具条1").setBackColor(back);
-    for (const char* name : {"标签1", "标签25", "标签26", "标签27", "标签28", "标签29", "标签37", "标签38",
-                             "标签39", "标签40", "标签41", "标签42"})
+    w.statusBar(mw::kStatusBar).setBackColor(back);
+    w.toolBar(mw::kToolbar).setBackColor(back);
+    for (const char* name :
+         {mw::HeadingLabelName(1), mw::HeadingLabelName(25), mw::HeadingLabelName(26),
+          mw::HeadingLabelName(27), mw::HeadingLabelName(28), mw::HeadingLabelName(29), mw::kClearSwatch,
+          mw::kAutosaveCaption, mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter, mw::kClockFooter})
         w.label(name).setBackColor(back);
-    for (const char* name : {"选择框1", "选择框2", "选择框3"}) w.checkBox(name).setBackColor(back);
+    for (const char* name : {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox})
+        w.checkBox(name).setBackColor(back);
 
     // Selection markers and the grid's border lines.
-    for (int n = 1; n <= 8; ++n) {
-        auto& marker = w.shape("外形框" + std::to_string(n));
+    for (const char* name : mw::kMarkerLines) {
+        auto& marker = w.shape(name);
         marker.setLineColor(g.themeMarkerColour);
         marker.setLineStyle(g.themeMarkerStyle);
     }
-    w.shape("外形框14").setLineColor(line);
-    w.shape("外形框15").setLineColor(line);
+    w.shape(mw::kGridTopBorder).setLineColor(line);
+    w.shape(mw::kGridLeftBorder).setLineColor(line);
 
     // The grid.
     paintGridBackgrounds(grid, c, t, o, back);
@@ -420,20 +450,22 @@ void ApplyTheme() {
     paintGridTexts(grid, c, t, o, text);
 
     // Evaluation labels, charts, description box, footer and heading texts.
-    w.label("标签30").setTextColor(text);
-    w.label("标签31").setTextColor(text);
-    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+    w.label(mw::HeadingLabelName(30)).setTextColor(text);
+    w.label(mw::HeadingLabelName(31)).setTextColor(text);
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setBackColor(back);
         chart.setBorderColor(line);
     }
-    auto& description = w.editBox("编辑框3");
+    auto& description = w.editBox(mw::kDescriptionBox);
     description.setBackColor(back);
     description.setTextColor(text);
-    for (const char* name : {"标签39", "标签40", "标签41", "标签42", "标签1", "标签25", "标签26", "标签27",
-                             "标签28", "标签29", "标签38"})
+    for (const char* name :
+         {mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter, mw::kClockFooter,
+          mw::HeadingLabelName(1), mw::HeadingLabelName(25), mw::HeadingLabelName(26),
+          mw::HeadingLabelName(27), mw::HeadingLabelName(28), mw::HeadingLabelName(29), mw::kAutosaveCaption})
         w.label(name).setTextColor(text);
-    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setTitleColor(text);
         chart.setAxisColor(text);

@@ -10,7 +10,10 @@
 #include "platform/controls.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
 #include <benchmark/benchmark.h>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -55,7 +58,7 @@ void fillLargestHouse() {
             l->setBackColor(m % 3 == 0   ? core::kPositiveMark
                             : m % 3 == 1 ? core::kNegativeMark
                                          : g.themeBackColour);
-    w.editBox("编辑框3").setContent("项目名称：QFD\r\n\r\n项目描述：最大的房屋\r\n作者：测试");
+    w.editBox(mw::kDescriptionBox).setContent("项目名称：QFD\r\n\r\n项目描述：最大的房屋\r\n作者：测试");
 }
 
 void SaveLargestHouse(benchmark::State& state) {

@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "resources/main_window.h"
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -104,8 +107,8 @@ BENCHMARK(BM_RecomputeHouseUpToDate)->Unit(benchmark::kMicrosecond);
 void BM_RecomputeHouseAndDrawCharts(benchmark::State& state) {
     if (!prepare(state)) return;
     platform::Window& w = core::MainWin();
-    auto& satisfaction = w.get<platform::LineChart>("曲线图控件1");
-    auto& evaluation = w.get<platform::LineChart>("曲线图控件2");
+    auto& satisfaction = w.get<platform::LineChart>(mw::kSatisfactionChart);
+    auto& evaluation = w.get<platform::LineChart>(mw::kEvaluationChart);
     for (auto _ : state) {
         state.PauseTiming();
         fillLargestHouse();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "resources/main_window.h"
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -34,7 +35,7 @@ public:
         dialogs_ = host.get();
         platform::SetDialogHost(std::move(host));
         platform::Window* w = program::StartProgram();
-        w->timer("时钟3").setPeriod(0); // no update check while measuring
+        w->timer(resources::main_window::kUpdateCheckTimer).setPeriod(0); // no update check while measuring
         QCoreApplication::processEvents();
         platform::RunQueuedRoutines();
     }

@@ -11,8 +11,11 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
 #include <string>
 #include <vector>
+
+namespace mw = resources::main_window;
 
 namespace core {
 
@@ -140,8 +143,8 @@ void writeScores(const HouseLayout& L, const Cells& cells) {
 
 void fillCharts(const HouseLayout& L, const Cells& cells) {
     platform::Window& w = MainWin();
-    auto& satisfaction = w.get<platform::LineChart>("曲线图控件1");
-    auto& evaluation = w.get<platform::LineChart>("曲线图控件2");
+    auto& satisfaction = w.get<platform::LineChart>(mw::kSatisfactionChart);
+    auto& evaluation = w.get<platform::LineChart>(mw::kEvaluationChart);
     const int n = 4 - L.o;
     satisfaction.setCategoryCount(n);
     evaluation.setCategoryCount(n);
@@ -165,7 +168,7 @@ void fillCharts(const HouseLayout& L, const Cells& cells) {
         evaluation.setValue(cells.value(L.rowTechA() + i, L.colRatingA()));
     }
 
-    const bool shown = w.menuItem("&C. 显示图表").checked();
+    const bool shown = w.menuItem(mw::menu::kShowCharts).checked();
     satisfaction.setVisible(shown);
     evaluation.setVisible(shown);
 }

@@ -16,9 +16,14 @@
 #include "platform/text.h"
 #include "platform/window_def.h"
 
+#include "resources/main_window.h"
+#include "resources/start_window.h"
 #include <cmath>
 #include <cstdio>
 #include <optional>
+
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace core {
 
@@ -52,12 +57,12 @@ void showSaved() {
 }
 
 void setStartWindowOnTop(bool on) {
-    if (platform::Window* s = platform::FindWindow("StartWindow")) s->setAlwaysOnTop(on);
+    if (platform::Window* s = platform::FindWindow(sw::kWindow)) s->setAlwaysOnTop(on);
 }
 
 // The file dialog of the main window, starting in the current directory.
 std::optional<std::string> chooseDocument(int dialogType) {
-    auto& dlg = MainWin().get<platform::CommonDlg>("通用对话框1");
+    auto& dlg = MainWin().get<platform::CommonDlg>(mw::kFileDialog);
     dlg.filter = "QFD文件(*.qfd)|*.qfd";
     dlg.defaultExtension = "QFD";
     dlg.initialDirectory = platform::AppGetCurrentDirectory();
@@ -94,7 +99,7 @@ void quitProgram() {
 bool confirmQuit() {
     platform::Window& w = MainWin();
     if (platform::Window* theme = platform::FindWindow("ThemeWindow")) theme->setAlwaysOnTop(false);
-    if (platform::FindWindow("StartWindow")) w.setDisabled(true);
+    if (platform::FindWindow(sw::kWindow)) w.setDisabled(true);
     if (!IsModified()) {
         if (QuitPrompt() == platform::kIdOk) {
             quitProgram();
@@ -159,7 +164,7 @@ void waitForIdleTick() {
     g_tickWaiting = true;
     WhenDocumentIdle([] {
         g_tickWaiting = false;
-        if (!MainWindowLoaded() || MainWin().timer("时钟2").period() <= 0) return;
+        if (!MainWindowLoaded() || MainWin().timer(mw::kAutosaveTimer).period() <= 0) return;
         if (g_modalDepth == 0 && !autosaveMustWait()) AutosaveTick();
     });
 }
@@ -194,15 +199,15 @@ std::string LastSaveText(bool autosave) {
 }
 
 void ShowStartWindow() {
-    if (DocumentIoRunning() || !platform::FindWindowDef("StartWindow")) return;
+    if (DocumentIoRunning() || !platform::FindWindowDef(sw::kWindow)) return;
     platform::Window& main = MainWin();
-    platform::Window* s = platform::FindWindow("StartWindow");
-    if (!s) s = platform::WindowLoad("StartWindow", &main);
+    platform::Window* s = platform::FindWindow(sw::kWindow);
+    if (!s) s = platform::WindowLoad(sw::kWindow, &main);
     if (!s) return;
     s->setVisible(true);
-    auto* l7 = dynamic_cast<platform::Label*>(s->find("标签7"));
-    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find("编辑框3"));
-    auto* countBox = dynamic_cast<platform::EditBox*>(s->find("编辑框1"));
+    auto* l7 = dynamic_cast<platform::Label*>(s->find(sw::kRowRangeCaption));
+    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find(sw::kRoofHeightBox));
+    auto* countBox = dynamic_cast<platform::EditBox*>(s->find(sw::kCustomerCountBox));
     if (!l7 || !roofBox || !countBox) return;
     double n = std::floor((main.clientHeight() - platform::ValueToNumber(roofBox->content())) /
                           (platform::ValueToNumber(countBox->content()) + 13));
@@ -212,7 +217,7 @@ void ShowStartWindow() {
 void OpenDocument() {
     if (DocumentIoRunning()) return;
     platform::Window& w = MainWin();
-    w.timer("时钟3").setPeriod(0); // a pending daily update check is cancelled
+    w.timer(mw::kUpdateCheckTimer).setPeriod(0); // a pending daily update check is cancelled
     setStartWindowOnTop(false);
     if (std::optional<std::string> path = chooseDocument(0)) openChosenDocument(*path);
     CopyPaneToFooter(1);
@@ -348,9 +353,9 @@ void AutosaveTick() {
 
 void SetAutosaveInterval() {
     platform::Window& w = MainWin();
-    platform::Timer& timer = w.timer("时钟2");
+    platform::Timer& timer = w.timer(mw::kAutosaveTimer);
     timer.setPeriod(0);
-    const std::string text = w.editBox("编辑框2").content();
+    const std::string text = w.editBox(mw::kAutosaveBox).content();
     const int bytes = platform::TextGetLength(text);
     bool refused = false;
     if (bytes > 0 && bytes < 3) {
@@ -370,11 +375,11 @@ void SetAutosaveInterval() {
 }
 
 void ClearAutosaveInterval() {
-    MainWin().editBox("编辑框2").setContent("");
+    MainWin().editBox(mw::kAutosaveBox).setContent("");
 }
 
 void ShowAutosaveTip(platform::Control& hovered) {
-    auto& tip = MainWin().get<platform::BalloonTip>("气球提示框1");
+    auto& tip = MainWin().get<platform::BalloonTip>(mw::kBalloonTip);
     tip.attach(hovered, IsEnglish() ? "Please input an integer: 1-15" : "输入整数：1-15", -1);
 }
 
@@ -382,17 +387,17 @@ void RegisterDocumentBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind("MainWindow", "&N. 新建", Event::Selected, [](EventArgs&) { ShowStartWindow(); });
-    Bind("MainWindow", "&O. 打开", Event::Selected, [](EventArgs&) { OpenWithSavePrompt(); });
-    Bind("MainWindow", "&S. 保存", Event::Selected, [](EventArgs&) { SaveDocument(); });
-    Bind("MainWindow", "&A. 另存为", Event::Selected, [](EventArgs&) { SaveDocumentAs(); });
-    Bind("MainWindow", "&X. 退出", Event::Selected, [](EventArgs&) { ExitProgram(); });
-    Bind("MainWindow", "", Event::CanClose, [](EventArgs& a) { a.allow = MainWindowCanClose(); });
-    Bind("MainWindow", "时钟2", Event::PeriodElapsed, [](EventArgs&) { AutosaveTick(); });
-    Bind("MainWindow", "编辑框2", Event::ContentChanged, [](EventArgs&) { SetAutosaveInterval(); });
-    Bind("MainWindow", "编辑框2", Event::GotFocus, [](EventArgs&) { ClearAutosaveInterval(); });
-    for (const char* name : {"编辑框2", "标签38"}) {
-        Bind("MainWindow", name, Event::MouseMoved, [](EventArgs& a) {
+    Bind(mw::kWindow, mw::menu::kNew, Event::Selected, [](EventArgs&) { ShowStartWindow(); });
+    Bind(mw::kWindow, mw::menu::kOpen, Event::Selected, [](EventArgs&) { OpenWithSavePrompt(); });
+    Bind(mw::kWindow, mw::menu::kSave, Event::Selected, [](EventArgs&) { SaveDocument(); });
+    Bind(mw::kWindow, mw::menu::kSaveAs, Event::Selected, [](EventArgs&) { SaveDocumentAs(); });
+    Bind(mw::kWindow, mw::menu::kExit, Event::Selected, [](EventArgs&) { ExitProgram(); });
+    Bind(mw::kWindow, "", Event::CanClose, [](EventArgs& a) { a.allow = MainWindowCanClose(); });
+    Bind(mw::kWindow, mw::kAutosaveTimer, Event::PeriodElapsed, [](EventArgs&) { AutosaveTick(); });
+    Bind(mw::kWindow, mw::kAutosaveBox, Event::ContentChanged, [](EventArgs&) { SetAutosaveInterval(); });
+    Bind(mw::kWindow, mw::kAutosaveBox, Event::GotFocus, [](EventArgs&) { ClearAutosaveInterval(); });
+    for (const char* name : {mw::kAutosaveBox, mw::kAutosaveCaption}) {
+        Bind(mw::kWindow, name, Event::MouseMoved, [](EventArgs& a) {
             if (platform::Control* c = platform::ControlFromRef(a.source)) ShowAutosaveTip(*c);
         });
     }

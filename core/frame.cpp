@@ -7,7 +7,10 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
 #include <cstdio>
+
+namespace mw = resources::main_window;
 
 namespace core {
 
@@ -56,7 +59,8 @@ TimingNames namesOf(Operation op) {
 }
 
 const char* footerOf(int pane) {
-    static const char* const names[4] = {"标签39", "标签40", "标签41", "标签42"};
+    static const char* const names[4] = {mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter,
+                                         mw::kClockFooter};
     return (pane >= 0 && pane < 4) ? names[pane] : nullptr;
 }
 
@@ -83,11 +87,11 @@ std::string TimingText(Operation op) {
 void CopyPaneToFooter(int pane) {
     const char* f = footerOf(pane);
     if (!f) return;
-    MainWin().label(f).setCaption(MainWin().statusBar("状态条1").text(pane));
+    MainWin().label(f).setCaption(MainWin().statusBar(mw::kStatusBar).text(pane));
 }
 
 void WritePane(int pane, const std::string& text) {
-    MainWin().statusBar("状态条1").setText(pane, text);
+    MainWin().statusBar(mw::kStatusBar).setText(pane, text);
     CopyPaneToFooter(pane);
 }
 
@@ -99,21 +103,21 @@ void BusyStart() {
     platform::Window& w = MainWin();
     ++g_busyDepth;
     w.setDisabled(true);
-    w.label("标签32").setVisible(true);
-    w.label("标签32").setWidth(20);
-    w.label("标签39").setTextColor(g.themeBackColour);
-    w.label("透明标签7").setVisible(true);
-    w.timer("时钟4").setPeriod(g.busyTimerPeriod);
+    w.label(mw::kBusyBar).setVisible(true);
+    w.label(mw::kBusyBar).setWidth(20);
+    w.label(mw::kWelcomeFooter).setTextColor(g.themeBackColour);
+    w.label(mw::kBusyText).setVisible(true);
+    w.timer(mw::kBusyTimer).setPeriod(g.busyTimerPeriod);
     platform::AppProcessEvents();
 }
 
 void BusyStop() {
     platform::Window& w = MainWin();
     if (g_busyDepth > 0) --g_busyDepth;
-    w.timer("时钟4").setPeriod(0);
-    w.label("标签32").setVisible(false);
-    w.label("透明标签7").setVisible(false);
-    w.label("标签39").setTextColor(g.themeTextColour);
+    w.timer(mw::kBusyTimer).setPeriod(0);
+    w.label(mw::kBusyBar).setVisible(false);
+    w.label(mw::kBusyText).setVisible(false);
+    w.label(mw::kWelcomeFooter).setTextColor(g.themeTextColour);
     w.setDisabled(false);
 }
 
@@ -132,7 +136,7 @@ void ClockTick() {
 }
 
 void BusyBarTick() {
-    platform::Label& bar = MainWin().label("标签32");
+    platform::Label& bar = MainWin().label(mw::kBusyBar);
     int w = bar.width() + 20;
     if (w > 204) w = 20;
     bar.setWidth(w);
@@ -140,15 +144,15 @@ void BusyBarTick() {
 
 void ToggleToolbarRow() {
     platform::Window& w = MainWin();
-    platform::MenuItem& item = w.menuItem("&O. 显示工具条");
+    platform::MenuItem& item = w.menuItem(mw::menu::kShowToolbar);
     item.setChecked(!item.checked());
     bool v = item.checked();
-    w.control("工具条1").setVisible(v);
-    w.control("外形框12").setVisible(v);
-    w.control("外形框13").setVisible(v);
-    w.control("标签38").setVisible(v);
-    w.control("编辑框2").setVisible(v);
-    w.editBox("编辑框2").setContent("");
+    w.control(mw::kToolbar).setVisible(v);
+    w.control(mw::kToolbarBottomLine).setVisible(v);
+    w.control(mw::kToolbarRightLine).setVisible(v);
+    w.control(mw::kAutosaveCaption).setVisible(v);
+    w.control(mw::kAutosaveBox).setVisible(v);
+    w.editBox(mw::kAutosaveBox).setContent("");
 }
 
 void MainWindowActivated() {
@@ -166,11 +170,12 @@ void MainWindowPositionChanged() {
 void RegisterFrameBindings() {
     using platform::Bind;
     using platform::Event;
-    Bind("MainWindow", "时钟1", Event::PeriodElapsed, [](platform::EventArgs&) { ClockTick(); });
-    Bind("MainWindow", "时钟4", Event::PeriodElapsed, [](platform::EventArgs&) { BusyBarTick(); });
-    Bind("MainWindow", "&O. 显示工具条", Event::Selected, [](platform::EventArgs&) { ToggleToolbarRow(); });
-    Bind("MainWindow", "", Event::Activated, [](platform::EventArgs&) { MainWindowActivated(); });
-    Bind("MainWindow", "", Event::PositionChanged, [](platform::EventArgs&) { MainWindowPositionChanged(); });
+    Bind(mw::kWindow, mw::kClockTimer, Event::PeriodElapsed, [](platform::EventArgs&) { ClockTick(); });
+    Bind(mw::kWindow, mw::kBusyTimer, Event::PeriodElapsed, [](platform::EventArgs&) { BusyBarTick(); });
+    Bind(mw::kWindow, mw::menu::kShowToolbar, Event::Selected,
+         [](platform::EventArgs&) { ToggleToolbarRow(); });
+    Bind(mw::kWindow, "", Event::Activated, [](platform::EventArgs&) { MainWindowActivated(); });
+    Bind(mw::kWindow, "", Event::PositionChanged, [](platform::EventArgs&) { MainWindowPositionChanged(); });
 }
 
 } // namespace core

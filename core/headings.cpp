@@ -9,9 +9,14 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
 
 namespace core {
 
@@ -20,7 +25,7 @@ namespace {
 constexpr platform::Colour kPlainHeadingBack = 0xFFFFFF;
 
 platform::BalloonTip& Tips() {
-    return MainWin().get<platform::BalloonTip>("气球提示框1");
+    return MainWin().get<platform::BalloonTip>(mw::kBalloonTip);
 }
 
 // The label of a competitor heading (22 to 24) also names its evaluation row.
@@ -29,7 +34,7 @@ int CompetitorNameRow(int n) {
 }
 
 platform::CheckedArray<std::string>& CaptionParts(const std::string& labelName) {
-    return labelName == "透明标签4" ? g.technicalCaptionParts : g.customerCaptionParts;
+    return labelName == mw::kTechnicalCornerCaption ? g.technicalCaptionParts : g.customerCaptionParts;
 }
 
 } // namespace
@@ -40,7 +45,7 @@ int HeadingColumn(int n) {
 }
 
 void ShowHeadingEditPopup(int n) {
-    platform::MenuShowPopup(MainWin(), "&E. 编辑", platform::MouseGetX(), platform::MouseGetY());
+    platform::MenuShowPopup(MainWin(), mw::menu::kEditMenu, platform::MouseGetX(), platform::MouseGetY());
     // The chosen command runs after this handler, so it finds the focus here.
     Grid().setFocusCell(1, HeadingColumn(n));
 }
@@ -83,8 +88,7 @@ void RenameHeadingLabel(int n) {
         grid.setCellText(1, col, *typed);
         if (n <= 21) {
             // Its lists hold the old names.
-            if (platform::Window* all = platform::FindWindow("AllCorrelationsWindow"))
-                platform::WindowDestroy(all);
+            if (platform::Window* all = platform::FindWindow(corrw::kWindow)) platform::WindowDestroy(all);
         }
         if (label.caption() != old && !IsModified()) {
             MarkModified();
@@ -132,21 +136,21 @@ void RegisterHeadingBindings() {
     using platform::Event;
     using platform::EventArgs;
     for (int n = 2; n <= 24; ++n) {
-        const std::string name = "标签" + std::to_string(n);
-        Bind("MainWindow", name, Event::RightButtonDown, [n](EventArgs&) { ShowHeadingEditPopup(n); });
-        Bind("MainWindow", name, Event::MouseMoved, [n](EventArgs&) { ShowHeadingTip(n); });
-        Bind("MainWindow", name, Event::DoubleClicked, [n](EventArgs&) { RenameHeadingLabel(n); });
+        const char* name = mw::HeadingLabelName(n);
+        Bind(mw::kWindow, name, Event::RightButtonDown, [n](EventArgs&) { ShowHeadingEditPopup(n); });
+        Bind(mw::kWindow, name, Event::MouseMoved, [n](EventArgs&) { ShowHeadingTip(n); });
+        Bind(mw::kWindow, name, Event::DoubleClicked, [n](EventArgs&) { RenameHeadingLabel(n); });
     }
     for (int n : {1, 25, 26, 27, 28, 29})
-        Bind("MainWindow", "标签" + std::to_string(n), Event::MouseMoved,
+        Bind(mw::kWindow, mw::HeadingLabelName(n), Event::MouseMoved,
              [n](EventArgs&) { ShowHeadingCaptionTip(n); });
     for (int n : {30, 31})
-        Bind("MainWindow", "标签" + std::to_string(n), Event::MouseMoved,
+        Bind(mw::kWindow, mw::HeadingLabelName(n), Event::MouseMoved,
              [n](EventArgs&) { ShowEvaluationTitleTip(n); });
-    for (const char* name : {"透明标签4", "透明标签5"}) {
+    for (const char* name : {mw::kTechnicalCornerCaption, mw::kCustomerCornerCaption}) {
         const std::string label = name;
-        Bind("MainWindow", label, Event::DoubleClicked, [label](EventArgs&) { RenameCornerCaption(label); });
-        Bind("MainWindow", label, Event::MouseMoved, [label](EventArgs&) { ShowCornerCaptionTip(label); });
+        Bind(mw::kWindow, label, Event::DoubleClicked, [label](EventArgs&) { RenameCornerCaption(label); });
+        Bind(mw::kWindow, label, Event::MouseMoved, [label](EventArgs&) { ShowCornerCaptionTip(label); });
     }
 }
 

@@ -9,7 +9,12 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
+#include "resources/start_window.h"
 #include <cmath>
+
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace core {
 
@@ -25,16 +30,16 @@ int trunc(double v) {
 
 // The start window's range and current-height captions follow the new heights.
 void updateStartWindowTexts() {
-    platform::Window* s = platform::FindWindow("StartWindow");
+    platform::Window* s = platform::FindWindow(sw::kWindow);
     if (!s) return;
-    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find("编辑框3"));
-    auto* countBox = dynamic_cast<platform::EditBox*>(s->find("编辑框1"));
-    if (auto* l7 = dynamic_cast<platform::Label*>(s->find("标签7")); l7 && roofBox && countBox) {
+    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find(sw::kRoofHeightBox));
+    auto* countBox = dynamic_cast<platform::EditBox*>(s->find(sw::kCustomerCountBox));
+    if (auto* l7 = dynamic_cast<platform::Label*>(s->find(sw::kRowRangeCaption)); l7 && roofBox && countBox) {
         double n = std::floor((MainWin().clientHeight() - platform::ValueToNumber(roofBox->content())) /
                               (platform::ValueToNumber(countBox->content()) + 13));
         l7->setCaption(RowHeightRangeCaption(platform::TruncateToInt(n)));
     }
-    if (auto* l6 = dynamic_cast<platform::Label*>(s->find("标签6"))) {
+    if (auto* l6 = dynamic_cast<platform::Label*>(s->find(sw::kHeightsCaption))) {
         const std::string roof = platform::ValueToText(g.roofHeight),
                           row = platform::ValueToText(g.rowHeight);
         l6->setCaption(IsChinese() ? "当前屋顶高度：" + roof + "\r\n当前行高：" + row
@@ -52,7 +57,7 @@ void ApplyRowAndRoofHeight() {
     HideSelectionMarkers();
 
     // Roof canvas and grid heights.
-    platform::DrawPanel& roof = w.drawPanel("画板1");
+    platform::DrawPanel& roof = w.drawPanel(mw::kRoofCanvas);
     roof.setHeight(g.roofHeight);
     grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
@@ -64,9 +69,9 @@ void ApplyRowAndRoofHeight() {
 
     // Corner canvas; its captions stay hidden until everything has moved.
     PlaceCornerCanvas();
-    platform::Control& c4 = w.control("透明标签4");
-    platform::Control& c5 = w.control("透明标签5");
-    platform::Control& c6 = w.control("透明标签6");
+    platform::Control& c4 = w.control(mw::kTechnicalCornerCaption);
+    platform::Control& c5 = w.control(mw::kCustomerCornerCaption);
+    platform::Control& c6 = w.control(mw::kCorrelationCornerCaption);
     for (platform::Control* cap : {&c4, &c5, &c6}) cap->setVisible(false);
     platform::AppProcessEvents();
     PlaceCornerCaptions();
@@ -80,8 +85,8 @@ void ApplyRowAndRoofHeight() {
     // chartHeight follows the roof even while zoomed, so un-zooming uses it.
     g.chartHeight = roof.height() / 2;
     if (!ChartsZoomed()) {
-        platform::Control& chart1 = w.control("曲线图控件1");
-        platform::Control& chart2 = w.control("曲线图控件2");
+        platform::Control& chart1 = w.control(mw::kSatisfactionChart);
+        platform::Control& chart2 = w.control(mw::kEvaluationChart);
         chart1.setTop(0);
         chart1.setHeight(roof.height() / 2);
         chart2.setTop(roof.height() / 2);

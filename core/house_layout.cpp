@@ -7,7 +7,10 @@
 #include "platform/chart.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
 #include <cmath>
+
+namespace mw = resources::main_window;
 
 namespace core {
 
@@ -31,7 +34,8 @@ GridRange range(int r1, int c1, int r2, int c2) {
 int GridHeightFor(int roofCanvasHeight) {
     return platform::ScreenGetHeight() - roofCanvasHeight -
            platform::GetSystemMetrics(platform::SM_CYCAPTION) -
-           platform::GetSystemMetrics(platform::SM_CYFRAME) - MainWin().statusBar("状态条1").height() - 15;
+           platform::GetSystemMetrics(platform::SM_CYFRAME) - MainWin().statusBar(mw::kStatusBar).height() -
+           15;
 }
 
 HouseLayout CurrentLayout() {
@@ -65,7 +69,7 @@ bool RoofPairOfSlot(int m, int t, int* a, int* d) {
 }
 
 void PlaceCornerCanvas() {
-    platform::DrawPanel& corner = MainWin().drawPanel("画板2");
+    platform::DrawPanel& corner = MainWin().drawPanel(mw::kCornerCanvas);
     corner.setTop(Grid().top() + g.rowHeight + 1);
     corner.setHeight(6 * g.rowHeight - 2);
     corner.clear();
@@ -74,29 +78,29 @@ void PlaceCornerCanvas() {
 
 void PlaceCornerCaptions() {
     platform::Window& w = MainWin();
-    const double H = w.control("画板2").height();
-    w.control("透明标签4").setTop(1);
-    auto& l5 = w.control("透明标签5");
+    const double H = w.control(mw::kCornerCanvas).height();
+    w.control(mw::kTechnicalCornerCaption).setTop(1);
+    auto& l5 = w.control(mw::kCustomerCornerCaption);
     l5.setTop(trunc(H - l5.height() - 1));
-    w.control("透明标签6").setTop(trunc(0.6 * H + 1));
+    w.control(mw::kCorrelationCornerCaption).setTop(trunc(0.6 * H + 1));
 }
 
 void PlaceRoofFrameLines() {
     platform::Window& w = MainWin();
-    const int h = w.control("画板1").height();
-    w.control("外形框10").setHeight(h);
-    w.control("外形框11").setHeight(h);
-    w.control("外形框11").setLeft(Grid().width());
+    const int h = w.control(mw::kRoofCanvas).height();
+    w.control(mw::kFrameLeftLine).setHeight(h);
+    w.control(mw::kFrameRightLine).setHeight(h);
+    w.control(mw::kFrameRightLine).setLeft(Grid().width());
 }
 
 void PlaceGridBorderLines() {
     platform::Window& w = MainWin();
     const platform::Control& grid = Grid();
-    auto& b14 = w.control("外形框14");
+    auto& b14 = w.control(mw::kGridTopBorder);
     b14.setLeft(grid.left());
     b14.setTop(grid.top());
     b14.setWidth(35 * g.columnUnit);
-    auto& b15 = w.control("外形框15");
+    auto& b15 = w.control(mw::kGridLeftBorder);
     b15.setLeft(grid.left());
     b15.setTop(grid.top());
     b15.setHeight(28 * g.rowHeight);
@@ -113,23 +117,23 @@ void PlaceHeadingRows() {
 }
 
 bool ChartsZoomed() {
-    return MainWin().control("曲线图控件1").top() != 0;
+    return MainWin().control(mw::kSatisfactionChart).top() != 0;
 }
 
 void PlaceMarkingModeRows() {
     platform::Window& w = MainWin();
-    int frameH = w.control("外形框10").height();
-    int toolH = w.control("工具条1").height();
-    int swatchH = w.control("标签35").height();
+    int frameH = w.control(mw::kFrameLeftLine).height();
+    int toolH = w.control(mw::kToolbar).height();
+    int swatchH = w.control(mw::kPositiveSwatch).height();
     int s = (frameH - toolH - 3 * swatchH) / 4;
-    auto& l35 = w.control("标签35");
-    auto& l36 = w.control("标签36");
-    auto& l37 = w.control("标签37");
+    auto& l35 = w.control(mw::kPositiveSwatch);
+    auto& l36 = w.control(mw::kNegativeSwatch);
+    auto& l37 = w.control(mw::kClearSwatch);
     l35.setTop(s + toolH);
     l36.setTop(l35.top() + swatchH + s);
     l37.setTop(l36.top() + swatchH + s);
-    const char* captions[3] = {"透明标签1", "透明标签2", "透明标签3"};
-    const char* boxes[3] = {"选择框1", "选择框2", "选择框3"};
+    const char* captions[3] = {mw::kPositiveModeCaption, mw::kNegativeModeCaption, mw::kClearModeCaption};
+    const char* boxes[3] = {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox};
     platform::Control* swatches[3] = {&l35, &l36, &l37};
     for (int i = 0; i < 3; ++i) {
         w.control(captions[i]).setTop(swatches[i]->top());
@@ -138,7 +142,7 @@ void PlaceMarkingModeRows() {
 }
 
 void DrawRoofLattice() {
-    platform::DrawPanel& canvas = MainWin().drawPanel("画板1");
+    platform::DrawPanel& canvas = MainWin().drawPanel(mw::kRoofCanvas);
     int t = g.technicalCount;
     for (int f = 1; f <= t; ++f) {
         double W = canvas.width(), H = canvas.height();
@@ -154,8 +158,8 @@ void PlaceRoofLabel(int slot, int a, int d) {
     platform::Window& w = MainWin();
     platform::Control* c = platform::ControlFromRef(g.roofLabels(slot));
     if (!c) return;
-    const platform::Control& tmpl = w.control("相关性标签O");
-    const platform::DrawPanel& canvas = w.drawPanel("画板1");
+    const platform::Control& tmpl = w.control(mw::kRoofLabelTemplate);
+    const platform::DrawPanel& canvas = w.drawPanel(mw::kRoofCanvas);
     double W = canvas.width(), H = canvas.height();
     int t = g.technicalCount;
     c->setLeft(trunc((a + (d - 1) / 2.0) * W / t - tmpl.width() / 2.0));
@@ -163,7 +167,7 @@ void PlaceRoofLabel(int slot, int a, int d) {
 }
 
 void DrawCornerDiagonals() {
-    platform::DrawPanel& corner = MainWin().drawPanel("画板2");
+    platform::DrawPanel& corner = MainWin().drawPanel(mw::kCornerCanvas);
     double W = corner.width(), H = corner.height();
     corner.drawLine(0, 0, trunc(W), trunc(0.6 * H));
     corner.drawLine(0, 0, trunc(0.6 * W), trunc(H));
@@ -171,8 +175,8 @@ void DrawCornerDiagonals() {
 
 void RebuildRoofLabels(int t) {
     platform::Window& w = MainWin();
-    const platform::Label& tmpl = w.label("相关性标签O");
-    auto* tip = dynamic_cast<platform::BalloonTip*>(w.find("气球提示框1"));
+    const platform::Label& tmpl = w.label(mw::kRoofLabelTemplate);
+    auto* tip = dynamic_cast<platform::BalloonTip*>(w.find(mw::kBalloonTip));
     const int oldCount = RoofSlotCount(g.roofTechnicalCount);
     // Labels beyond the new roof go. The others are renewed from the template,
     // exactly as fresh copies would be: creating and destroying up to 190 widgets
@@ -225,7 +229,7 @@ bool BuildHouse() {
     grid.setRowCount(L.rows());
     grid.setColumnCount(L.columns());
 
-    platform::DrawPanel& roof = w.drawPanel("画板1");
+    platform::DrawPanel& roof = w.drawPanel(mw::kRoofCanvas);
     roof.setHeight(g.roofHeight);
     grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
@@ -245,12 +249,12 @@ bool BuildHouse() {
     // Roof frame lines, marking-mode rows and grid border lines.
     PlaceRoofFrameLines();
     PlaceMarkingModeRows();
-    w.shape("外形框14").setLineColor(g.themeLineColour);
+    w.shape(mw::kGridTopBorder).setLineColor(g.themeLineColour);
     PlaceGridBorderLines();
     PlaceHeadingRows();
 
-    platform::Control& chart1 = w.control("曲线图控件1");
-    platform::Control& chart2 = w.control("曲线图控件2");
+    platform::Control& chart1 = w.control(mw::kSatisfactionChart);
+    platform::Control& chart2 = w.control(mw::kEvaluationChart);
     if (!ChartsZoomed()) {
         chart1.setTop(0);
         chart2.setTop(g.roofHeight / 2);
@@ -431,13 +435,13 @@ bool BuildHouse() {
         chart1.setWidth(width);
         chart2.setWidth(width);
         chart1.setLeft(roof.left() + roof.width());
-        w.control("编辑框3").setLeft(chart1.left());
+        w.control(mw::kDescriptionBox).setLeft(chart1.left());
         chart2.setLeft(chart1.left());
         chart1.setHeight(roof.height() / 2);
         chart2.setHeight(roof.height() / 2);
         g.chartHeight = roof.height() / 2;
     }
-    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& ch = w.get<platform::LineChart>(name);
         ch.setCategoryCount(4 - o);
         for (int i = 0; i < 4 - o; ++i) {
@@ -448,7 +452,7 @@ bool BuildHouse() {
     }
     {
         std::string a = HeadingLabel(30).caption(), b = HeadingLabel(31).caption();
-        w.get<platform::LineChart>("曲线图控件2").setTitle(IsEnglish() ? a + " " + b : a + b);
+        w.get<platform::LineChart>(mw::kEvaluationChart).setTitle(IsEnglish() ? a + " " + b : a + b);
     }
     return true;
 }

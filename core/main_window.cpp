@@ -4,32 +4,37 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
+#include "resources/main_window.h"
+#include "resources/start_window.h"
+
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace core {
 
 platform::Window& MainWin() {
-    platform::Window* w = platform::FindWindow("MainWindow");
+    platform::Window* w = platform::FindWindow(mw::kWindow);
     if (!w) platform::FatalError("载入启动窗口失败");
     return *w;
 }
 
 bool MainWindowLoaded() {
-    return platform::FindWindow("MainWindow") != nullptr;
+    return platform::FindWindow(mw::kWindow) != nullptr;
 }
 
 platform::AdvancedGrid& Grid() {
-    return MainWin().get<platform::AdvancedGrid>("高级表格1");
+    return MainWin().get<platform::AdvancedGrid>(mw::kGrid);
 }
 
 bool IsEnglish() {
-    return MainWin().menuItem("&E. English").checked();
+    return MainWin().menuItem(mw::menu::kEnglish).checked();
 }
 bool IsChinese() {
-    return MainWin().menuItem("&C. 中文").checked();
+    return MainWin().menuItem(mw::menu::kChinese).checked();
 }
 
 platform::Window* MessageOwner() {
-    if (platform::Window* s = platform::FindWindow("StartWindow")) return s;
+    if (platform::Window* s = platform::FindWindow(sw::kWindow)) return s;
     return &MainWin();
 }
 
@@ -71,7 +76,7 @@ void MarkModified() {
 }
 
 void SetSaveEnabled(bool enabled) {
-    auto& tb = MainWin().toolBar("工具条1");
+    auto& tb = MainWin().toolBar(mw::kToolbar);
     if (enabled)
         tb.removeState(3, 4);
     else

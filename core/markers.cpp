@@ -3,13 +3,16 @@
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
+#include "resources/main_window.h"
+
+namespace mw = resources::main_window;
 
 namespace core {
 
 void ClearTopBottomMarks() {
     platform::Window& w = MainWin();
-    w.menuItem("&T. 标记前三").setChecked(false);
-    w.menuItem("&L. 标记后三").setChecked(false);
+    w.menuItem(mw::menu::kMarkTopThree).setChecked(false);
+    w.menuItem(mw::menu::kMarkBottomThree).setChecked(false);
     platform::AdvancedGrid& grid = Grid();
     const HouseLayout L = CurrentLayout();
     for (int j = 1; j <= L.c; ++j) {
@@ -27,8 +30,10 @@ void ClearTopBottomMarks() {
 }
 
 namespace {
-const char* const kRowMarker[4] = {"外形框1", "外形框2", "外形框5", "外形框6"};
-const char* const kColumnMarker[4] = {"外形框3", "外形框4", "外形框7", "外形框8"};
+const char* const kRowMarker[4] = {mw::kRowMarkerTop, mw::kRowMarkerBottom, mw::kRowMarkerLeft,
+                                   mw::kRowMarkerRight};
+const char* const kColumnMarker[4] = {mw::kColumnMarkerLeft, mw::kColumnMarkerRight, mw::kColumnMarkerTop,
+                                      mw::kColumnMarkerBottom};
 
 void showAll(const char* const names[4], bool v) {
     for (int i = 0; i < 4; ++i) MainWin().control(names[i]).setVisible(v);
@@ -51,17 +56,17 @@ void SelectColumnByHeading(int n) {
         col = L.t + n - 15 - L.o;
     grid.setFocusCell(1, col);
     const int u = g.columnUnit;
-    auto& left = w.control("外形框3");
-    auto& right = w.control("外形框4");
+    auto& left = w.control(mw::kColumnMarkerLeft);
+    auto& right = w.control(mw::kColumnMarkerRight);
     left.setLeft(grid.left() + col * u - 1);
     right.setLeft(grid.left() + (col + 1) * u - 1);
-    if (!w.menuItem("&V. 标记整列").checked()) {
+    if (!w.menuItem(mw::menu::kMarkColumn).checked()) {
         showAll(kColumnMarker, false);
         return;
     }
     showAll(kColumnMarker, true);
-    auto& top = w.control("外形框7");
-    auto& bottom = w.control("外形框8");
+    auto& top = w.control(mw::kColumnMarkerTop);
+    auto& bottom = w.control(mw::kColumnMarkerBottom);
     top.setLeft(left.left() + 1);
     bottom.setLeft(left.left() + 1);
     left.setTop(grid.top() + 1);
@@ -75,14 +80,15 @@ void SelectColumnByHeading(int n) {
 
 void HideSelectionMarkers() {
     platform::Window& w = MainWin();
-    for (const char* n : {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6"})
+    for (const char* n : {mw::kRowMarkerTop, mw::kRowMarkerBottom, mw::kColumnMarkerLeft,
+                          mw::kColumnMarkerRight, mw::kRowMarkerLeft, mw::kRowMarkerRight})
         w.control(n).setVisible(false);
-    w.control("外形框7").setVisible(false);
-    w.control("外形框8").setVisible(false);
+    w.control(mw::kColumnMarkerTop).setVisible(false);
+    w.control(mw::kColumnMarkerBottom).setVisible(false);
 }
 
 void ToggleRowMarking() {
-    platform::MenuItem& item = MainWin().menuItem("&H. 标记整行");
+    platform::MenuItem& item = MainWin().menuItem(mw::menu::kMarkRow);
     if (!item.checked()) {
         item.setChecked(true);
         return;
@@ -92,7 +98,7 @@ void ToggleRowMarking() {
 }
 
 void ToggleColumnMarking() {
-    platform::MenuItem& item = MainWin().menuItem("&V. 标记整列");
+    platform::MenuItem& item = MainWin().menuItem(mw::menu::kMarkColumn);
     if (!item.checked()) {
         item.setChecked(true);
         return;
@@ -105,11 +111,12 @@ void RegisterMarkerBindings() {
     using platform::Bind;
     using platform::Event;
     for (int n = 1; n <= 29; ++n)
-        Bind("MainWindow", "标签" + std::to_string(n), Event::LeftButtonDown,
+        Bind(mw::kWindow, mw::HeadingLabelName(n), Event::LeftButtonDown,
              [n](platform::EventArgs&) { SelectColumnByHeading(n); });
-    Bind("MainWindow", "高级表格1", Event::LostFocus, [](platform::EventArgs&) { HideSelectionMarkers(); });
-    Bind("MainWindow", "&H. 标记整行", Event::Selected, [](platform::EventArgs&) { ToggleRowMarking(); });
-    Bind("MainWindow", "&V. 标记整列", Event::Selected, [](platform::EventArgs&) { ToggleColumnMarking(); });
+    Bind(mw::kWindow, mw::kGrid, Event::LostFocus, [](platform::EventArgs&) { HideSelectionMarkers(); });
+    Bind(mw::kWindow, mw::menu::kMarkRow, Event::Selected, [](platform::EventArgs&) { ToggleRowMarking(); });
+    Bind(mw::kWindow, mw::menu::kMarkColumn, Event::Selected,
+         [](platform::EventArgs&) { ToggleColumnMarking(); });
 }
 
 } // namespace core

@@ -12,10 +12,15 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
+#include "resources/start_window.h"
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace core {
 
@@ -137,17 +142,18 @@ std::vector<QfdKey> SnapshotHouse() {
         keys.push_back({section, std::move(key), std::move(value)});
     };
     auto cell = [&grid](int r, int k) -> const std::string& { return grid.cellText(r, k); };
-    auto label = [&w](int n) -> const std::string& { return w.label("标签" + num(n)).caption(); };
+    auto label = [&w](int n) -> const std::string& { return w.label(mw::HeadingLabelName(n)).caption(); };
     const char* M = kQfdMainSection;
 
     // Marking modes.
-    add(M, "cor1", platform::BoolToText(w.checkBox("选择框1").checked()));
-    add(M, "cor2", platform::BoolToText(w.checkBox("选择框2").checked()));
-    add(M, "cor3", platform::BoolToText(w.checkBox("选择框3").checked()));
+    add(M, "cor1", platform::BoolToText(w.checkBox(mw::kPositiveModeBox).checked()));
+    add(M, "cor2", platform::BoolToText(w.checkBox(mw::kNegativeModeBox).checked()));
+    add(M, "cor3", platform::BoolToText(w.checkBox(mw::kClearModeBox).checked()));
     // Corner texts.
     addEscaped(kQfdTableSection, "Content", "A" + EscapeLineBreaks(cell(1, 0)));
-    addEscaped(kQfdTableSection, "Content1", EscapeLineBreaks(w.label("透明标签4").caption()));
-    addEscaped(kQfdTableSection, "Content2", EscapeLineBreaks(w.label("透明标签5").caption()));
+    addEscaped(kQfdTableSection, "Content1",
+               EscapeLineBreaks(w.label(mw::kTechnicalCornerCaption).caption()));
+    addEscaped(kQfdTableSection, "Content2", EscapeLineBreaks(w.label(mw::kCustomerCornerCaption).caption()));
     // Counts and heights.
     add(kQfdCountsSection, "Qtyt", num(t));
     add(kQfdCountsSection, "Qtyc", num(c));
@@ -195,7 +201,7 @@ std::vector<QfdKey> SnapshotHouse() {
         add(M, "CORR" + num(m), RoofMarkValue(m, colour));
     }
     // Project description.
-    addEscaped(kQfdTitleSection, "Content", EscapeLineBreaks(w.editBox("编辑框3").content()));
+    addEscaped(kQfdTitleSection, "Content", EscapeLineBreaks(w.editBox(mw::kDescriptionBox).content()));
     return keys;
 }
 
@@ -355,8 +361,8 @@ void ShowQfdHouse(const QfdHouse& h) {
     g.roofHeight = h.roofHeight;
 
     // The start window shows the heights of the open document.
-    if (platform::Window* s = platform::FindWindow("StartWindow"))
-        if (auto* l6 = dynamic_cast<platform::Label*>(s->find("标签6")))
+    if (platform::Window* s = platform::FindWindow(sw::kWindow))
+        if (auto* l6 = dynamic_cast<platform::Label*>(s->find(sw::kHeightsCaption)))
             l6->setCaption(chinese
                                ? "当前屋顶高度：" + num(g.roofHeight) + "\r\n当前行高：" + num(g.rowHeight)
                                : "Current Roof Height: " + num(g.roofHeight) +
@@ -368,13 +374,13 @@ void ShowQfdHouse(const QfdHouse& h) {
 
     // Corner captions.
     {
-        auto& l4 = w.label("透明标签4");
+        auto& l4 = w.label(mw::kTechnicalCornerCaption);
         l4.setVisible(false);
         l4.setCaption(!h.technicalCaption.empty() ? h.technicalCaption
                       : chinese                   ? "技术\r\n需求"
                                                   : "Technical\r\nRequirements");
         l4.setVisible(true);
-        auto& l5 = w.label("透明标签5");
+        auto& l5 = w.label(mw::kCustomerCornerCaption);
         l5.setVisible(false);
         l5.setCaption(!h.customerCaption.empty() ? h.customerCaption
                       : chinese                  ? "客户\r\n需求"
@@ -387,7 +393,7 @@ void ShowQfdHouse(const QfdHouse& h) {
         return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
     };
     const int slots = RoofSlotCount(t);
-    const char* boxes[3] = {"选择框1", "选择框2", "选择框3"};
+    const char* boxes[3] = {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox};
     for (int i = 0; i < 3; ++i) {
         w.checkBox(boxes[i]).setChecked(h.modes[i]);
         if (!h.modes[i] || i == 2) continue;
@@ -460,7 +466,7 @@ void ShowQfdHouse(const QfdHouse& h) {
         }
     }
 
-    w.editBox("编辑框3").setContent(h.description);
+    w.editBox(mw::kDescriptionBox).setContent(h.description);
 }
 
 bool ReadQfdFile(QfdMessage* error) {

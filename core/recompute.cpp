@@ -5,6 +5,9 @@
 #include "core/main_window.h"
 #include "core/markers.h"
 #include "platform/runtime.h"
+#include "resources/compare_window.h"
+
+namespace cmpw = resources::compare_window;
 
 namespace core {
 
@@ -92,7 +95,7 @@ bool RecomputePending() {
 }
 
 void CloseStaleComparison() {
-    platform::Window* w = platform::FindWindow("CompareWindow");
+    platform::Window* w = platform::FindWindow(cmpw::kWindow);
     if (!w) return;
     // The window's destruction zeroes compareScores.
     platform::WindowDestroy(w);

@@ -9,7 +9,14 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
+#include "resources/start_window.h"
 #include <string>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace editing {
 
@@ -17,7 +24,7 @@ using core::g;
 
 namespace {
 
-constexpr const char* kWindow = "AllCorrelationsWindow";
+constexpr const char* kWindow = corrw::kWindow;
 
 // The mark colour of a pair's roof label (found by its tag, slot + 99); 0 when it has none.
 platform::Colour pairColour(int slot) {
@@ -38,15 +45,15 @@ void appendPair(platform::EditBox& list, int number, int a, int b) {
 void ShowAllCorrelations() {
     platform::Window* w = platform::FindWindow(kWindow);
     if (!w) {
-        platform::Window* parent = platform::FindWindow("StartWindow");
+        platform::Window* parent = platform::FindWindow(sw::kWindow);
         if (!parent) parent = &core::MainWin();
         w = platform::WindowLoad(kWindow, parent);
     }
-    platform::Label& positiveHeading = w->label("标签1");
-    platform::Label& negativeHeading = w->label("标签2");
-    platform::Label& note = w->label("标签3");
-    platform::EditBox& positives = w->editBox("编辑框1");
-    platform::EditBox& negatives = w->editBox("编辑框2");
+    platform::Label& positiveHeading = w->label(corrw::kPositiveHeading);
+    platform::Label& negativeHeading = w->label(corrw::kNegativeHeading);
+    platform::Label& note = w->label(corrw::kNote);
+    platform::EditBox& positives = w->editBox(corrw::kPositiveList);
+    platform::EditBox& negatives = w->editBox(corrw::kNegativeList);
     positives.setContent("");
     negatives.setContent("");
 
@@ -89,7 +96,7 @@ void ShowAllCorrelations() {
 }
 
 void RegisterAllCorrelationsBindings() {
-    platform::Bind("MainWindow", "&P. 预览全部相关性", platform::Event::Selected,
+    platform::Bind(mw::kWindow, mw::menu::kPreviewCorrelations, platform::Event::Selected,
                    [](platform::EventArgs&) { ShowAllCorrelations(); });
 }
 

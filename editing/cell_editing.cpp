@@ -11,15 +11,20 @@
 #include "platform/grid.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace editing {
 using core::g;
 
 namespace {
 
-const char* const kRowMarker[4] = {"外形框1", "外形框2", "外形框5", "外形框6"};    // top, bottom, left, right
-const char* const kColumnMarker[4] = {"外形框3", "外形框4", "外形框7", "外形框8"}; // left, right, top, bottom
+const char* const kRowMarker[4] = {mw::kRowMarkerTop, mw::kRowMarkerBottom, mw::kRowMarkerLeft,
+                                   mw::kRowMarkerRight}; // top, bottom, left, right
+const char* const kColumnMarker[4] = {mw::kColumnMarkerLeft, mw::kColumnMarkerRight, mw::kColumnMarkerTop,
+                                      mw::kColumnMarkerBottom}; // left, right, top, bottom
 
 void showShapes(const char* const names[4], bool v) {
     for (int i = 0; i < 4; ++i) core::MainWin().control(names[i]).setVisible(v);
@@ -32,15 +37,15 @@ bool inRange(int v, int lo, int hi) {
 // The row frame around the focus row.
 void placeRowMarker(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
     platform::Window& w = core::MainWin();
-    if (!w.menuItem("&H. 标记整行").checked() || row < 0 || col < 0) {
+    if (!w.menuItem(mw::menu::kMarkRow).checked() || row < 0 || col < 0) {
         showShapes(kRowMarker, false);
         return;
     }
     showShapes(kRowMarker, true);
-    auto& top = w.control("外形框1");
-    auto& bottom = w.control("外形框2");
-    auto& left = w.control("外形框5");
-    auto& right = w.control("外形框6");
+    auto& top = w.control(mw::kRowMarkerTop);
+    auto& bottom = w.control(mw::kRowMarkerBottom);
+    auto& left = w.control(mw::kRowMarkerLeft);
+    auto& right = w.control(mw::kRowMarkerRight);
     const int h = grid.rowHeight(row);
     const int hl = grid.rowHeight(L.rowImprovementTarget());
     top.setTop(grid.top() + row * h);
@@ -64,16 +69,16 @@ void placeRowMarker(platform::AdvancedGrid& grid, int row, int col, const core::
 // The column frame around the focus column.
 void placeColumnMarker(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
     platform::Window& w = core::MainWin();
-    if (!w.menuItem("&V. 标记整列").checked()) {
+    if (!w.menuItem(mw::menu::kMarkColumn).checked()) {
         showShapes(kColumnMarker, false);
         return;
     }
     if (inRange(col, 6, L.colRelWeight())) {
         showShapes(kColumnMarker, true);
-        auto& left = w.control("外形框3");
-        auto& right = w.control("外形框4");
-        auto& top = w.control("外形框7");
-        auto& bottom = w.control("外形框8");
+        auto& left = w.control(mw::kColumnMarkerLeft);
+        auto& right = w.control(mw::kColumnMarkerRight);
+        auto& top = w.control(mw::kColumnMarkerTop);
+        auto& bottom = w.control(mw::kColumnMarkerBottom);
         left.setLeft(grid.left() + col * g.columnUnit - 1);
         right.setLeft(grid.left() + (col + 1) * g.columnUnit - 1);
         top.setLeft(left.left() + 1);
@@ -93,7 +98,7 @@ void placeColumnMarker(platform::AdvancedGrid& grid, int row, int col, const cor
 // relationship hint.
 bool attachInputHint(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
     platform::Window& w = core::MainWin();
-    auto& tip = w.get<platform::BalloonTip>("气球提示框1");
+    auto& tip = w.get<platform::BalloonTip>(mw::kBalloonTip);
     const bool zh = core::IsChinese();
     const int u = g.columnUnit, rh = g.rowHeight;
     auto attach = [&](const std::string& text, int width) {
@@ -200,7 +205,7 @@ void TrackFocusCell(int /*x*/, int /*y*/) {
 
     g.cursorRow = row;
     g.cursorColumn = col;
-    w.editBox("编辑框1").setContent(std::to_string(row) + "/" + std::to_string(col));
+    w.editBox(mw::kFocusCellBox).setContent(std::to_string(row) + "/" + std::to_string(col));
     g.competitorNamesFromLabels = (col == 0 && inRange(row, L.c + 9, L.rowTechOwn())) ? 0 : 1;
 
     placeRowMarker(grid, row, col, L);
@@ -216,28 +221,29 @@ void TrackFocusCell(int /*x*/, int /*y*/) {
 }
 
 void ClearGridHint(int /*x*/, int /*y*/, int /*keyState*/) {
-    core::MainWin().get<platform::BalloonTip>("气球提示框1").attach(core::Grid(), "", -1);
+    core::MainWin().get<platform::BalloonTip>(mw::kBalloonTip).attach(core::Grid(), "", -1);
 }
 
 void ShowGridEditPopup(int /*x*/, int /*y*/, int /*keyState*/) {
     platform::AdvancedGrid& grid = core::Grid();
     g.cursorRow = grid.focusRow();
     g.cursorColumn = grid.focusColumn();
-    platform::MenuShowPopup(core::MainWin(), "&E. 编辑", platform::MouseGetX(), platform::MouseGetY());
+    platform::MenuShowPopup(core::MainWin(), mw::menu::kEditMenu, platform::MouseGetX(),
+                            platform::MouseGetY());
 }
 
 void RegisterCellEditingBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind("MainWindow", "高级表格1", Event::EditStarted, [](EventArgs&) { StartCellEdit(); });
-    Bind("MainWindow", "高级表格1", Event::EditFinished, [](EventArgs&) { FinishCellEdit(); });
-    Bind("MainWindow", "高级表格1", Event::KeyDown,
+    Bind(mw::kWindow, mw::kGrid, Event::EditStarted, [](EventArgs&) { StartCellEdit(); });
+    Bind(mw::kWindow, mw::kGrid, Event::EditFinished, [](EventArgs&) { FinishCellEdit(); });
+    Bind(mw::kWindow, mw::kGrid, Event::KeyDown,
          [](EventArgs& a) { DeleteCellContent(a.keyCode, a.keyState); });
-    Bind("MainWindow", "高级表格1", Event::GridClicked, [](EventArgs& a) { TrackFocusCell(a.x, a.y); });
-    Bind("MainWindow", "高级表格1", Event::MouseMoved,
+    Bind(mw::kWindow, mw::kGrid, Event::GridClicked, [](EventArgs& a) { TrackFocusCell(a.x, a.y); });
+    Bind(mw::kWindow, mw::kGrid, Event::MouseMoved,
          [](EventArgs& a) { ClearGridHint(a.x, a.y, a.keyState); });
-    Bind("MainWindow", "高级表格1", Event::RightButtonDown,
+    Bind(mw::kWindow, mw::kGrid, Event::RightButtonDown,
          [](EventArgs& a) { ShowGridEditPopup(a.x, a.y, a.keyState); });
 }
 

@@ -12,8 +12,13 @@
 #include "platform/grid.h"
 #include "platform/runtime.h"
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
 #include <cmath>
 #include <string>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
 
 namespace editing {
 using core::g;
@@ -32,8 +37,8 @@ platform::Label* roofLabel(int slot) {
 // stay on their stacks until the house actually changes.
 void disableUndoRedo() {
     platform::Window& w = core::MainWin();
-    w.menuItem("&U. 撤销").setDisabled(true);
-    w.menuItem("&R. 重做").setDisabled(true);
+    w.menuItem(mw::menu::kUndo).setDisabled(true);
+    w.menuItem(mw::menu::kRedo).setDisabled(true);
     SyncUndoToolbarButtons();
 }
 
@@ -75,13 +80,13 @@ void relayoutForCount(const SavedRoofMarks& saved) {
     core::HeadingLabel(30).setLeft(gl + (t + 8) * u);
     core::HeadingLabel(31).setLeft(static_cast<int>(std::trunc(gl + (t + 8.5) * u - 1)));
 
-    platform::DrawPanel& roof = w.drawPanel("画板1");
+    platform::DrawPanel& roof = w.drawPanel(mw::kRoofCanvas);
     roof.setLeft(gl + 7 * u);
     roof.setWidth(t * u);
-    platform::Control& chart1 = w.control("曲线图控件1");
+    platform::Control& chart1 = w.control(mw::kSatisfactionChart);
     chart1.setLeft(roof.left() + roof.width());
-    w.control("编辑框3").setLeft(chart1.left());
-    w.control("曲线图控件2").setLeft(chart1.left());
+    w.control(mw::kDescriptionBox).setLeft(chart1.left());
+    w.control(mw::kEvaluationChart).setLeft(chart1.left());
     roof.setBackColor(g.themeBackColour);
     roof.setPenColor(g.themeLineColour);
     roof.clear();
@@ -104,7 +109,7 @@ void finishColumnCommand(core::Operation op) {
     core::BusyStop();
     core::WriteTimingPane(op);
     // Its lists name the technical requirements as they were when it opened.
-    if (platform::Window* win = platform::FindWindow("AllCorrelationsWindow")) platform::WindowDestroy(win);
+    if (platform::Window* win = platform::FindWindow(corrw::kWindow)) platform::WindowDestroy(win);
 }
 
 } // namespace
@@ -239,8 +244,8 @@ void RegisterColumnCommandBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind("MainWindow", "&Y. 插入一列", Event::Selected, [](EventArgs&) { InsertTechnicalColumn(); });
-    Bind("MainWindow", "&M. 删除一列", Event::Selected, [](EventArgs&) { DeleteTechnicalColumn(); });
+    Bind(mw::kWindow, mw::menu::kInsertColumn, Event::Selected, [](EventArgs&) { InsertTechnicalColumn(); });
+    Bind(mw::kWindow, mw::menu::kDeleteColumn, Event::Selected, [](EventArgs&) { DeleteTechnicalColumn(); });
 }
 
 } // namespace editing

@@ -8,7 +8,10 @@
 #include "platform/events.h"
 #include "platform/ini_file.h"
 
+#include "resources/main_window.h"
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace editing {
 
@@ -17,7 +20,7 @@ using core::g;
 namespace {
 
 bool isTemplate(const std::string& text) {
-    const appearance::Bilingual& t = appearance::MainText("编辑框3");
+    const appearance::Bilingual& t = appearance::MainText(mw::kDescriptionBox);
     return text == t.chinese || text == t.english;
 }
 
@@ -33,21 +36,21 @@ std::string openedDescription() {
 
 void ToggleDescription() {
     platform::Window& w = core::MainWin();
-    platform::MenuItem& item = w.menuItem("&T. 显示项目说明");
-    platform::EditBox& box = w.editBox("编辑框3");
+    platform::MenuItem& item = w.menuItem(mw::menu::kShowDescription);
+    platform::EditBox& box = w.editBox(mw::kDescriptionBox);
     if (item.checked()) {
         // The charts stay hidden until "&C. 显示图表" brings them back.
         item.setChecked(false);
         box.setVisible(false);
         return;
     }
-    platform::Control& chart1 = w.control("曲线图控件1");
-    platform::Control& chart2 = w.control("曲线图控件2");
+    platform::Control& chart1 = w.control(mw::kSatisfactionChart);
+    platform::Control& chart2 = w.control(mw::kEvaluationChart);
     chart1.setVisible(false);
     chart2.setVisible(false);
     box.setVisible(true);
     item.setChecked(true);
-    w.menuItem("&C. 显示图表").setChecked(false);
+    w.menuItem(mw::menu::kShowCharts).setChecked(false);
     box.setFocus();
 
     // What the user typed stays; only an empty box or a template is refilled.
@@ -58,7 +61,7 @@ void ToggleDescription() {
         } else {
             const bool english = core::IsEnglish();
             box.setFontFace(appearance::FaceOf(english));
-            box.setContent(appearance::MainText("编辑框3").in(english));
+            box.setContent(appearance::MainText(mw::kDescriptionBox).in(english));
         }
     }
 
@@ -73,9 +76,10 @@ void MarkDescriptionEdited() {
 void RegisterDescriptionBindings() {
     using platform::Bind;
     using platform::Event;
-    Bind("MainWindow", "&T. 显示项目说明", Event::Selected,
+    Bind(mw::kWindow, mw::menu::kShowDescription, Event::Selected,
          [](platform::EventArgs&) { ToggleDescription(); });
-    Bind("MainWindow", "编辑框3", Event::CharInput, [](platform::EventArgs&) { MarkDescriptionEdited(); });
+    Bind(mw::kWindow, mw::kDescriptionBox, Event::CharInput,
+         [](platform::EventArgs&) { MarkDescriptionEdited(); });
 }
 
 } // namespace editing

@@ -8,10 +8,13 @@
 #include "platform/events.h"
 #include "platform/number.h"
 
+#include "resources/main_window.h"
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace editing {
 
@@ -58,7 +61,7 @@ void setRoofHeight(int v) {
 
 int RowHeightLimit() {
     const int rowsBelow = g.customerCount + (g.singleCompetitor == 1 ? 12 : 13);
-    const int room = core::MainWin().clientHeight() - core::MainWin().drawPanel("画板1").height();
+    const int room = core::MainWin().clientHeight() - core::MainWin().drawPanel(mw::kRoofCanvas).height();
     return static_cast<int>(std::floor(static_cast<double>(room) / rowsBelow));
 }
 
@@ -98,12 +101,18 @@ void CustomRoofHeight() {
 void RegisterHeightBindings() {
     using platform::Bind;
     using platform::Event;
-    Bind("MainWindow", "&A. 增加行高", Event::Selected, [](platform::EventArgs&) { IncreaseRowHeight(); });
-    Bind("MainWindow", "&B. 减少行高", Event::Selected, [](platform::EventArgs&) { DecreaseRowHeight(); });
-    Bind("MainWindow", "&D. 自定义2", Event::Selected, [](platform::EventArgs&) { CustomRowHeight(); });
-    Bind("MainWindow", "&A. 增加高度", Event::Selected, [](platform::EventArgs&) { IncreaseRoofHeight(); });
-    Bind("MainWindow", "&B. 减少高度", Event::Selected, [](platform::EventArgs&) { DecreaseRoofHeight(); });
-    Bind("MainWindow", "&D. 自定义1", Event::Selected, [](platform::EventArgs&) { CustomRoofHeight(); });
+    Bind(mw::kWindow, mw::menu::kRowHigher, Event::Selected,
+         [](platform::EventArgs&) { IncreaseRowHeight(); });
+    Bind(mw::kWindow, mw::menu::kRowLower, Event::Selected,
+         [](platform::EventArgs&) { DecreaseRowHeight(); });
+    Bind(mw::kWindow, mw::menu::kRowHeightCustom, Event::Selected,
+         [](platform::EventArgs&) { CustomRowHeight(); });
+    Bind(mw::kWindow, mw::menu::kRoofHigher, Event::Selected,
+         [](platform::EventArgs&) { IncreaseRoofHeight(); });
+    Bind(mw::kWindow, mw::menu::kRoofLower, Event::Selected,
+         [](platform::EventArgs&) { DecreaseRoofHeight(); });
+    Bind(mw::kWindow, mw::menu::kRoofHeightCustom, Event::Selected,
+         [](platform::EventArgs&) { CustomRoofHeight(); });
 }
 
 } // namespace editing

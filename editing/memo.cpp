@@ -8,7 +8,14 @@
 #include "platform/events.h"
 #include "platform/ini_file.h"
 
+#include "resources/main_window.h"
+#include "resources/memo_window.h"
+#include "resources/start_window.h"
 #include <string>
+
+namespace memow = resources::memo_window;
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace editing {
 
@@ -16,19 +23,19 @@ using core::g;
 
 namespace {
 
-constexpr const char* kWindow = "MemoWindow";
+constexpr const char* kWindow = memow::kWindow;
 
 } // namespace
 
 void ShowMemoWindow() {
     platform::Window* w = platform::FindWindow(kWindow);
     if (!w) {
-        platform::Window* parent = platform::FindWindow("StartWindow");
+        platform::Window* parent = platform::FindWindow(sw::kWindow);
         if (!parent) parent = &core::MainWin();
         w = platform::WindowLoad(kWindow, parent);
     }
-    platform::Label& fileLine = w->label("标签1");
-    platform::EditBox& memo = w->editBox("编辑框1");
+    platform::Label& fileLine = w->label(memow::kFileLine);
+    platform::EditBox& memo = w->editBox(memow::kMemoBox);
 
     w->setBackColor(g.themeBackColour);
     fileLine.setBackColor(g.themeBackColour);
@@ -37,7 +44,7 @@ void ShowMemoWindow() {
 
     const bool english = core::IsEnglish();
     w->setCaption(english ? "Memo" : "备忘");
-    w->get<platform::Button>("按钮2").setCaption(english ? "Save" : "保存");
+    w->get<platform::Button>(memow::kSaveButton).setCaption(english ? "Save" : "保存");
 
     if (!g.documentPath.empty()) {
         memo.setContent(core::UnescapeLineBreaks(
@@ -64,7 +71,7 @@ void SaveMemo() {
     }
     // Only the [Memo] key changes; the rest of the document stays as it is.
     if (!platform::IniWriteValue(g.documentPath, core::kQfdMemoSection, "Content",
-                                 core::EscapeLineBreaks(w->editBox("编辑框1").content()))) {
+                                 core::EscapeLineBreaks(w->editBox(memow::kMemoBox).content()))) {
         // A failed write is reported, not followed by the success message.
         platform::MessageBoxShow(english ? "The memo could not be saved: " + g.documentPath
                                          : "备忘保存失败：" + g.documentPath,
@@ -80,8 +87,8 @@ void SaveMemo() {
 void RegisterMemoBindings() {
     using platform::Bind;
     using platform::Event;
-    Bind("MainWindow", "&N. 备忘", Event::Selected, [](platform::EventArgs&) { ShowMemoWindow(); });
-    Bind(kWindow, "按钮2", Event::Clicked, [](platform::EventArgs&) { SaveMemo(); });
+    Bind(mw::kWindow, mw::menu::kMemo, Event::Selected, [](platform::EventArgs&) { ShowMemoWindow(); });
+    Bind(kWindow, memow::kSaveButton, Event::Clicked, [](platform::EventArgs&) { SaveMemo(); });
 }
 
 } // namespace editing

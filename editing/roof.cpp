@@ -11,7 +11,12 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
 #include <string>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
 
 namespace editing {
 
@@ -20,9 +25,10 @@ using core::MainWin;
 
 namespace {
 
-constexpr const char* kModeBoxes[3] = {"选择框1", "选择框2", "选择框3"};
-constexpr const char* kModeCaptions[3] = {"透明标签1", "透明标签2", "透明标签3"};
-constexpr const char* kInspectionItem = "&R. 标记相关性（右键）";
+constexpr const char* kModeBoxes[3] = {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox};
+constexpr const char* kModeCaptions[3] = {mw::kPositiveModeCaption, mw::kNegativeModeCaption,
+                                          mw::kClearModeCaption};
+constexpr const char* kInspectionItem = mw::menu::kInspectRoof;
 
 constexpr platform::Colour kHighlightEdge = 0xECECEC;
 constexpr platform::Colour kPlainBack = 0xFFFFFF;
@@ -59,7 +65,7 @@ int sourceSlot(platform::Label** label) {
 }
 
 platform::BalloonTip* balloon() {
-    return dynamic_cast<platform::BalloonTip*>(MainWin().find("气球提示框1"));
+    return dynamic_cast<platform::BalloonTip*>(MainWin().find(mw::kBalloonTip));
 }
 
 void attachTip(platform::Control& target, const std::string& text) {
@@ -74,7 +80,7 @@ void repaintCaption(platform::Label& caption) {
 }
 
 void closeAllCorrelationsWindow() {
-    if (platform::Window* w = platform::FindWindow("AllCorrelationsWindow")) platform::WindowDestroy(w);
+    if (platform::Window* w = platform::FindWindow(corrw::kWindow)) platform::WindowDestroy(w);
 }
 
 bool inspectionOn() {
@@ -236,16 +242,18 @@ void RegisterRoofBindings() {
     using platform::Event;
     using platform::EventArgs;
     for (int n = 1; n <= 3; ++n)
-        Bind("MainWindow", kModeBoxes[n - 1], Event::Clicked, [n](EventArgs&) { SelectMarkingMode(n); });
-    Bind("MainWindow", "相关性标签O", Event::LeftButtonDown, [](EventArgs&) { MarkRoofPair(); });
-    Bind("MainWindow", "相关性标签O", Event::MouseMoved, [](EventArgs&) { ShowRoofPairHint(); });
-    Bind("MainWindow", "相关性标签O", Event::RightButtonDown, [](EventArgs&) { InspectRoofPair(); });
-    Bind("MainWindow", "相关性标签O", Event::RightButtonUp, [](EventArgs&) { EndRoofPairInspection(); });
-    for (const char* target : {"画板1", "", "曲线图控件1", "曲线图控件2"})
-        Bind("MainWindow", target, Event::RightButtonUp, [](EventArgs&) { ResetPairHighlight(false); });
-    Bind("MainWindow", "高级表格1", Event::RightButtonUp, [](EventArgs&) { ResetPairHighlight(true); });
-    Bind("MainWindow", "&A. 清空相关性", Event::Selected, [](EventArgs&) { ClearAllCorrelations(); });
-    Bind("MainWindow", kInspectionItem, Event::Selected, [](EventArgs&) { ToggleRoofInspection(); });
+        Bind(mw::kWindow, kModeBoxes[n - 1], Event::Clicked, [n](EventArgs&) { SelectMarkingMode(n); });
+    Bind(mw::kWindow, mw::kRoofLabelTemplate, Event::LeftButtonDown, [](EventArgs&) { MarkRoofPair(); });
+    Bind(mw::kWindow, mw::kRoofLabelTemplate, Event::MouseMoved, [](EventArgs&) { ShowRoofPairHint(); });
+    Bind(mw::kWindow, mw::kRoofLabelTemplate, Event::RightButtonDown, [](EventArgs&) { InspectRoofPair(); });
+    Bind(mw::kWindow, mw::kRoofLabelTemplate, Event::RightButtonUp,
+         [](EventArgs&) { EndRoofPairInspection(); });
+    for (const char* target : {mw::kRoofCanvas, "", mw::kSatisfactionChart, mw::kEvaluationChart})
+        Bind(mw::kWindow, target, Event::RightButtonUp, [](EventArgs&) { ResetPairHighlight(false); });
+    Bind(mw::kWindow, mw::kGrid, Event::RightButtonUp, [](EventArgs&) { ResetPairHighlight(true); });
+    Bind(mw::kWindow, mw::menu::kClearCorrelations, Event::Selected,
+         [](EventArgs&) { ClearAllCorrelations(); });
+    Bind(mw::kWindow, kInspectionItem, Event::Selected, [](EventArgs&) { ToggleRoofInspection(); });
 }
 
 } // namespace editing

@@ -12,7 +12,12 @@
 #include "platform/grid.h"
 #include "platform/runtime.h"
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
 #include <string>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
 
 namespace editing {
 using core::g;
@@ -30,8 +35,8 @@ bool inRange(int v, int lo, int hi) {
 // records stay on their stacks, and the next edit enables Undo again.
 void disableUndoRedo() {
     platform::Window& w = core::MainWin();
-    w.menuItem("&U. 撤销").setDisabled(true);
-    w.menuItem("&R. 重做").setDisabled(true);
+    w.menuItem(mw::menu::kUndo).setDisabled(true);
+    w.menuItem(mw::menu::kRedo).setDisabled(true);
     SyncUndoToolbarButtons();
 }
 
@@ -49,7 +54,7 @@ bool isCustomerRow(int row) {
 void updateMaxRowHeight() {
     platform::Window& w = core::MainWin();
     const int rows = g.customerCount + 13 - g.singleCompetitor;
-    g.maxRowHeight = (w.clientHeight() - w.drawPanel("画板1").height()) / rows;
+    g.maxRowHeight = (w.clientHeight() - w.drawPanel(mw::kRoofCanvas).height()) / rows;
 }
 
 // The two captions over the technical-evaluation rows follow the row count.
@@ -67,7 +72,7 @@ void markModified() {
 
 void closeAllCorrelationsWindow() {
     // Its lists name the technical requirements as they were when it opened.
-    if (platform::Window* win = platform::FindWindow("AllCorrelationsWindow")) platform::WindowDestroy(win);
+    if (platform::Window* win = platform::FindWindow(corrw::kWindow)) platform::WindowDestroy(win);
 }
 
 void clearRoofMark(int a, int b, int t) {
@@ -227,10 +232,10 @@ void RegisterRowCommandBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind("MainWindow", "&I. 插入一行", Event::Selected, [](EventArgs&) { InsertCustomerRow(); });
-    Bind("MainWindow", "&P. 删除一行", Event::Selected, [](EventArgs&) { DeleteCustomerRow(); });
-    Bind("MainWindow", "&D. 清空一行", Event::Selected, [](EventArgs&) { ClearCustomerRow(); });
-    Bind("MainWindow", "&C. 清空一列", Event::Selected, [](EventArgs&) { ClearTechnicalColumn(); });
+    Bind(mw::kWindow, mw::menu::kInsertRow, Event::Selected, [](EventArgs&) { InsertCustomerRow(); });
+    Bind(mw::kWindow, mw::menu::kDeleteRow, Event::Selected, [](EventArgs&) { DeleteCustomerRow(); });
+    Bind(mw::kWindow, mw::menu::kClearRow, Event::Selected, [](EventArgs&) { ClearCustomerRow(); });
+    Bind(mw::kWindow, mw::menu::kClearColumn, Event::Selected, [](EventArgs&) { ClearTechnicalColumn(); });
 }
 
 } // namespace editing

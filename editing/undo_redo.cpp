@@ -7,7 +7,10 @@
 #include "platform/grid.h"
 #include "platform/runtime.h"
 
+#include "resources/main_window.h"
 #include <optional>
+
+namespace mw = resources::main_window;
 
 namespace editing {
 using core::g;
@@ -354,7 +357,7 @@ void RedoEdit() {
 
 void SyncUndoToolbarButtons() {
     platform::Window& w = core::MainWin();
-    platform::ToolBar& tb = w.toolBar("工具条1");
+    platform::ToolBar& tb = w.toolBar(mw::kToolbar);
     platform::MenuItem* redo = platform::MenuItemFromRef(g.redoMenuItem);
     platform::MenuItem* undo = platform::MenuItemFromRef(g.undoMenuItem);
     if (!redo || redo->disabled())
@@ -382,11 +385,11 @@ void RegisterUndoBindings() {
     core::Subscribe(core::Notice::DocumentReplaced, ResetUndoHistory);
     // The menu path keeps the toolbar's two buttons in step with the items;
     // unlike the toolbar path it does not recompute the house.
-    Bind("MainWindow", "&U. 撤销", Event::Selected, [](platform::EventArgs&) {
+    Bind(mw::kWindow, mw::menu::kUndo, Event::Selected, [](platform::EventArgs&) {
         UndoEdit();
         SyncUndoToolbarButtons();
     });
-    Bind("MainWindow", "&R. 重做", Event::Selected, [](platform::EventArgs&) {
+    Bind(mw::kWindow, mw::menu::kRedo, Event::Selected, [](platform::EventArgs&) {
         RedoEdit();
         SyncUndoToolbarButtons();
     });

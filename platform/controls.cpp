@@ -2,6 +2,7 @@
 // buttons, timers, status bar, toolbar, balloon tips, styled menu, file dialog.
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/image.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
 
@@ -168,7 +169,8 @@ Label::Label(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
     alignment_ = intProp(def, "alignment", 0);
     auto* lw = new LabelWidget(*this, hostWidget());
     attachWidget(lw);
-    // The picture is set by the program (embedded pictures) through setPicture.
+    // A definition names one of the embedded pictures; the program may set another.
+    if (const std::string name = prop(def, "picture"); !name.empty()) setPicture(FindPicture(name));
 }
 
 void Label::render() {
@@ -177,9 +179,11 @@ void Label::render() {
 void Label::renderAll() {
     if (auto* lw = dynamic_cast<LabelWidget*>(widget_)) {
         lw->pixmap_ = QPixmap();
-        if (!picture_.empty())
-            lw->pixmap_.loadFromData(reinterpret_cast<const uchar*>(picture_.data()),
-                                     static_cast<uint>(picture_.size()));
+        if (std::optional<RgbaImage> img = picture_.empty() ? std::nullopt : DecodePng(picture_)) {
+            const QImage view(reinterpret_cast<const uchar*>(img->pixels.data()), img->width, img->height,
+                              img->width * 4, QImage::Format_RGBA8888);
+            lw->pixmap_ = QPixmap::fromImage(view.copy());
+        }
     }
     if (!mousePointer_.empty()) setMousePointer(mousePointer_);
     render();

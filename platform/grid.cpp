@@ -644,6 +644,7 @@ template <class F> void AdvancedGrid::Impl::restructure(F&& mutate) {
 AdvancedGrid::AdvancedGrid(Window& w, const ControlDef& def, int id)
     : Control(w, def, id), model_(intProp(def, "rows", 1), intProp(def, "cols", 1)),
       d_(std::make_unique<Impl>(*this)) {
+    editable_ = intProp(def, "editable", 0) != 0;
     auto* v = new GridView(d_.get(), hostWidget());
     d_->view = v;
     d_->items = new GridItemModel(d_.get(), v);

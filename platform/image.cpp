@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <png.h>
 
 namespace platform {
 
@@ -245,6 +246,27 @@ int ImageGetHeight(const std::string& path) {
 
 bool FileWrite(const std::string& path, const std::string& bytes) {
     return FileWriteAtomic(path, bytes);
+}
+
+std::optional<RgbaImage> DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    // Embedded pictures are small; a header claiming a huge one is no picture of ours.
+    if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    RgbaImage out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return out;
 }
 
 } // namespace platform

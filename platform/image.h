@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -25,6 +26,15 @@ bool ImageConvertToJpeg(const std::string& sourcePath, const std::string& target
 // Width and height of a JPEG or BMP file from its header; -1 when unknown.
 int ImageGetWidth(const std::string& path);
 int ImageGetHeight(const std::string& path);
+
+// A decoded picture: width x height pixels, 4 bytes each (red, green, blue,
+// alpha), row after row from the top.
+struct RgbaImage {
+    int width = 0, height = 0;
+    std::string pixels;
+};
+// Decodes the bytes of a PNG file; nullopt when they are no PNG picture.
+std::optional<RgbaImage> DecodePng(std::string_view bytes);
 
 // Replaces the file at path by bytes (atomically); false on failure.
 bool FileWrite(const std::string& path, const std::string& bytes);

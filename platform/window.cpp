@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace platform {
@@ -321,9 +322,104 @@ private:
     bool closing_ = false;
 };
 
-void RegisterWindowDef(WindowDef def) {
+std::vector<std::string_view> DefinitionProperties(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+    case Kind::TransLabel:
+    case Kind::PicBox:
+        return {"backColor", "textColor", "fontSize", "fontFace", "fontAngle", "alignment", "picture"};
+    case Kind::DrawPanel:
+        return {"backColor", "penColor"};
+    case Kind::ShapeBox:
+        return {"lineColor", "lineStyle", "fillColor"};
+    case Kind::EditBox:
+        return {"multiline", "readonly", "backColor", "textColor", "fontSize"};
+    case Kind::CheckBox:
+    case Kind::RadioBox:
+        return {"checked", "backColor", "textColor", "fontSize"};
+    case Kind::Timer:
+        return {"period"};
+    case Kind::StatusBar:
+        return {"panes", "paneWidths", "backColor"};
+    case Kind::ToolBar:
+        return {"buttons", "backColor"};
+    case Kind::StyledMenu:
+        return {"colorScheme"};
+    case Kind::CommonDlg:
+        return {"filter", "defaultExtension"};
+    case Kind::AdvancedGrid:
+        return {"rows", "cols", "editable"};
+    case Kind::LineChart:
+        return {"backColor",   "borderColor", "titleColor", "axisColor",
+                "legendColor", "drawBorder",  "showLegend"};
+    case Kind::BarChart:
+        return {"backColor",  "borderColor", "titleColor",     "axisColor", "legendColor",
+                "drawBorder", "showLegend",  "showDataLabels", "threeD",    "divisions"};
+    default:
+        return {};
+    }
+}
+
+namespace {
+std::map<std::string, std::string>& pictures() {
+    static std::map<std::string, std::string> p;
+    return p;
+}
+
+bool checkDefinition(const WindowDef& def, std::string& error) {
+    for (const auto& [key, value] : def.props)
+        if (key != "backColor") {
+            error = "window " + def.name + ": unknown property " + key;
+            return false;
+        }
+    std::vector<std::string_view> seen;
+    for (const ControlDef& c : def.controls) {
+        const std::string where = def.name + "/" + c.name;
+        for (std::string_view s : seen)
+            if (s == c.name) {
+                error = where + ": a second control of that name";
+                return false;
+            }
+        if (!c.parent.empty() && std::find(seen.begin(), seen.end(), c.parent) == seen.end()) {
+            error = where + ": its parent " + c.parent + " is no earlier control";
+            return false;
+        }
+        seen.push_back(c.name);
+        const std::vector<std::string_view> known = DefinitionProperties(c.kind);
+        for (const auto& [key, value] : c.props) {
+            if (std::find(known.begin(), known.end(), key) == known.end()) {
+                error = where + ": its kind has no property " + key;
+                return false;
+            }
+            if (key == "picture" && FindPicture(value).empty()) {
+                error = where + ": no picture named " + value;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool RegisterWindowDef(WindowDef def, std::string* error) {
+    std::string why;
+    if (!checkDefinition(def, why)) {
+        if (error) *error = why;
+        return false;
+    }
     std::string name = def.name;
     windowDefs()[name] = std::move(def);
+    return true;
+}
+
+void RegisterPicture(const std::string& name, std::string pngBytes) {
+    pictures()[name] = std::move(pngBytes);
+}
+
+const std::string& FindPicture(const std::string& name) {
+    static const std::string none;
+    auto it = pictures().find(name);
+    return it == pictures().end() ? none : it->second;
 }
 
 const WindowDef* FindWindowDef(const std::string& name) {

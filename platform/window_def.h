@@ -3,6 +3,7 @@
 // is one WindowDef (in resources/), registered by name before it is first loaded.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,19 @@ struct WindowDef {
     std::vector<std::pair<std::string, std::string>> props; // e.g. {"backColor", "..."}
 };
 
-void RegisterWindowDef(WindowDef def);
+// Registers a definition by its name. Refused (false, nothing registered, error
+// says why) when a control or the window sets a property its kind does not
+// honour, a control names a picture that is not registered, two controls share
+// a name, or a control's parent is not an earlier control.
+bool RegisterWindowDef(WindowDef def, std::string* error = nullptr);
 const WindowDef* FindWindowDef(const std::string& name);
+
+// The property names a kind of control reads from its definition.
+std::vector<std::string_view> DefinitionProperties(Kind kind);
+
+// Embedded pictures (PNG bytes) by name, for the "picture" property of labels.
+void RegisterPicture(const std::string& name, std::string pngBytes);
+// The picture's bytes; empty when no picture has that name.
+const std::string& FindPicture(const std::string& name);
 
 } // namespace platform

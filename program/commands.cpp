@@ -4,6 +4,9 @@
 #include "core/recompute.h"
 #include "editing/undo_redo.h"
 #include "platform/events.h"
+#include "resources/main_window.h"
+
+namespace mw = resources::main_window;
 
 namespace program {
 
@@ -34,7 +37,7 @@ void ToolbarButtonClicked(int index) {
 }
 
 void RegisterCommandBindings() {
-    platform::Bind("MainWindow", "工具条1", platform::Event::ButtonClicked,
+    platform::Bind(mw::kWindow, mw::kToolbar, platform::Event::ButtonClicked,
                    [](platform::EventArgs& a) { ToolbarButtonClicked(a.index); });
 }
 

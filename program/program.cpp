@@ -9,7 +9,10 @@
 #include "platform/runtime.h"
 #include "program/commands.h"
 #include "program/startup.h"
+#include "resources/main_window.h"
 #include "resources/window_defs.h"
+
+namespace mw = resources::main_window;
 
 namespace program {
 
@@ -31,7 +34,7 @@ platform::Window* StartProgram() {
     platform::AppRegisterExitRoutine(&core::FreeGlobals);
     resources::RegisterWindowDefinitions();
     RegisterAllBindings();
-    platform::Window* w = platform::WindowLoad("MainWindow");
+    platform::Window* w = platform::WindowLoad(mw::kWindow);
     if (!w) platform::FatalError("载入启动窗口失败");
     w->setVisible(true);
     return w;

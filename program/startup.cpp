@@ -14,6 +14,11 @@
 #include "platform/chart.h"
 #include "platform/number.h"
 #include "platform/runtime.h"
+#include "resources/main_window.h"
+#include "resources/start_window.h"
+
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace program {
 
@@ -26,9 +31,9 @@ int trunc(double v) {
 
 void placeChartsForStartup() {
     platform::Window& w = MainWin();
-    auto& roof = w.control("画板1");
+    auto& roof = w.control(mw::kRoofCanvas);
     auto& grid = Grid();
-    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& ch = w.get<platform::LineChart>(name);
         ch.setLeft(roof.left() + roof.width());
         ch.setTop(name[std::char_traits<char>::length(name) - 1] == '1' ? 0 : roof.height() / 2);
@@ -37,7 +42,7 @@ void placeChartsForStartup() {
         ch.setTitleFontSize(8);
         ch.setAxisFontSize(7);
     }
-    g.chartHeight = w.control("曲线图控件1").height();
+    g.chartHeight = w.control(mw::kSatisfactionChart).height();
 }
 
 // Fonts: "1" to "5" are presets, empty the default, a number from 6 to 25 a custom size.
@@ -48,11 +53,12 @@ void applyStoredFontSize(const std::string& fonts) {
         g.fontSize = platform::TruncateToInt(v);
         appearance::ApplyFonts();
         platform::Window& w = MainWin();
-        for (const char* item : {"&A. 偏小", "&D. 默认", "&B. 偏大", "&M. 更大", "&H. 最大"}) {
+        for (const char* item : {mw::menu::kFontSmaller, mw::menu::kFontDefault, mw::menu::kFontLarger,
+                                 mw::menu::kFontMuchLarger, mw::menu::kFontLargest}) {
             w.menuItem(item).setChecked(false);
             w.menuItem(item).setDisabled(false);
         }
-        w.menuItem("&C. 自定义3").setChecked(true);
+        w.menuItem(mw::menu::kFontCustom).setChecked(true);
         return;
     }
     // A value that is no size at all (or above 25) counts as missing.
@@ -71,8 +77,8 @@ void MainWindowCreated() {
     // The busy bar's period; the start window sets the counts, or the default house does.
     g.busyTimerPeriod = 30;
     bool startWindow = false;
-    if (ReadSetting("Start") == "真" && platform::FindWindowDef("StartWindow")) {
-        platform::WindowLoad("StartWindow", &w);
+    if (ReadSetting("Start") == "真" && platform::FindWindowDef(sw::kWindow)) {
+        platform::WindowLoad(sw::kWindow, &w);
         startWindow = true;
     } else {
         g.technicalCount = 20;
@@ -89,26 +95,26 @@ void MainWindowCreated() {
     platform::ClipboardSetText("");
 
     // Undo and redo, hidden markers, the full-screen state and the initial menu marks.
-    editing::InitUndoRedo(grid.ref(), g.startStackUndo, g.startStackRedo, w.menuItem("&U. 撤销").ref(),
-                          w.menuItem("&R. 重做").ref(), 0, {}, 0, 0);
+    editing::InitUndoRedo(grid.ref(), g.startStackUndo, g.startStackRedo, w.menuItem(mw::menu::kUndo).ref(),
+                          w.menuItem(mw::menu::kRedo).ref(), 0, {}, 0, 0);
     editing::SyncUndoToolbarButtons(); // toolbar Undo and Redo start as greyed as the items
     HideSelectionMarkers();
     grid.setBackColor({0, 0, 28, 35}, 0xFFFFFF);
     platform::TaskbarHide();
-    w.menuItem("&C. 显示图表").setChecked(true);
-    w.menuItem("&T. 标记前三").setChecked(false);
-    w.menuItem("&L. 标记后三").setChecked(false);
-    w.toolBar("工具条1").addState(3, 4);
+    w.menuItem(mw::menu::kShowCharts).setChecked(true);
+    w.menuItem(mw::menu::kMarkTopThree).setChecked(false);
+    w.menuItem(mw::menu::kMarkBottomThree).setChecked(false);
+    w.toolBar(mw::kToolbar).addState(3, 4);
 
     // The window takes the screen; the grid takes what the roof and the status bar leave.
-    auto& roof = w.drawPanel("画板1");
+    auto& roof = w.drawPanel(mw::kRoofCanvas);
     roof.setHeight(g.roofHeight);
     const int sw = platform::ScreenGetWidth(), sh = platform::ScreenGetHeight();
     w.move(0, 0, sw, sh);
     grid.setWidth(sw - platform::GetSystemMetrics(platform::SM_CXFRAME) - grid.left());
     grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
-    w.control("外形框9").setWidth(sw - 1);
+    w.control(mw::kFrameTopLine).setWidth(sw - 1);
 
     // Row height and column unit from the grid's size.
     int rh = grid.height() / grid.rowCount();
@@ -124,42 +130,43 @@ void MainWindowCreated() {
     // The row and column marker lines.
     {
         int h27 = grid.rowHeight(27);
-        w.control("外形框1").setLeft(1);
-        w.control("外形框2").setLeft(1);
-        w.control("外形框1").setWidth(35 * u - 1);
-        w.control("外形框2").setWidth(35 * u - 1);
-        w.control("外形框5").setLeft(2);
-        w.control("外形框6").setLeft(35 * u);
-        w.control("外形框5").setHeight(h27 + 1);
-        w.control("外形框6").setHeight(h27 + 1);
-        for (const char* n : {"外形框3", "外形框4"}) {
+        w.control(mw::kRowMarkerTop).setLeft(1);
+        w.control(mw::kRowMarkerBottom).setLeft(1);
+        w.control(mw::kRowMarkerTop).setWidth(35 * u - 1);
+        w.control(mw::kRowMarkerBottom).setWidth(35 * u - 1);
+        w.control(mw::kRowMarkerLeft).setLeft(2);
+        w.control(mw::kRowMarkerRight).setLeft(35 * u);
+        w.control(mw::kRowMarkerLeft).setHeight(h27 + 1);
+        w.control(mw::kRowMarkerRight).setHeight(h27 + 1);
+        for (const char* n : {mw::kColumnMarkerLeft, mw::kColumnMarkerRight}) {
             w.control(n).setTop(y0 + 1);
             w.control(n).setHeight(28 * h27 - 1);
         }
-        w.control("外形框7").setTop(y0 + 1);
-        w.control("外形框8").setTop(y0 + 28 * h27);
-        w.control("外形框7").setWidth(u + 1);
-        w.control("外形框8").setWidth(u + 1);
+        w.control(mw::kColumnMarkerTop).setTop(y0 + 1);
+        w.control(mw::kColumnMarkerBottom).setTop(y0 + 28 * h27);
+        w.control(mw::kColumnMarkerTop).setWidth(u + 1);
+        w.control(mw::kColumnMarkerBottom).setWidth(u + 1);
     }
 
     // The line under the toolbar row; the roof canvas over the technical columns.
     {
-        auto& tb = w.control("工具条1");
-        auto& line = w.control("外形框12");
+        auto& tb = w.control(mw::kToolbar);
+        auto& line = w.control(mw::kToolbarBottomLine);
         line.setTop(tb.height());
-        line.setWidth(tb.width() + w.control("标签38").width() + w.control("编辑框2").width() + 3);
+        line.setWidth(tb.width() + w.control(mw::kAutosaveCaption).width() +
+                      w.control(mw::kAutosaveBox).width() + 3);
     }
     roof.setLeft(gl + u);
     roof.setWidth(20 * u);
 
     // The corner canvas and its captions.
     {
-        auto& corner = w.control("画板2");
+        auto& corner = w.control(mw::kCornerCanvas);
         corner.move(gl + 1, y0 + g.rowHeight + 1, 6 * u - 2, 6 * g.rowHeight - 2);
         double W = corner.width(), H = corner.height();
-        auto& l4 = w.control("透明标签4");
-        auto& l5 = w.control("透明标签5");
-        auto& l6 = w.control("透明标签6");
+        auto& l4 = w.control(mw::kTechnicalCornerCaption);
+        auto& l5 = w.control(mw::kCustomerCornerCaption);
+        auto& l6 = w.control(mw::kCorrelationCornerCaption);
         l4.setTop(1);
         l4.setWidth(trunc(0.45 * W - 1));
         l4.setLeft(trunc(W - l4.width() + 1));
@@ -198,8 +205,8 @@ void MainWindowCreated() {
 
     // Footer labels over the status bar, busy indicator at their left.
     {
-        auto& bar = w.statusBar("状态条1");
-        const char* names[4] = {"标签39", "标签40", "标签41", "标签42"};
+        auto& bar = w.statusBar(mw::kStatusBar);
+        const char* names[4] = {mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter, mw::kClockFooter};
         int widths[4] = {205, 300, sw - 625, 120};
         int left = gl;
         for (int i = 0; i < 4; ++i) {
@@ -210,13 +217,14 @@ void MainWindowCreated() {
             f.raiseToTop();
             left += widths[i];
         }
-        auto& f39 = w.control("标签39");
-        for (const char* n : {"标签32", "透明标签7"}) {
+        auto& f39 = w.control(mw::kWelcomeFooter);
+        for (const char* n : {mw::kBusyBar, mw::kBusyText}) {
             w.control(n).setLeft(f39.left() + 1);
             w.control(n).setTop(f39.top() + 2);
             w.control(n).raiseToTop();
         }
-        for (const char* n : {"透明标签1", "透明标签2", "透明标签3"}) w.label(n).setFontSize(8);
+        for (const char* n : {mw::kPositiveModeCaption, mw::kNegativeModeCaption, mw::kClearModeCaption})
+            w.label(n).setFontSize(8);
     }
 
     // Heading labels show vertical text; then the house is built.
@@ -238,7 +246,7 @@ void MainWindowCreated() {
 
     // Status panes, grid border lines, welcome text and boot time.
     {
-        auto& bar = w.statusBar("状态条1");
+        auto& bar = w.statusBar(mw::kStatusBar);
         bar.setPaneWidth(3, 120);
         bar.setPaneWidth(2, sw - 625);
         bar.setPaneWidth(1, 280);
@@ -265,26 +273,26 @@ void MainWindowCreated() {
     {
         std::string today = UpdateStamp(platform::TimeGetNow());
         if (ReadSetting("Update") != today) {
-            w.timer("时钟3").setPeriod(1500);
+            w.timer(mw::kUpdateCheckTimer).setPeriod(1500);
             WriteSetting("Update", today);
         } else {
-            w.timer("时钟3").setPeriod(0);
+            w.timer(mw::kUpdateCheckTimer).setPeriod(0);
         }
     }
 
     // The start window appears over the built house, with the row heights that fit.
     if (startWindow && ReadSetting("Start") == "真") {
-        if (platform::Window* s = platform::FindWindow("StartWindow")) {
+        if (platform::Window* s = platform::FindWindow(sw::kWindow)) {
             s->setVisible(true);
-            if (platform::Control* roofBox = s->find("编辑框3");
-                platform::Control* countBox = s->find("编辑框1")) {
+            if (platform::Control* roofBox = s->find(sw::kRoofHeightBox);
+                platform::Control* countBox = s->find(sw::kCustomerCountBox)) {
                 auto* rb = dynamic_cast<platform::EditBox*>(roofBox);
                 auto* cb = dynamic_cast<platform::EditBox*>(countBox);
                 if (rb && cb) {
                     double denom = platform::ValueToNumber(cb->content()) + 13;
                     int n =
                         static_cast<int>((w.clientHeight() - platform::ValueToNumber(rb->content())) / denom);
-                    if (auto* l7 = dynamic_cast<platform::Label*>(s->find("标签7")))
+                    if (auto* l7 = dynamic_cast<platform::Label*>(s->find(sw::kRowRangeCaption)))
                         l7->setCaption(RowHeightRangeCaption(n));
                 }
             }
@@ -294,7 +302,7 @@ void MainWindowCreated() {
 }
 
 void RegisterStartupBindings() {
-    platform::Bind("MainWindow", "", platform::Event::Created,
+    platform::Bind(mw::kWindow, "", platform::Event::Created,
                    [](platform::EventArgs&) { MainWindowCreated(); });
 }
 

@@ -5,9 +5,12 @@
 
 #include "resources/def_builder.h"
 
+#include "resources/all_correlations_window.h"
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace corrw = resources::correlations_window;
 
 namespace resources {
 
@@ -20,17 +23,19 @@ using platform::Kind;
 
 platform::WindowDef AllCorrelationsWindowDef() {
     platform::WindowDef def;
-    def.name = "AllCorrelationsWindow";
+    def.name = corrw::kWindow;
     def.left = 50;
     def.top = 50;
     def.width = 400;
     def.height = 250;
     auto& c = def.controls;
-    Add(c, "标签1", Kind::Label, 3, 3, 386, 20);
-    Add(c, "编辑框1", Kind::EditBox, 3, 25, 386, 70, "*").props = {{"multiline", "1"}, {"readonly", "1"}};
-    Add(c, "标签2", Kind::Label, 3, 102, 386, 20);
-    Add(c, "编辑框2", Kind::EditBox, 3, 124, 386, 70, "*").props = {{"multiline", "1"}, {"readonly", "1"}};
-    Add(c, "标签3", Kind::Label, 5, 198, 386, 20);
+    Add(c, corrw::kPositiveHeading, Kind::Label, 3, 3, 386, 20);
+    Add(c, corrw::kPositiveList, Kind::EditBox, 3, 25, 386, 70, "*").props = {{"multiline", "1"},
+                                                                              {"readonly", "1"}};
+    Add(c, corrw::kNegativeHeading, Kind::Label, 3, 102, 386, 20);
+    Add(c, corrw::kNegativeList, Kind::EditBox, 3, 124, 386, 70, "*").props = {{"multiline", "1"},
+                                                                               {"readonly", "1"}};
+    Add(c, corrw::kNote, Kind::Label, 5, 198, 386, 20);
     return def;
 }
 

@@ -6,9 +6,12 @@
 
 #include "resources/def_builder.h"
 
+#include "resources/compare_window.h"
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace cmpw = resources::compare_window;
 
 namespace resources {
 
@@ -26,26 +29,26 @@ const std::vector<std::pair<std::string, std::string>> kChartProps = {
 
 platform::WindowDef CompareWindowDef() {
     platform::WindowDef def;
-    def.name = "CompareWindow";
+    def.name = cmpw::kWindow;
     def.caption = "对比";
     def.left = 0;
     def.top = 0;
     def.width = 400;
     def.height = 510;
     auto& c = def.controls;
-    Add(c, "按钮1", Kind::Button, 8, 3, 105, 25, "打开新数据");
-    Add(c, "标签1", Kind::Label, 120, 6, 260, 16);
-    Add(c, "选择框1", Kind::CheckBox, 10, 32, 100, 20, "3D效果");
-    Add(c, "选择框2", Kind::CheckBox, 139, 32, 100, 20, "显示标注");
-    Add(c, "选择框3", Kind::CheckBox, 268, 32, 100, 20, "显示图例");
-    Add(c, "选择框4", Kind::CheckBox, 10, 57, 136, 20, "Y轴刻度线");
-    Add(c, "选择框5", Kind::CheckBox, 139, 57, 110, 20, "竞争对手A（左）");
-    Add(c, "选择框6", Kind::CheckBox, 268, 57, 110, 20, "竞争对手B（右）");
-    Add(c, "分隔条1", Kind::ShapeBox, 8, 82, 375, 1);
-    Add(c, "柱状图控件1", Kind::BarChart, 3, 83, 390, 200, "客户满意度对比").props = kChartProps;
-    Add(c, "柱状图控件2", Kind::BarChart, 2, 281, 390, 200, "技术评估对比").props = kChartProps;
-    Add(c, "通用对话框1", Kind::CommonDlg).props = {{"filter", "QFD文件(*.qfd)|*.qfd"},
-                                                    {"defaultExtension", "QFD"}};
+    Add(c, cmpw::kOpenButton, Kind::Button, 8, 3, 105, 25, "打开新数据");
+    Add(c, cmpw::kFileLabel, Kind::Label, 120, 6, 260, 16);
+    Add(c, cmpw::kThreeDBox, Kind::CheckBox, 10, 32, 100, 20, "3D效果");
+    Add(c, cmpw::kDataLabelsBox, Kind::CheckBox, 139, 32, 100, 20, "显示标注");
+    Add(c, cmpw::kLegendBox, Kind::CheckBox, 268, 32, 100, 20, "显示图例");
+    Add(c, cmpw::kDivisionsBox, Kind::CheckBox, 10, 57, 136, 20, "Y轴刻度线");
+    Add(c, cmpw::kCompetitorABox, Kind::CheckBox, 139, 57, 110, 20, "竞争对手A（左）");
+    Add(c, cmpw::kCompetitorBBox, Kind::CheckBox, 268, 57, 110, 20, "竞争对手B（右）");
+    Add(c, cmpw::kRule, Kind::ShapeBox, 8, 82, 375, 1);
+    Add(c, cmpw::kSatisfactionChart, Kind::BarChart, 3, 83, 390, 200, "客户满意度对比").props = kChartProps;
+    Add(c, cmpw::kEvaluationChart, Kind::BarChart, 2, 281, 390, 200, "技术评估对比").props = kChartProps;
+    Add(c, cmpw::kFileDialog, Kind::CommonDlg).props = {{"filter", "QFD文件(*.qfd)|*.qfd"},
+                                                        {"defaultExtension", "QFD"}};
     return def;
 }
 

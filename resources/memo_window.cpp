@@ -4,9 +4,12 @@
 
 #include "resources/def_builder.h"
 
+#include "resources/memo_window.h"
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace memow = resources::memo_window;
 
 namespace resources {
 
@@ -19,16 +22,16 @@ using platform::Kind;
 
 platform::WindowDef MemoWindowDef() {
     platform::WindowDef def;
-    def.name = "MemoWindow";
+    def.name = memow::kWindow;
     def.caption = "备忘";
     def.left = 50;
     def.top = 50;
     def.width = 400;
     def.height = 250;
     auto& c = def.controls;
-    Add(c, "标签1", Kind::Label, 2, 2, 391, 16);
-    Add(c, "编辑框1", Kind::EditBox, 2, 20, 391, 172).props = {{"multiline", "1"}};
-    Add(c, "按钮2", Kind::Button, (400 - 65) / 2, 196, 65, 20, "保存");
+    Add(c, memow::kFileLine, Kind::Label, 2, 2, 391, 16);
+    Add(c, memow::kMemoBox, Kind::EditBox, 2, 20, 391, 172).props = {{"multiline", "1"}};
+    Add(c, memow::kSaveButton, Kind::Button, (400 - 65) / 2, 196, 65, 20, "保存");
     return def;
 }
 

@@ -1,12 +1,20 @@
 #include "resources/window_defs.h"
 
+#include "platform/fatal.h"
+#include "resources/pictures.h"
+
+#include <string>
+
 namespace resources {
 
 void RegisterWindowDefinitions() {
-    platform::RegisterWindowDef(MainWindowDef());
-    platform::RegisterWindowDef(CompareWindowDef());
-    platform::RegisterWindowDef(MemoWindowDef());
-    platform::RegisterWindowDef(AllCorrelationsWindowDef());
+    RegisterPictures();
+    for (platform::WindowDef def :
+         {MainWindowDef(), CompareWindowDef(), MemoWindowDef(), AllCorrelationsWindowDef()}) {
+        std::string error;
+        if (!platform::RegisterWindowDef(std::move(def), &error))
+            platform::FatalError("window definition refused: " + error);
+    }
 }
 
 } // namespace resources

@@ -13,8 +13,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <ostream>
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -35,8 +38,8 @@ class Charts : public ::testing::Test {
 protected:
     void SetUp() override {
         w = &qfdtest::StartProgramWith(settings());
-        first = &w->get<platform::LineChart>("曲线图控件1");
-        second = &w->get<platform::LineChart>("曲线图控件2");
+        first = &w->get<platform::LineChart>(mw::kSatisfactionChart);
+        second = &w->get<platform::LineChart>(mw::kEvaluationChart);
         qfdtest::dialogs().clearShown();
     }
     virtual std::string settings() const { return "Update=202419"; }
@@ -53,7 +56,7 @@ protected:
         a.x = 5;
         a.y = 5;
         platform::RaiseControlEvent(chart, platform::Event::MouseMoved, a);
-        const auto* tip = w->get<platform::BalloonTip>("气球提示框1").tipOf(chart);
+        const auto* tip = w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(chart);
         if (!tip) return "<none>";
         EXPECT_EQ(tip->icon, -1);
         return tip->text;
@@ -65,7 +68,7 @@ protected:
     }
     void expectAboveHouse(bool above) {
         const platform::Control& grid = core::Grid();
-        const platform::Control& roof = w->control("画板1");
+        const platform::Control& roof = w->control(mw::kRoofCanvas);
         ASSERT_EQ(first->widget()->parentWidget(), grid.widget()->parentWidget());
         ASSERT_EQ(first->widget()->parentWidget(), roof.widget()->parentWidget());
         for (const platform::LineChart* ch : {first, second}) {
@@ -74,7 +77,7 @@ protected:
         }
     }
     Geometry normalFirst() const {
-        const platform::Control& roof = w->control("画板1");
+        const platform::Control& roof = w->control(mw::kRoofCanvas);
         return {roof.left() + roof.width(), 0,
                 g.columnUnit * core::Grid().columnCount() - roof.left() - roof.width(), g.chartHeight};
     }
@@ -200,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, Tip,
 
 TEST_F(Charts, LanguageSwitchChangesTheTipAtTheNextMouseMove) {
     ASSERT_EQ(tipAfterMouseMove(*first), "双击放大...");
-    qfdtest::ChooseMenuItem("&E. English");
+    qfdtest::ChooseMenuItem(mw::menu::kEnglish);
     ASSERT_TRUE(core::IsEnglish());
     EXPECT_EQ(tipAfterMouseMove(*first), "double click to zoom in...");
 }
@@ -209,14 +212,14 @@ TEST_F(Charts, LanguageSwitchChangesTheTipAtTheNextMouseMove) {
 // Showing and hiding.
 
 TEST_F(Charts, DisplayToggleHidesAndShowsBothChartsAndHidesTheDescription) {
-    platform::MenuItem& display = w->menuItem("&C. 显示图表");
-    platform::MenuItem& description = w->menuItem("&T. 显示项目说明");
-    platform::Control& box = w->control("编辑框3");
+    platform::MenuItem& display = w->menuItem(mw::menu::kShowCharts);
+    platform::MenuItem& description = w->menuItem(mw::menu::kShowDescription);
+    platform::Control& box = w->control(mw::kDescriptionBox);
     ASSERT_TRUE(display.checked());
     ASSERT_TRUE(first->visible());
     ASSERT_TRUE(second->visible());
 
-    qfdtest::ChooseMenuItem("&C. 显示图表");
+    qfdtest::ChooseMenuItem(mw::menu::kShowCharts);
     EXPECT_FALSE(display.checked());
     EXPECT_FALSE(first->visible());
     EXPECT_FALSE(second->visible());
@@ -226,7 +229,7 @@ TEST_F(Charts, DisplayToggleHidesAndShowsBothChartsAndHidesTheDescription) {
     description.setChecked(true);
     box.setVisible(true);
 
-    qfdtest::ChooseMenuItem("&C. 显示图表");
+    qfdtest::ChooseMenuItem(mw::menu::kShowCharts);
     EXPECT_TRUE(display.checked());
     EXPECT_TRUE(first->visible());
     EXPECT_TRUE(second->visible());
@@ -240,10 +243,10 @@ TEST_F(Charts, ChartsHiddenWhileZoomedComeBackZoomed) {
     const Geometry zoomed1 = geometryOf(*first), zoomed2 = geometryOf(*second);
     ASSERT_NE(zoomed1.top, 0);
 
-    qfdtest::ChooseMenuItem("&C. 显示图表");
+    qfdtest::ChooseMenuItem(mw::menu::kShowCharts);
     EXPECT_FALSE(first->visible());
     EXPECT_EQ(geometryOf(*first), zoomed1) << "hiding keeps the zoomed place";
-    qfdtest::ChooseMenuItem("&C. 显示图表");
+    qfdtest::ChooseMenuItem(mw::menu::kShowCharts);
 
     EXPECT_TRUE(first->visible());
     EXPECT_TRUE(second->visible());

@@ -16,11 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/compare_window.h"
+#include "resources/main_window.h"
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace cmpw = resources::compare_window;
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -29,7 +34,7 @@ using Rows = std::vector<std::vector<std::string>>;
 using Values = std::vector<double>;
 using Names = std::vector<std::string>;
 
-constexpr const char* kCompareItem = "&C. 对比";
+constexpr const char* kCompareItem = mw::menu::kCompare;
 
 struct House {
     int c = 3, t = 3, o = 0;
@@ -112,13 +117,13 @@ protected:
 
     platform::Window& open() {
         qfdtest::ChooseMenuItem(kCompareItem);
-        platform::Window* w = platform::FindWindow("CompareWindow");
+        platform::Window* w = platform::FindWindow(cmpw::kWindow);
         EXPECT_NE(w, nullptr);
         return *w;
     }
     platform::BarChart& chart(int n) {
-        return platform::FindWindow("CompareWindow")
-            ->get<platform::BarChart>(n == 1 ? "柱状图控件1" : "柱状图控件2");
+        return platform::FindWindow(cmpw::kWindow)
+            ->get<platform::BarChart>(n == 1 ? cmpw::kSatisfactionChart : cmpw::kEvaluationChart);
     }
     Values values(int n, int series) {
         platform::BarChart& ch = chart(n);
@@ -144,15 +149,15 @@ protected:
         return chart(n).seriesName();
     }
     void click(const char* box) {
-        auto& b = platform::FindWindow("CompareWindow")->checkBox(box);
+        auto& b = platform::FindWindow(cmpw::kWindow)->checkBox(box);
         b.userToggled(!b.checked());
         qfdtest::settle();
     }
     // Clicks "Open new data" with the dialog answered by path (nullopt = cancel).
     void readCompared(std::optional<std::string> path) {
         qfdtest::dialogs().queueText(std::move(path));
-        ASSERT_TRUE(platform::RaiseControlEvent(platform::FindWindow("CompareWindow")->control("按钮1"),
-                                                platform::Event::Clicked));
+        ASSERT_TRUE(platform::RaiseControlEvent(
+            platform::FindWindow(cmpw::kWindow)->control(cmpw::kOpenButton), platform::Event::Clicked));
         qfdtest::settle();
     }
 
@@ -164,7 +169,7 @@ TEST_F(Compare, OpeningShowsTheOpenDocumentsScoresAsOldData) {
     platform::Window& w = open();
     EXPECT_TRUE(w.visible());
     EXPECT_EQ(w.caption(), "Comparison");
-    EXPECT_EQ(w.get<platform::Button>("按钮1").caption(), "Open new data");
+    EXPECT_EQ(w.get<platform::Button>(cmpw::kOpenButton).caption(), "Open new data");
     EXPECT_EQ(chart(1).title(), "Customer Satisfaction Comparison");
     EXPECT_EQ(chart(2).title(), "Technical Evaluation Comparison");
     EXPECT_EQ(names(1), (Names{"Alpha", "Beta", "Us", "Customer targets"}));
@@ -183,11 +188,9 @@ TEST_F(Compare, OpeningShowsTheOpenDocumentsScoresAsOldData) {
         EXPECT_EQ(chart(n).seriesColor(), 0x0000FFu);
     }
     const std::vector<bool> marks = {false, true, true, false, true, true};
-    for (int i = 0; i < 6; ++i) {
-        const std::string name = "选择框" + std::to_string(i + 1);
-        EXPECT_EQ(w.checkBox(name).checked(), marks[i]) << name;
-    }
-    EXPECT_EQ(w.checkBox("选择框5").caption(), "CompetitorA (L)");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w.checkBox(cmpw::kCheckBoxes[i]).checked(), marks[i]) << cmpw::kCheckBoxes[i];
+    EXPECT_EQ(w.checkBox(cmpw::kCompetitorABox).caption(), "CompetitorA (L)");
     // The boxes and the charts start in step.
     EXPECT_FALSE(chart(1).threeD());
     EXPECT_TRUE(chart(1).showDataLabels());
@@ -204,10 +207,9 @@ TEST_F(Compare, WindowIsPaintedInTheTheme) {
     platform::Window& w = open();
     auto check = [&](unsigned back, unsigned text) {
         EXPECT_EQ(w.backColor(), back);
-        EXPECT_EQ(w.label("标签1").backColor(), back);
-        EXPECT_EQ(w.label("标签1").textColor(), text);
-        for (int i = 1; i <= 6; ++i) {
-            const std::string name = "选择框" + std::to_string(i);
+        EXPECT_EQ(w.label(cmpw::kFileLabel).backColor(), back);
+        EXPECT_EQ(w.label(cmpw::kFileLabel).textColor(), text);
+        for (const char* name : cmpw::kCheckBoxes) {
             EXPECT_EQ(w.checkBox(name).backColor(), back) << name;
             EXPECT_EQ(w.checkBox(name).textColor(), text) << name;
         }
@@ -228,12 +230,12 @@ TEST_F(Compare, WindowIsPaintedInTheTheme) {
 TEST_F(Compare, OpeningAgainChangesNothing) {
     build(workedExample());
     platform::Window& w = open();
-    click("选择框5");
-    click("选择框4");
+    click(cmpw::kCompetitorABox);
+    click(cmpw::kDivisionsBox);
     platform::Window& again = open();
     EXPECT_EQ(&again, &w);
-    EXPECT_FALSE(w.checkBox("选择框5").checked());
-    EXPECT_TRUE(w.checkBox("选择框4").checked());
+    EXPECT_FALSE(w.checkBox(cmpw::kCompetitorABox).checked());
+    EXPECT_TRUE(w.checkBox(cmpw::kDivisionsBox).checked());
     EXPECT_EQ(names(1), (Names{"Beta", "Us", "Customer targets"}));
 }
 
@@ -265,21 +267,24 @@ TEST_F(Compare, CompetitorBoxesSelectTheCategories) {
          workedExample(),
          {"Alpha", "Beta", "Us", "Customer targets"},
          {
-             {"选择框5", {"Beta", "Us", "Customer targets"}, {62, 58, 74}, {60, f(68.8), 87.5}},
-             {"选择框6", {"Us", "Customer targets"}, {58, 74}, {f(68.8), 87.5}},
-             {"选择框5", {"Alpha", "Us", "Customer targets"}, {62, 58, 74}, {f(58.8), f(68.8), 87.5}},
+             {cmpw::kCompetitorABox, {"Beta", "Us", "Customer targets"}, {62, 58, 74}, {60, f(68.8), 87.5}},
+             {cmpw::kCompetitorBBox, {"Us", "Customer targets"}, {58, 74}, {f(68.8), 87.5}},
+             {cmpw::kCompetitorABox,
+              {"Alpha", "Us", "Customer targets"},
+              {62, 58, 74},
+              {f(58.8), f(68.8), 87.5}},
          }},
         {"one competitor",
          oneCompetitorExample(),
          {"Alpha", "Us", "Customer targets"},
-         {{"选择框5", {"Us", "Customer targets"}, {58, 74}, {f(68.8), 87.5}}}},
+         {{cmpw::kCompetitorABox, {"Us", "Customer targets"}, {58, 74}, {f(68.8), 87.5}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         build(c.house);
         platform::Window& w = open();
-        EXPECT_EQ(w.control("选择框6").visible(), c.house.o == 0);
-        EXPECT_EQ(w.checkBox("选择框6").checked(), c.house.o == 0);
+        EXPECT_EQ(w.control(cmpw::kCompetitorBBox).visible(), c.house.o == 0);
+        EXPECT_EQ(w.checkBox(cmpw::kCompetitorBBox).checked(), c.house.o == 0);
         EXPECT_EQ(names(1), c.initial);
         for (const Step& s : c.steps) {
             SCOPED_TRACE(s.click);
@@ -298,20 +303,20 @@ TEST_F(Compare, CompetitorBoxesSelectTheCategories) {
 TEST_F(Compare, DisplayBoxesSetBothCharts) {
     build(workedExample());
     platform::Window& w = open();
-    click("选择框1");
-    click("选择框2");
-    click("选择框3");
-    click("选择框4");
+    click(cmpw::kThreeDBox);
+    click(cmpw::kDataLabelsBox);
+    click(cmpw::kLegendBox);
+    click(cmpw::kDivisionsBox);
     for (int n : {1, 2}) {
         EXPECT_TRUE(chart(n).threeD());
         EXPECT_FALSE(chart(n).showDataLabels());
         EXPECT_FALSE(chart(n).showLegend());
         EXPECT_EQ(chart(n).divisions(), 5);
     }
-    click("选择框4");
+    click(cmpw::kDivisionsBox);
     EXPECT_EQ(chart(1).divisions(), 1);
     EXPECT_EQ(chart(2).divisions(), 1);
-    EXPECT_FALSE(w.checkBox("选择框4").checked());
+    EXPECT_FALSE(w.checkBox(cmpw::kDivisionsBox).checked());
 }
 
 TEST_F(Compare, ResizingSnapsToTheSmallestSizeAndScalesTheCharts) {
@@ -329,8 +334,8 @@ TEST_F(Compare, ResizingSnapsToTheSmallestSizeAndScalesTheCharts) {
     EXPECT_EQ(chart(1).width(), 635);
     EXPECT_EQ(chart(1).height(), 250);
     EXPECT_EQ(chart(2).top(), 330);
-    EXPECT_EQ(w.control("选择框3").left(), 518);
-    EXPECT_EQ(w.control("选择框5").left(), 264);
+    EXPECT_EQ(w.control(cmpw::kLegendBox).left(), 518);
+    EXPECT_EQ(w.control(cmpw::kCompetitorABox).left(), 264);
 }
 
 // A saved copy of the open document gives the same bars, except that a quotient
@@ -356,16 +361,16 @@ TEST_F(Compare, ASavedCopyOfTheDocumentGivesTheSameBarsButOneHalfThousandth) {
     EXPECT_EQ(seriesName(1, 1), "New data");
     EXPECT_EQ(seriesName(2, 1), "New data");
     EXPECT_EQ(w.caption(), "Comparison - " + path);
-    EXPECT_EQ(w.label("标签1").caption(), "[Current file: copy.qfd]");
+    EXPECT_EQ(w.label(cmpw::kFileLabel).caption(), "[Current file: copy.qfd]");
     EXPECT_EQ(g.compareColumnSums(1), 10);
     EXPECT_EQ(g.compareColumnSums(2), 12);
     EXPECT_EQ(g.compareImportance(1), 5.0f);
 
     // The new values stay while the window lives.
-    click("选择框5");
+    click(cmpw::kCompetitorABox);
     EXPECT_EQ(values(1, 1), (Values{62, 58, 74}));
     EXPECT_EQ(values(2, 1), (Values{60, f(68.8), 87.5}));
-    click("选择框5");
+    click(cmpw::kCompetitorABox);
     EXPECT_EQ(values(1, 1), (Values{62, 62, 58, 74}));
     EXPECT_EQ(values(2, 1), (Values{f(58.7), 60, f(68.8), 87.5}));
     // The open document is untouched.
@@ -376,8 +381,8 @@ TEST_F(Compare, WithCompetitorABoxClearedOnlyOwnAndTargetAreRead) {
     build(workedExample());
     const std::string path = saveCopy();
     open();
-    click("选择框5");
-    click("选择框6");
+    click(cmpw::kCompetitorABox);
+    click(cmpw::kCompetitorBBox);
     readCompared(path);
     EXPECT_EQ(values(1, 1), (Values{58, 74}));
     EXPECT_EQ(values(2, 1), (Values{f(68.8), 87.5}));
@@ -462,18 +467,18 @@ TEST_P(CompareMismatch, ShowsTheCountsWithMarksAndChangesNothing) {
     g.compareScores(3) = 11;
     qfdtest::dialogs().queueText(path);
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    ASSERT_TRUE(platform::RaiseControlEvent(w.control("按钮1"), platform::Event::Clicked));
+    ASSERT_TRUE(platform::RaiseControlEvent(w.control(cmpw::kOpenButton), platform::Event::Clicked));
     qfdtest::settle();
     ASSERT_EQ(qfdtest::dialogs().shown().size(), 2u);
     const platform::DialogRequest& d = qfdtest::dialogs().shown().at(1);
     EXPECT_EQ(d.kind, "message");
-    EXPECT_EQ(d.owner, "CompareWindow");
+    EXPECT_EQ(d.owner, cmpw::kWindow);
     EXPECT_EQ(d.style, 16);
     EXPECT_EQ(d.caption, m.english ? "Message:" : "信息：");
     EXPECT_EQ(d.text, m.text);
     EXPECT_EQ(g.compareScores(3), 11.0f);
     EXPECT_EQ(w.caption(), caption);
-    EXPECT_EQ(w.label("标签1").caption(), "");
+    EXPECT_EQ(w.label(cmpw::kFileLabel).caption(), "");
     EXPECT_EQ(seriesName(1, 1), "");
 }
 
@@ -529,7 +534,7 @@ TEST_F(Compare, RefusedReadsChangeNothing) {
         EXPECT_EQ(values(2, 1), before2);
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.compareScores(i), scores(i));
         EXPECT_EQ(w.caption(), caption);
-        EXPECT_EQ(w.label("标签1").caption(), "[Current file: copy.qfd]");
+        EXPECT_EQ(w.label(cmpw::kFileLabel).caption(), "[Current file: copy.qfd]");
     }
 }
 
@@ -547,9 +552,9 @@ TEST_F(Compare, RecomputationAndLanguageSwitchCloseTheWindowAndZeroTheScores) {
         if (std::string(how) == "recompute")
             core::RecomputeHouse();
         else
-            qfdtest::ChooseMenuItem("&C. 中文");
+            qfdtest::ChooseMenuItem(mw::menu::kChinese);
         qfdtest::settle();
-        EXPECT_EQ(platform::FindWindow("CompareWindow"), nullptr);
+        EXPECT_EQ(platform::FindWindow(cmpw::kWindow), nullptr);
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.compareScores(i), 0.0f) << i;
     }
     // In Chinese now: a fresh window speaks it.
@@ -557,7 +562,7 @@ TEST_F(Compare, RecomputationAndLanguageSwitchCloseTheWindowAndZeroTheScores) {
     EXPECT_EQ(w.caption(), "对比");
     EXPECT_EQ(names(1).back(), "客户目标");
     EXPECT_EQ(seriesName(1, 0), "旧数据");
-    EXPECT_EQ(w.checkBox("选择框1").font().face, "宋体");
+    EXPECT_EQ(w.checkBox(cmpw::kThreeDBox).font().face, "宋体");
 }
 
 } // namespace

@@ -14,24 +14,32 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace mw = resources::main_window;
 
 namespace {
 
 using core::g;
 
-constexpr const char* kWindowItem = "&W. 截取窗口";
-constexpr const char* kQfdItem = "&Q. 截取QFD";
+constexpr const char* kWindowItem = mw::menu::kSnapshotWindow;
+constexpr const char* kQfdItem = mw::menu::kSnapshotQfd;
 constexpr const char* kFileName = "20240109080503.jpg";
 
-const std::vector<std::string> kHiddenControls = {"工具条1", "标签38",  "编辑框2",   "外形框12", "外形框13",
-                                                  "标签39",  "标签40",  "标签41",    "标签42",   "选择框1",
-                                                  "选择框2", "选择框3", "透明标签3", "标签37"};
-const std::vector<std::string> kHiddenMenus = {"&F. 文件", "&E. 编辑", "&V. 查看", "&A. 分析", "&O. 输出",
-                                               "&L. 语言", "&S. 字体", "&T. 主题", "&H. 帮助"};
-const std::vector<std::string> kToolbarRow = {"工具条1", "标签38", "编辑框2", "外形框12", "外形框13"};
+const std::vector<std::string> kHiddenControls = {
+    mw::kToolbar,          mw::kAutosaveCaption, mw::kAutosaveBox,     mw::kToolbarBottomLine,
+    mw::kToolbarRightLine, mw::kWelcomeFooter,   mw::kTimingFooter,    mw::kLastSaveFooter,
+    mw::kClockFooter,      mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox,
+    mw::kClearModeCaption, mw::kClearSwatch};
+const std::vector<std::string> kHiddenMenus = {
+    mw::menu::kFileMenu,     mw::menu::kEditMenu,   mw::menu::kViewMenu,
+    mw::menu::kAnalysisMenu, mw::menu::kOutputMenu, mw::menu::kLanguageMenu,
+    mw::menu::kFontMenu,     mw::menu::kThemeMenu,  mw::menu::kHelpMenu};
+const std::vector<std::string> kToolbarRow = {mw::kToolbar, mw::kAutosaveCaption, mw::kAutosaveBox,
+                                              mw::kToolbarBottomLine, mw::kToolbarRightLine};
 
 struct Place {
     int left, width;
@@ -73,15 +81,15 @@ platform::Window& start() {
     platform::SetClockForTesting(observingClock);
     qfdtest::WriteSettings("Lan=EN\nUpdate=202419");
     platform::Window& w = qfdtest::StartProgram();
-    w.timer("时钟1").setPeriod(0); // the clock pane reads the time too
+    w.timer(mw::kClockTimer).setPeriod(0); // the clock pane reads the time too
     g_during = {};
     return w;
 }
 
 void useEnglish(bool english) {
     platform::Window& w = core::MainWin();
-    w.menuItem("&E. English").setChecked(english);
-    w.menuItem("&C. 中文").setChecked(!english);
+    w.menuItem(mw::menu::kEnglish).setChecked(english);
+    w.menuItem(mw::menu::kChinese).setChecked(!english);
 }
 
 std::string dir() {
@@ -127,12 +135,12 @@ TEST(Snapshot, WindowSavesAScreenSizedJpegNamedByTheTimeAndReportsIt) {
     EXPECT_EQ(d.text, "Snapshotted successfully! (1920*1080)\r\n(Save path - " + dir() + ")");
     EXPECT_EQ(d.caption, "Message:");
     EXPECT_EQ(d.style, 64);
-    EXPECT_EQ(d.owner, "MainWindow");
+    EXPECT_EQ(d.owner, mw::kWindow);
 
-    const std::string timing = w.statusBar("状态条1").text(1);
+    const std::string timing = w.statusBar(mw::kStatusBar).text(1);
     EXPECT_EQ(timing.rfind("Time Comsumption (Snapshot): ", 0), 0u) << timing;
     EXPECT_EQ(timing.substr(timing.size() - 5), " Sec.");
-    EXPECT_EQ(w.label("标签40").caption(), timing);
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), timing);
 
     // Narrowed and frameless while the picture was taken, all put back afterwards.
     ASSERT_TRUE(g_during.seen);
@@ -168,10 +176,10 @@ TEST(Snapshot, TwoInOneSecondGiveOneFileAndHeadingsComeBackEveryTime) {
 
 TEST(Snapshot, QfdHidesTheListedControlsAndLeavesTheToolbarRowVisible) {
     platform::Window& w = start();
-    qfdtest::ChooseMenuItem("&O. 显示工具条"); // hide the toolbar row first
-    ASSERT_FALSE(w.control("工具条1").visible());
-    ASSERT_FALSE(w.menuItem("&O. 显示工具条").checked());
-    const bool positiveCaption = w.control("透明标签1").visible();
+    qfdtest::ChooseMenuItem(mw::menu::kShowToolbar); // hide the toolbar row first
+    ASSERT_FALSE(w.control(mw::kToolbar).visible());
+    ASSERT_FALSE(w.menuItem(mw::menu::kShowToolbar).checked());
+    const bool positiveCaption = w.control(mw::kPositiveModeCaption).visible();
 
     qfdtest::dialogs().queueButton(platform::kIdOk);
     qfdtest::ChooseMenuItem(kQfdItem);
@@ -185,8 +193,8 @@ TEST(Snapshot, QfdHidesTheListedControlsAndLeavesTheToolbarRowVisible) {
 
     for (const auto& n : kHiddenControls) EXPECT_TRUE(w.control(n).visible()) << n;
     for (const auto& n : kHiddenMenus) EXPECT_TRUE(w.menuItem(n).visible()) << n;
-    EXPECT_FALSE(w.menuItem("&O. 显示工具条").checked());
-    EXPECT_EQ(w.control("透明标签1").visible(), positiveCaption);
+    EXPECT_FALSE(w.menuItem(mw::menu::kShowToolbar).checked());
+    EXPECT_EQ(w.control(mw::kPositiveModeCaption).visible(), positiveCaption);
     EXPECT_EQ(lastDialog().text, "Snapshotted successfully! (1920*1080)\r\n(Save path - " + dir() + ")");
 }
 
@@ -197,7 +205,7 @@ TEST(Snapshot, ChineseTexts) {
     qfdtest::ChooseMenuItem(kQfdItem);
     EXPECT_EQ(lastDialog().text, "截图成功！ (1920*1080)\r\n(保存路径 - " + dir() + ")");
     EXPECT_EQ(lastDialog().caption, "信息：");
-    const std::string timing = w.statusBar("状态条1").text(1);
+    const std::string timing = w.statusBar(mw::kStatusBar).text(1);
     EXPECT_EQ(timing.rfind("耗时（截取窗口）：", 0), 0u) << timing;
     EXPECT_EQ(timing.substr(timing.size() - 3), "秒");
 

@@ -12,17 +12,20 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+namespace mw = resources::main_window;
+
 namespace {
 
 using core::g;
 
-constexpr const char* kTop = "&T. 标记前三";
-constexpr const char* kBottom = "&L. 标记后三";
+constexpr const char* kTop = mw::menu::kMarkTopThree;
+constexpr const char* kBottom = mw::menu::kMarkBottomThree;
 constexpr unsigned kRed = 0x0000FF;
 constexpr unsigned kTheme = 0x203040; // a theme text colour that is not black
 constexpr unsigned kOld = 0x00FF00;   // a colour no marking writes
@@ -165,7 +168,7 @@ TEST_P(NoData, FreshStartupHouseAsksForData) {
     EXPECT_EQ(d.text, GetParam().text);
     EXPECT_EQ(d.caption, GetParam().caption);
     EXPECT_EQ(d.style, 16);
-    EXPECT_EQ(d.owner, "MainWindow");
+    EXPECT_EQ(d.owner, mw::kWindow);
     EXPECT_FALSE(checked(kTop));
     EXPECT_FALSE(checked(kBottom));
     EXPECT_EQ(grid.textColor(L.customerRow(1), 0), kOld);

@@ -9,14 +9,18 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include "resources/main_window.h"
 #include <QAction>
 #include <gtest/gtest.h>
+
+namespace mw = resources::main_window;
 
 namespace {
 
 using core::g;
 
-const char* const kPresetItems[] = {"&A. 偏小", "&D. 默认", "&B. 偏大", "&M. 更大", "&H. 最大"};
+const char* const kPresetItems[] = {mw::menu::kFontSmaller, mw::menu::kFontDefault, mw::menu::kFontLarger,
+                                    mw::menu::kFontMuchLarger, mw::menu::kFontLargest};
 
 constexpr auto choose = &qfdtest::ChooseMenuItem;
 
@@ -51,10 +55,10 @@ void expectSizes(int f, bool english) {
         EXPECT_EQ(core::HeadingLabel(n).font().size, f) << n;
         EXPECT_EQ(core::HeadingLabel(n).font().face, face) << n;
     }
-    for (int n = 1; n <= 6; ++n) {
-        auto& caption = w.label("透明标签" + std::to_string(n));
-        EXPECT_EQ(caption.font().size, f) << n;
-        EXPECT_TRUE(caption.visible()) << n;
+    for (const char* name : mw::kRoofSideCaptions) {
+        auto& caption = w.label(name);
+        EXPECT_EQ(caption.font().size, f) << name;
+        EXPECT_TRUE(caption.visible()) << name;
     }
     struct Cell {
         int row, column, size;
@@ -84,20 +88,20 @@ void expectSizes(int f, bool english) {
     for (const Cell& cell : cells)
         EXPECT_EQ(grid.fontSize(cell.row, cell.column), cell.size) << cell.row << "," << cell.column;
     EXPECT_EQ(grid.fontFace(7, 0), face);
-    for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         EXPECT_EQ(chart.titleFont().size, want->title) << name;
         EXPECT_EQ(chart.axisFont().size, want->axis) << name;
         EXPECT_EQ(chart.legendFont().size, want->axis) << name;
     }
-    EXPECT_EQ(w.editBox("编辑框3").font().size, f);
+    EXPECT_EQ(w.editBox(mw::kDescriptionBox).font().size, f);
 }
 
 TEST(Fonts, ApplyFontsOverSizesAndLanguages) {
     qfdtest::StartProgram();
     auto& grid = core::Grid();
     for (bool english : {false, true}) {
-        if (english) choose("&E. English");
+        if (english) choose(mw::menu::kEnglish);
         const int sizes[] = {7, 8, 9, 11, 13, 25};
         for (int f : sizes) {
             SCOPED_TRACE((english ? "English " : "Chinese ") + std::to_string(f));
@@ -121,12 +125,12 @@ TEST(Fonts, ApplyFontsOverSizesAndLanguages) {
 
 TEST(Fonts, SwitchingLanguageKeepsTheSizeInTheOtherFace) {
     platform::Window& w = qfdtest::StartProgram();
-    choose("&E. English");
-    choose("&D. 默认");
+    choose(mw::menu::kEnglish);
+    choose(mw::menu::kFontDefault);
     EXPECT_EQ(core::Grid().fontSize(7, 0), 13);
     EXPECT_EQ(core::Grid().fontSize(0, 7), 16);
-    EXPECT_EQ(w.get<platform::LineChart>("曲线图控件1").titleFont().size, 7);
-    choose("&C. 中文");
+    EXPECT_EQ(w.get<platform::LineChart>(mw::kSatisfactionChart).titleFont().size, 7);
+    choose(mw::menu::kChinese);
     EXPECT_EQ(core::Grid().fontSize(7, 0), 11);
     EXPECT_EQ(core::Grid().fontFace(7, 0), "宋体");
 }
@@ -135,8 +139,8 @@ TEST(Fonts, PresetCommandsMarkTheirItemAndStoreTheirDigit) {
     platform::Window& w = qfdtest::StartProgram();
     // Start-up applied the default preset.
     EXPECT_EQ(g.fontSize, 8);
-    EXPECT_TRUE(w.menuItem("&D. 默认").checked());
-    EXPECT_TRUE(w.menuItem("&D. 默认").disabled());
+    EXPECT_TRUE(w.menuItem(mw::menu::kFontDefault).checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kFontDefault).disabled());
     const int sizes[] = {7, 8, 9, 11, 13};
     for (int i : {3, 0, 4, 2, 1}) {
         SCOPED_TRACE(kPresetItems[i]);
@@ -147,8 +151,8 @@ TEST(Fonts, PresetCommandsMarkTheirItemAndStoreTheirDigit) {
             EXPECT_EQ(w.menuItem(kPresetItems[k]).checked(), k == i) << kPresetItems[k];
             EXPECT_EQ(w.menuItem(kPresetItems[k]).disabled(), k == i) << kPresetItems[k];
         }
-        EXPECT_FALSE(w.menuItem("&C. 自定义3").checked());
-        EXPECT_FALSE(w.menuItem("&C. 自定义3").disabled());
+        EXPECT_FALSE(w.menuItem(mw::menu::kFontCustom).checked());
+        EXPECT_FALSE(w.menuItem(mw::menu::kFontCustom).disabled());
         EXPECT_EQ(core::HeadingLabel(1).font().size, sizes[i]);
     }
     // The checked preset is disabled: choosing it again does nothing.
@@ -174,24 +178,24 @@ TEST(Fonts, CustomSizeThroughTheInputBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input ? "\"" + *c.input + "\"" : "Cancel");
         // Start from the default preset.
-        choose("&M. 更大");
-        choose("&D. 默认");
+        choose(mw::menu::kFontMuchLarger);
+        choose(mw::menu::kFontDefault);
         dialogs.clearShown();
         dialogs.queueText(c.input);
         if (c.input && c.size == 0) dialogs.queueButton(platform::kIdOk);
-        choose("&C. 自定义3");
+        choose(mw::menu::kFontCustom);
         const std::string prompt = "请输入[7-25]之间的整数。\r\n当前字体大小：8";
         ASSERT_GE(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].kind, "input");
         EXPECT_EQ(dialogs.shown()[0].text, prompt);
         EXPECT_EQ(dialogs.shown()[0].caption, "请输入（Please input）：");
         EXPECT_EQ(dialogs.shown()[0].initial, "");
-        EXPECT_EQ(dialogs.shown()[0].owner, "MainWindow");
+        EXPECT_EQ(dialogs.shown()[0].owner, mw::kWindow);
         if (c.size) {
             EXPECT_EQ(dialogs.shown().size(), 1u);
             EXPECT_EQ(g.fontSize, c.size);
             EXPECT_EQ(storedFonts(), c.stored);
-            EXPECT_TRUE(w.menuItem("&C. 自定义3").checked());
+            EXPECT_TRUE(w.menuItem(mw::menu::kFontCustom).checked());
             // Until the next start the custom item stays checked, also for a preset's size.
             for (const char* item : kPresetItems) {
                 EXPECT_FALSE(w.menuItem(item).checked()) << item;
@@ -210,8 +214,8 @@ TEST(Fonts, CustomSizeThroughTheInputBox) {
             }
             EXPECT_EQ(g.fontSize, 8);
             EXPECT_EQ(storedFonts(), "2");
-            EXPECT_TRUE(w.menuItem("&D. 默认").checked());
-            EXPECT_FALSE(w.menuItem("&C. 自定义3").checked());
+            EXPECT_TRUE(w.menuItem(mw::menu::kFontDefault).checked());
+            EXPECT_FALSE(w.menuItem(mw::menu::kFontCustom).checked());
         }
     }
 }
@@ -222,7 +226,7 @@ TEST(Fonts, CustomPromptInEnglish) {
     auto& dialogs = qfdtest::dialogs();
     dialogs.queueText("x");
     dialogs.queueButton(platform::kIdOk);
-    choose("&C. 自定义3");
+    choose(mw::menu::kFontCustom);
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0].text, "Please enter the number [7-25].\r\nCurrent font size: 11");
     EXPECT_EQ(dialogs.shown()[0].caption, "请输入（Please input）：");
@@ -232,29 +236,29 @@ TEST(Fonts, CustomPromptInEnglish) {
 
 TEST(Fonts, ZoomedChartsKeepTheirFonts) {
     platform::Window& w = qfdtest::StartProgram();
-    auto& chart = w.get<platform::LineChart>("曲线图控件1");
+    auto& chart = w.get<platform::LineChart>(mw::kSatisfactionChart);
     chart.setTop(5); // zoomed
     chart.setTitleFontSize(20);
     chart.setAxisFontSize(15);
-    choose("&H. 最大");
+    choose(mw::menu::kFontLargest);
     EXPECT_EQ(chart.titleFont().size, 20);
     EXPECT_EQ(chart.axisFont().size, 15);
     EXPECT_EQ(core::Grid().fontSize(7, 0), 17);
     chart.setTop(0);
-    choose("&A. 偏小");
+    choose(mw::menu::kFontSmaller);
     EXPECT_EQ(chart.titleFont().size, 6);
     EXPECT_EQ(chart.axisFont().size, 5);
 }
 
 TEST(Fonts, CheckedMarkingModeCaptionGetsThePlainSizeBack) {
     platform::Window& w = qfdtest::StartProgram();
-    w.label("透明标签2").setFontSize(9);
-    choose("&A. 偏小");
-    EXPECT_EQ(w.label("透明标签2").font().size, 7);
-    w.label("透明标签2").setFontSize(8);
+    w.label(mw::kNegativeModeCaption).setFontSize(9);
+    choose(mw::menu::kFontSmaller);
+    EXPECT_EQ(w.label(mw::kNegativeModeCaption).font().size, 7);
+    w.label(mw::kNegativeModeCaption).setFontSize(8);
     g.customerCount = 5;
     ASSERT_TRUE(core::BuildHouse());
-    EXPECT_EQ(w.label("透明标签2").font().size, 7);
+    EXPECT_EQ(w.label(mw::kNegativeModeCaption).font().size, 7);
 }
 
 TEST(Fonts, BuildingAHouseReappliesTheStoredSize) {

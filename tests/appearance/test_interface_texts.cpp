@@ -11,7 +11,12 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
+#include "resources/start_window.h"
 #include <set>
+
+namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace {
 
@@ -33,7 +38,7 @@ std::string prop(const platform::ControlDef& d, const std::string& key) {
 
 TEST(InterfaceTexts, MenuTableCoversEveryItemOfTheMenuBar) {
     qfdtest::StartProgram();
-    const platform::WindowDef* def = platform::FindWindowDef("MainWindow");
+    const platform::WindowDef* def = platform::FindWindowDef(mw::kWindow);
     ASSERT_NE(def, nullptr);
     std::set<std::string> named;
     for (const appearance::NamedText& t : appearance::MainMenuTexts()) {
@@ -53,7 +58,7 @@ TEST(InterfaceTexts, MenuTableCoversEveryItemOfTheMenuBar) {
 
 TEST(InterfaceTexts, ControlTablesFindTheirControls) {
     platform::Window& w = qfdtest::StartProgram();
-    const platform::WindowDef& def = *platform::FindWindowDef("MainWindow");
+    const platform::WindowDef& def = *platform::FindWindowDef(mw::kWindow);
 
     for (auto table : {appearance::MainCaptionTexts(), appearance::MainDefaultTexts()}) {
         for (const appearance::NamedText& t : table) {
@@ -69,11 +74,11 @@ TEST(InterfaceTexts, ControlTablesFindTheirControls) {
     }
 
     // Tip texts: the definition's button captions are the Chinese tips.
-    auto& toolbar = w.toolBar("工具条1");
-    const std::string buttons = prop(*controlDef(def, "工具条1"), "buttons");
+    auto& toolbar = w.toolBar(mw::kToolbar);
+    const std::string buttons = prop(*controlDef(def, mw::kToolbar), "buttons");
     for (const appearance::IndexedText& t : appearance::ToolbarTipTexts()) {
         SCOPED_TRACE(t.index);
-        EXPECT_STREQ(t.control, "工具条1");
+        EXPECT_STREQ(t.control, mw::kToolbar);
         ASSERT_LT(t.index, toolbar.buttonCount());
         EXPECT_NE(buttons.find(std::string(",") + t.text.chinese + ","), std::string::npos);
     }
@@ -115,11 +120,11 @@ TEST(InterfaceTexts, GridTablesHoldTheCellsTheBuilderWrites) {
 
 TEST(InterfaceTexts, StartWindowTablesFindTheirControls) {
     qfdtest::StartProgram();
-    const platform::WindowDef* def = platform::FindWindowDef("StartWindow");
+    const platform::WindowDef* def = platform::FindWindowDef(sw::kWindow);
     if (!def) GTEST_SKIP() << "the start window has no definition yet";
     for (auto table : {appearance::StartWindowCaptionTexts(), appearance::StartTipTexts()})
         for (const appearance::NamedText& t : table) EXPECT_NE(controlDef(*def, t.name), nullptr) << t.name;
-    for (const char* composed : {"标签6", "标签7"})
+    for (const char* composed : {sw::kHeightsCaption, sw::kRowRangeCaption})
         EXPECT_NE(controlDef(*def, composed), nullptr) << composed;
     for (const appearance::NamedText& t : appearance::StartMenuTexts()) {
         bool found = false;
@@ -132,25 +137,25 @@ TEST(InterfaceTexts, OddTextsReadExactlyAsShown) {
     platform::Window& w = qfdtest::StartProgram();
     const core::HouseLayout L = core::CurrentLayout();
     // Chinese: the Redo tip differs from the menu item of the same command.
-    EXPECT_EQ(w.toolBar("工具条1").tipText(4), "重复");
-    EXPECT_EQ(w.menuItem("&R. 重做").caption(), "&R. 重做");
-    EXPECT_EQ(w.menuItem("&C. 中文").caption(), "&C. 中文");
-    EXPECT_EQ(w.menuItem("&E. English").caption(), "&E. English");
-    EXPECT_EQ(w.menuItem("&C. 主题自定义").caption(), "&C. 自定义");
+    EXPECT_EQ(w.toolBar(mw::kToolbar).tipText(4), "重复");
+    EXPECT_EQ(w.menuItem(mw::menu::kRedo).caption(), mw::menu::kRedo);
+    EXPECT_EQ(w.menuItem(mw::menu::kChinese).caption(), mw::menu::kChinese);
+    EXPECT_EQ(w.menuItem(mw::menu::kEnglish).caption(), mw::menu::kEnglish);
+    EXPECT_EQ(w.menuItem(mw::menu::kThemeCustom).caption(), "&C. 自定义");
 
-    choose("&E. English");
-    EXPECT_EQ(w.menuItem("&B. 偏大").caption(), "&B. Lager");
-    EXPECT_EQ(w.menuItem("&Q. 截取QFD").caption(), "&Q. Snapshot for QFD  (relevant components)");
-    EXPECT_EQ(w.menuItem("&R. 标记相关性（右键）").caption(), "&R. Mark correlation (right-click)");
-    EXPECT_EQ(w.menuItem("&D. 自定义1").caption(), "&D. Customized...");
-    EXPECT_EQ(w.menuItem("&C. 自定义3").caption(), "&C. Customized");
-    EXPECT_EQ(w.menuItem("&C. 中文").caption(), "&C. 中文");
-    EXPECT_EQ(w.menuItem("&E. English").caption(), "&E. English");
-    EXPECT_EQ(w.menuItem("&A. 增加高度").caption(), "&A. + 10");
-    EXPECT_EQ(w.label("标签29").caption(), "Realtive weights");
+    choose(mw::menu::kEnglish);
+    EXPECT_EQ(w.menuItem(mw::menu::kFontLarger).caption(), "&B. Lager");
+    EXPECT_EQ(w.menuItem(mw::menu::kSnapshotQfd).caption(), "&Q. Snapshot for QFD  (relevant components)");
+    EXPECT_EQ(w.menuItem(mw::menu::kInspectRoof).caption(), "&R. Mark correlation (right-click)");
+    EXPECT_EQ(w.menuItem(mw::menu::kRoofHeightCustom).caption(), "&D. Customized...");
+    EXPECT_EQ(w.menuItem(mw::menu::kFontCustom).caption(), "&C. Customized");
+    EXPECT_EQ(w.menuItem(mw::menu::kChinese).caption(), mw::menu::kChinese);
+    EXPECT_EQ(w.menuItem(mw::menu::kEnglish).caption(), mw::menu::kEnglish);
+    EXPECT_EQ(w.menuItem(mw::menu::kRoofHigher).caption(), "&A. + 10");
+    EXPECT_EQ(w.label(mw::HeadingLabelName(29)).caption(), "Realtive weights");
     EXPECT_EQ(core::Grid().cellText(L.c + 8, 0), "Relative weights");
     EXPECT_EQ(core::Grid().cellText(L.c + 9, L.t + 11 - L.o), "Strong relationship（9）");
-    EXPECT_EQ(w.statusBar("状态条1").text(0), "Welcome to \"QFD\"!");
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(0), "Welcome to \"QFD\"!");
 }
 
 } // namespace

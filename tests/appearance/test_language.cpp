@@ -11,8 +11,17 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include "resources/all_correlations_window.h"
+#include "resources/compare_window.h"
+#include "resources/main_window.h"
+#include "resources/memo_window.h"
 #include <QAction>
 #include <gtest/gtest.h>
+
+namespace cmpw = resources::compare_window;
+namespace corrw = resources::correlations_window;
+namespace memow = resources::memo_window;
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -22,10 +31,10 @@ using core::g;
 constexpr auto choose = &qfdtest::ChooseMenuItem;
 
 void toEnglish() {
-    choose("&E. English");
+    choose(mw::menu::kEnglish);
 }
 void toChinese() {
-    choose("&C. 中文");
+    choose(mw::menu::kChinese);
 }
 
 std::string zhPrefix() {
@@ -85,29 +94,29 @@ TEST(LanguageSwitch, MenuMarksStoredLanguageAndTheActiveItemCannotBeChosen) {
     platform::Window& w = qfdtest::StartProgram();
     EXPECT_EQ(storedLanguage(), "CN");
     toEnglish();
-    EXPECT_TRUE(w.menuItem("&E. English").checked());
-    EXPECT_TRUE(w.menuItem("&E. English").disabled());
-    EXPECT_FALSE(w.menuItem("&C. 中文").checked());
-    EXPECT_FALSE(w.menuItem("&C. 中文").disabled());
+    EXPECT_TRUE(w.menuItem(mw::menu::kEnglish).checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kEnglish).disabled());
+    EXPECT_FALSE(w.menuItem(mw::menu::kChinese).checked());
+    EXPECT_FALSE(w.menuItem(mw::menu::kChinese).disabled());
     EXPECT_EQ(storedLanguage(), "EN");
 
     // The active item is disabled: choosing it again changes nothing.
-    w.label("透明标签6").setCaption("untouched");
+    w.label(mw::kCorrelationCornerCaption).setCaption("untouched");
     toEnglish();
-    EXPECT_EQ(w.label("透明标签6").caption(), "untouched");
+    EXPECT_EQ(w.label(mw::kCorrelationCornerCaption).caption(), "untouched");
 
     toChinese();
-    EXPECT_TRUE(w.menuItem("&C. 中文").checked());
-    EXPECT_TRUE(w.menuItem("&C. 中文").disabled());
-    EXPECT_FALSE(w.menuItem("&E. English").checked());
-    EXPECT_FALSE(w.menuItem("&E. English").disabled());
+    EXPECT_TRUE(w.menuItem(mw::menu::kChinese).checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kChinese).disabled());
+    EXPECT_FALSE(w.menuItem(mw::menu::kEnglish).checked());
+    EXPECT_FALSE(w.menuItem(mw::menu::kEnglish).disabled());
     EXPECT_EQ(storedLanguage(), "CN");
-    EXPECT_EQ(w.label("透明标签6").caption(), "相关性");
+    EXPECT_EQ(w.label(mw::kCorrelationCornerCaption).caption(), "相关性");
 }
 
 TEST(LanguageSwitch, StatusPanesAndLastSaveRelabel) {
     platform::Window& w = qfdtest::StartProgram();
-    auto& bar = w.statusBar("状态条1");
+    auto& bar = w.statusBar(mw::kStatusBar);
     struct Case {
         bool english; // direction
         const char* before;
@@ -130,26 +139,26 @@ TEST(LanguageSwitch, StatusPanesAndLastSaveRelabel) {
             toEnglish();
         bar.setText(1, "timing");
         bar.setText(2, c.before);
-        w.label("标签41").setCaption("footer before");
+        w.label(mw::kLastSaveFooter).setCaption("footer before");
         if (c.english)
             toEnglish();
         else
             toChinese();
         EXPECT_EQ(bar.text(2), c.after);
         // An empty pane leaves its footer label unwritten.
-        EXPECT_EQ(w.label("标签41").caption(), *c.before ? c.after : "footer before");
+        EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), *c.before ? c.after : "footer before");
         EXPECT_EQ(bar.text(0), c.english ? "Welcome to \"QFD\"!" : "欢迎使用\"QFD\"！");
-        EXPECT_EQ(w.label("标签39").caption(), bar.text(0));
+        EXPECT_EQ(w.label(mw::kWelcomeFooter).caption(), bar.text(0));
         EXPECT_EQ(bar.text(1), "");
-        EXPECT_EQ(w.label("标签40").caption(), "");
+        EXPECT_EQ(w.label(mw::kTimingFooter).caption(), "");
     }
 }
 
 TEST(LanguageSwitch, DocumentTextsKeepTheirOwnTextAndDefaultsFollowTheLanguage) {
     platform::Window& w = qfdtest::StartProgram();
-    auto& description = w.editBox("编辑框3");
-    auto& technical = w.label("透明标签4");
-    auto& customer = w.label("透明标签5");
+    auto& description = w.editBox(mw::kDescriptionBox);
+    auto& technical = w.label(mw::kTechnicalCornerCaption);
+    auto& customer = w.label(mw::kCustomerCornerCaption);
     const std::string zhTemplate =
         "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：";
     const std::string enTemplate =
@@ -205,16 +214,16 @@ TEST(LanguageSwitch, ToolbarRowFollowsTheCaptionWidth) {
     for (bool english : {true, false}) {
         SCOPED_TRACE(english);
         english ? toEnglish() : toChinese();
-        auto& caption = w.label("标签38");
-        auto& box = w.control("编辑框2");
+        auto& caption = w.label(mw::kAutosaveCaption);
+        auto& box = w.control(mw::kAutosaveBox);
         EXPECT_EQ(caption.caption(), english ? "Autosave (interval: mins)" : "自动保存（间隔：分钟）");
         EXPECT_EQ(caption.width(), english ? 125 : 108);
         EXPECT_EQ(box.left(), caption.left() + caption.width() + 1);
-        EXPECT_EQ(w.control("外形框12").width(),
-                  w.control("工具条1").width() + caption.width() + box.width() + 28);
-        EXPECT_EQ(w.control("外形框13").left(), box.left() + box.width() + 22);
-        EXPECT_EQ(w.label("透明标签7").caption(), english ? " Loading..." : " 加载中...");
-        EXPECT_EQ(w.toolBar("工具条1").tipText(4), english ? "Redo" : "重复");
+        EXPECT_EQ(w.control(mw::kToolbarBottomLine).width(),
+                  w.control(mw::kToolbar).width() + caption.width() + box.width() + 28);
+        EXPECT_EQ(w.control(mw::kToolbarRightLine).left(), box.left() + box.width() + 22);
+        EXPECT_EQ(w.label(mw::kBusyText).caption(), english ? " Loading..." : " 加载中...");
+        EXPECT_EQ(w.toolBar(mw::kToolbar).tipText(4), english ? "Redo" : "重复");
     }
 }
 
@@ -265,8 +274,8 @@ TEST_P(LanguageHouse, GridTextsAndChartsRefilled) {
                   english ? "Moderate relationship（3）" : "中等相关（3）");
         EXPECT_EQ(grid.cellText(c + 11, t + 11 - o), english ? "Weak relationship（1）" : "弱相关（1）");
 
-        auto& first = w.get<platform::LineChart>("曲线图控件1");
-        auto& second = w.get<platform::LineChart>("曲线图控件2");
+        auto& first = w.get<platform::LineChart>(mw::kSatisfactionChart);
+        auto& second = w.get<platform::LineChart>(mw::kEvaluationChart);
         ASSERT_EQ(first.categoryCount(), 4 - o);
         ASSERT_EQ(second.categoryCount(), 4 - o);
         EXPECT_EQ(first.title(), english ? "Customer satisfaction" : "客户满意度");
@@ -298,16 +307,18 @@ TEST(LanguageSwitch, FacesFollowTheLanguage) {
         english ? toEnglish() : toChinese();
         const std::string face = english ? "Arial" : "宋体";
         EXPECT_EQ(appearance::InterfaceFace(), face);
-        EXPECT_EQ(w.get<platform::StyledMenu>("超级菜单1").fontFace(), face);
-        EXPECT_EQ(w.editBox("编辑框3").font().face, face);
+        EXPECT_EQ(w.get<platform::StyledMenu>(mw::kStyledMenu).fontFace(), face);
+        EXPECT_EQ(w.editBox(mw::kDescriptionBox).font().face, face);
         for (int n = 1; n <= 31; ++n) EXPECT_EQ(core::HeadingLabel(n).font().face, face) << n;
-        for (int n = 1; n <= 6; ++n)
-            EXPECT_EQ(w.label("透明标签" + std::to_string(n)).font().face, face) << n;
-        for (int n = 35; n <= 42; ++n) EXPECT_EQ(w.label("标签" + std::to_string(n)).font().face, face) << n;
+        for (const char* name : mw::kRoofSideCaptions) EXPECT_EQ(w.label(name).font().face, face) << name;
+        for (const char* name :
+             {mw::kPositiveSwatch, mw::kNegativeSwatch, mw::kClearSwatch, mw::kAutosaveCaption,
+              mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter, mw::kClockFooter})
+            EXPECT_EQ(w.label(name).font().face, face) << name;
         auto& grid = core::Grid();
         for (int r : {0, 7, 27})
             for (int k : {0, 6, 20, 34}) EXPECT_EQ(grid.fontFace(r, k), face) << r << "," << k;
-        for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+        for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
             auto& chart = w.get<platform::LineChart>(name);
             EXPECT_EQ(chart.titleFont().face, face);
             EXPECT_EQ(chart.axisFont().face, face);
@@ -319,23 +330,23 @@ TEST(LanguageSwitch, HeadingAndMarkingModeCaptions) {
     platform::Window& w = qfdtest::StartProgram();
     toEnglish();
     const std::pair<const char*, const char*> english[] = {
-        {"标签1", "Importance"},
-        {"标签25", "Customer targets"},
-        {"标签26", "Improvement ratio"},
-        {"标签27", "Sales points"},
-        {"标签28", "Absolute weights"},
-        {"标签29", "Realtive weights"},
-        {"标签30", "Technical"},
-        {"标签31", "evaluation"},
-        {"透明标签1", " Positive correlation"},
-        {"透明标签2", " Negative correlation"},
-        {"透明标签3", " Clear correlation"},
-        {"透明标签6", "Correlation"},
+        {mw::HeadingLabelName(1), "Importance"},
+        {mw::HeadingLabelName(25), "Customer targets"},
+        {mw::HeadingLabelName(26), "Improvement ratio"},
+        {mw::HeadingLabelName(27), "Sales points"},
+        {mw::HeadingLabelName(28), "Absolute weights"},
+        {mw::HeadingLabelName(29), "Realtive weights"},
+        {mw::HeadingLabelName(30), "Technical"},
+        {mw::HeadingLabelName(31), "evaluation"},
+        {mw::kPositiveModeCaption, " Positive correlation"},
+        {mw::kNegativeModeCaption, " Negative correlation"},
+        {mw::kClearModeCaption, " Clear correlation"},
+        {mw::kCorrelationCornerCaption, "Correlation"},
     };
     for (auto [name, text] : english) EXPECT_EQ(w.label(name).caption(), text) << name;
     toChinese();
-    EXPECT_EQ(w.label("标签29").caption(), "相对权重");
-    EXPECT_EQ(w.label("透明标签1").caption(), " 正相关");
+    EXPECT_EQ(w.label(mw::HeadingLabelName(29)).caption(), "相对权重");
+    EXPECT_EQ(w.label(mw::kPositiveModeCaption).caption(), " 正相关");
 }
 
 // A loaded secondary window, from its definition when it has one, else from a bare one.
@@ -352,18 +363,18 @@ platform::Window* loadSecondary(const std::string& name) {
 
 TEST(LanguageSwitch, ClosesTheSecondaryWindowsAndRestoresTheStoredThemeMark) {
     platform::Window& w = qfdtest::StartProgram();
-    const char* windows[] = {"AboutWindow",           "QuickStartWindow", "MemoWindow",   "FeedbackWindow",
-                             "AllCorrelationsWindow", "ThemeWindow",      "CompareWindow"};
+    const char* windows[] = {"AboutWindow",  "QuickStartWindow", memow::kWindow, "FeedbackWindow",
+                             corrw::kWindow, "ThemeWindow",      cmpw::kWindow};
     for (const char* name : windows) ASSERT_NE(loadSecondary(name), nullptr) << name;
     // The theme window's opener checked the custom item; the stored theme is green.
     core::WriteSetting("Theme", "2");
-    w.menuItem("&G. 灰色").setChecked(false);
-    w.menuItem("&C. 主题自定义").setChecked(true);
+    w.menuItem(mw::menu::kThemeGrey).setChecked(false);
+    w.menuItem(mw::menu::kThemeCustom).setChecked(true);
     toEnglish();
     for (const char* name : windows) EXPECT_EQ(platform::FindWindow(name), nullptr) << name;
-    EXPECT_TRUE(w.menuItem("&L. 绿色").checked());
-    EXPECT_FALSE(w.menuItem("&C. 主题自定义").checked());
-    EXPECT_FALSE(w.menuItem("&G. 灰色").checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kThemeGreen).checked());
+    EXPECT_FALSE(w.menuItem(mw::menu::kThemeCustom).checked());
+    EXPECT_FALSE(w.menuItem(mw::menu::kThemeGrey).checked());
 }
 
 TEST(LanguageSwitch, StartInEnglish) {
@@ -371,9 +382,9 @@ TEST(LanguageSwitch, StartInEnglish) {
     platform::Window& w = qfdtest::StartProgram();
     EXPECT_TRUE(core::IsEnglish());
     EXPECT_EQ(w.caption(), enPrefix() + "- Untitled.qfd");
-    EXPECT_EQ(w.menuItem("&F. 文件").caption(), "&F. File");
-    EXPECT_EQ(w.label("透明标签4").caption(), "Technical\r\nRequirements");
-    EXPECT_EQ(w.editBox("编辑框3").content(),
+    EXPECT_EQ(w.menuItem(mw::menu::kFileMenu).caption(), "&F. File");
+    EXPECT_EQ(w.label(mw::kTechnicalCornerCaption).caption(), "Technical\r\nRequirements");
+    EXPECT_EQ(w.editBox(mw::kDescriptionBox).content(),
               "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:");
     EXPECT_EQ(core::Grid().cellText(0, 0), "Direction of improvement");
     EXPECT_EQ(storedLanguage(), "EN");

@@ -10,8 +10,15 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
+#include "resources/memo_window.h"
 #include <QAction>
 #include <gtest/gtest.h>
+
+namespace corrw = resources::correlations_window;
+namespace memow = resources::memo_window;
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -24,8 +31,8 @@ std::string stored(const std::string& key) {
     return platform::IniReadValue(qfdtest::programDir() + "/config.ini", "Settings", key);
 }
 
-const char* const kThemeItems[] = {"&G. 灰色", "&B. 蓝色", "&L. 绿色",
-                                   "&Y. 黄色", "&R. 红色", "&C. 主题自定义"};
+const char* const kThemeItems[] = {mw::menu::kThemeGrey,   mw::menu::kThemeBlue, mw::menu::kThemeGreen,
+                                   mw::menu::kThemeYellow, mw::menu::kThemeRed,  mw::menu::kThemeCustom};
 
 struct Expected {
     const char* item;
@@ -43,15 +50,15 @@ void expectTheme(const Expected& e) {
     EXPECT_EQ(g.themeMarkerColour, e.marker);
     EXPECT_EQ(g.themeMarkerStyle, e.markerStyle);
     EXPECT_EQ(platform::XpStyleGet(), e.xp);
-    EXPECT_EQ(w.get<platform::StyledMenu>("超级菜单1").colorScheme(), e.menu);
+    EXPECT_EQ(w.get<platform::StyledMenu>(mw::kStyledMenu).colorScheme(), e.menu);
     // Start-up applied it.
     EXPECT_EQ(w.backColor(), e.back);
     EXPECT_EQ(core::Grid().gridBackColor(), e.back);
-    EXPECT_EQ(w.shape("外形框1").lineColor(), e.marker);
-    EXPECT_EQ(w.shape("外形框1").lineStyle(), e.markerStyle);
+    EXPECT_EQ(w.shape(mw::kRowMarkerTop).lineColor(), e.marker);
+    EXPECT_EQ(w.shape(mw::kRowMarkerTop).lineStyle(), e.markerStyle);
 }
 
-const Expected kGrey{"&G. 灰色", 0xECECEC, 0x808080, 0, 0, 3, 3, 2};
+const Expected kGrey{mw::menu::kThemeGrey, 0xECECEC, 0x808080, 0, 0, 3, 3, 2};
 
 struct StartupCase {
     const char* name;
@@ -74,16 +81,16 @@ TEST_P(StartupTheme, ChosenFromTheSettings) {
 const StartupCase kStartupCases[] = {
     {"NoSettings", "", kGrey},
     {"Grey", "Theme=3", kGrey},
-    {"Blue", "Theme=1", {"&B. 蓝色", 0xFFE1E1, 0xFF8800, 0, 0x0080FF, 3, 1, 1}},
-    {"Green", "Theme=2", {"&L. 绿色", 0xE1FFE1, 0x00E080, 0, 0x0000FF, 3, 2, 3}},
-    {"Yellow", "Theme=4", {"&Y. 黄色", 0xE6FFFF, 0x00B4FF, 0, 0xFF0000, 3, 3, 0}},
-    {"Red", "Theme=5", {"&R. 红色", 0xDCDCFF, 0x0000FF, 0, 0x00FF00, 3, 3, 0}},
+    {"Blue", "Theme=1", {mw::menu::kThemeBlue, 0xFFE1E1, 0xFF8800, 0, 0x0080FF, 3, 1, 1}},
+    {"Green", "Theme=2", {mw::menu::kThemeGreen, 0xE1FFE1, 0x00E080, 0, 0x0000FF, 3, 2, 3}},
+    {"Yellow", "Theme=4", {mw::menu::kThemeYellow, 0xE6FFFF, 0x00B4FF, 0, 0xFF0000, 3, 3, 0}},
+    {"Red", "Theme=5", {mw::menu::kThemeRed, 0xDCDCFF, 0x0000FF, 0, 0x00FF00, 3, 3, 0}},
     {"Custom",
      "Theme=6\nThemeB=13158600\nThemeL=255\nThemeF=65280\nThemeM=16711680\nThemeT=1",
-     {"&C. 主题自定义", 13158600, 255, 65280, 16711680, 1, 3, 0}},
+     {mw::menu::kThemeCustom, 13158600, 255, 65280, 16711680, 1, 3, 0}},
     {"CustomWithoutStyle",
      "Theme=6\nThemeB=0\nThemeL=1\nThemeF=2\nThemeM=3.9",
-     {"&C. 主题自定义", 0, 1, 2, 3, 0, 3, 0}},
+     {mw::menu::kThemeCustom, 0, 1, 2, 3, 0, 3, 0}},
     {"CustomMissingMarker", "Theme=6\nThemeB=16777215\nThemeL=255\nThemeF=0\nThemeT=1", kGrey},
     {"CustomTooLarge", "Theme=6\nThemeB=16777216\nThemeL=255\nThemeF=0\nThemeM=0", kGrey},
     {"CustomNegative", "Theme=6\nThemeB=100\nThemeL=-5\nThemeF=0\nThemeM=0", kGrey},
@@ -107,11 +114,11 @@ TEST(Themes, PresetCommandsStoreAndApplyTheirTheme) {
     // A custom theme's marker style lasts until the next start.
     g.themeMarkerStyle = 1;
     const PresetCase cases[] = {
-        {"&B. 蓝色", "1", {"&B. 蓝色", 0xFFE1E1, 0xFF8800, 0, 0x0080FF, 1, 1, 1}},
-        {"&L. 绿色", "2", {"&L. 绿色", 0xE1FFE1, 0x00E080, 0, 0x0000FF, 1, 2, 3}},
-        {"&Y. 黄色", "4", {"&Y. 黄色", 0xE6FFFF, 0x00B4FF, 0, 0xFF0000, 1, 3, 0}},
-        {"&R. 红色", "5", {"&R. 红色", 0xDCDCFF, 0x0000FF, 0, 0x00FF00, 1, 3, 0}},
-        {"&G. 灰色", "3", {"&G. 灰色", 0xECECEC, 0x808080, 0, 0, 1, 3, 2}},
+        {mw::menu::kThemeBlue, "1", {mw::menu::kThemeBlue, 0xFFE1E1, 0xFF8800, 0, 0x0080FF, 1, 1, 1}},
+        {mw::menu::kThemeGreen, "2", {mw::menu::kThemeGreen, 0xE1FFE1, 0x00E080, 0, 0x0000FF, 1, 2, 3}},
+        {mw::menu::kThemeYellow, "4", {mw::menu::kThemeYellow, 0xE6FFFF, 0x00B4FF, 0, 0xFF0000, 1, 3, 0}},
+        {mw::menu::kThemeRed, "5", {mw::menu::kThemeRed, 0xDCDCFF, 0x0000FF, 0, 0x00FF00, 1, 3, 0}},
+        {mw::menu::kThemeGrey, "3", {mw::menu::kThemeGrey, 0xECECEC, 0x808080, 0, 0, 1, 3, 2}},
     };
     for (const PresetCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -119,38 +126,43 @@ TEST(Themes, PresetCommandsStoreAndApplyTheirTheme) {
         expectTheme(c.want);
         EXPECT_EQ(stored("Theme"), c.setting);
         const Colour back = c.want.back, line = c.want.line, text = c.want.text;
-        EXPECT_EQ(w.statusBar("状态条1").backColor(), back);
-        EXPECT_EQ(w.toolBar("工具条1").backColor(), back);
-        for (const char* name : {"标签1", "标签25", "标签29", "标签37", "标签38", "标签39", "标签42"}) {
+        EXPECT_EQ(w.statusBar(mw::kStatusBar).backColor(), back);
+        EXPECT_EQ(w.toolBar(mw::kToolbar).backColor(), back);
+        for (const char* name :
+             {mw::HeadingLabelName(1), mw::HeadingLabelName(25), mw::HeadingLabelName(29), mw::kClearSwatch,
+              mw::kAutosaveCaption, mw::kWelcomeFooter, mw::kClockFooter}) {
             EXPECT_EQ(w.label(name).backColor(), back) << name;
         }
-        for (const char* name : {"标签1", "标签25", "标签29", "标签30", "标签31", "标签38", "标签41"}) {
+        for (const char* name : {mw::HeadingLabelName(1), mw::HeadingLabelName(25), mw::HeadingLabelName(29),
+                                 mw::HeadingLabelName(30), mw::HeadingLabelName(31), mw::kAutosaveCaption,
+                                 mw::kLastSaveFooter}) {
             EXPECT_EQ(w.label(name).textColor(), text) << name;
         }
-        for (int n = 1; n <= 6; ++n) {
-            auto& caption = w.label("透明标签" + std::to_string(n));
+        for (const char* name :
+             {mw::kPositiveModeCaption, mw::kNegativeModeCaption, mw::kClearModeCaption,
+              mw::kTechnicalCornerCaption, mw::kCustomerCornerCaption, mw::kCorrelationCornerCaption}) {
+            auto& caption = w.label(name);
             EXPECT_EQ(caption.textColor(), text);
             EXPECT_TRUE(caption.visible());
         }
-        for (const char* name : {"选择框1", "选择框2", "选择框3"})
+        for (const char* name : {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox})
             EXPECT_EQ(w.checkBox(name).backColor(), back);
-        for (int n = 1; n <= 8; ++n)
-            EXPECT_EQ(w.shape("外形框" + std::to_string(n)).lineColor(), c.want.marker);
-        EXPECT_EQ(w.shape("外形框14").lineColor(), line);
-        EXPECT_EQ(w.shape("外形框15").lineColor(), line);
+        for (const char* name : mw::kMarkerLines) EXPECT_EQ(w.shape(name).lineColor(), c.want.marker);
+        EXPECT_EQ(w.shape(mw::kGridTopBorder).lineColor(), line);
+        EXPECT_EQ(w.shape(mw::kGridLeftBorder).lineColor(), line);
         auto& grid = core::Grid();
         EXPECT_EQ(grid.gridLineColor(), line);
         EXPECT_EQ(grid.selectedTextColor(), line);
-        for (const char* name : {"曲线图控件1", "曲线图控件2"}) {
+        for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
             auto& chart = w.get<platform::LineChart>(name);
             EXPECT_EQ(chart.backColor(), back);
             EXPECT_EQ(chart.borderColor(), line);
             EXPECT_EQ(chart.titleColor(), text);
             EXPECT_EQ(chart.axisColor(), text);
         }
-        EXPECT_EQ(w.editBox("编辑框3").backColor(), back);
-        EXPECT_EQ(w.editBox("编辑框3").textColor(), text);
-        auto& menu = w.get<platform::StyledMenu>("超级菜单1");
+        EXPECT_EQ(w.editBox(mw::kDescriptionBox).backColor(), back);
+        EXPECT_EQ(w.editBox(mw::kDescriptionBox).textColor(), text);
+        auto& menu = w.get<platform::StyledMenu>(mw::kStyledMenu);
         EXPECT_EQ(menu.colour("ItemTextColor"), text);
         EXPECT_EQ(menu.colour("MenuBarBackColor"), back);
         EXPECT_EQ(menu.colour("SelectedFillColor"), line);
@@ -160,10 +172,10 @@ TEST(Themes, PresetCommandsStoreAndApplyTheirTheme) {
 
 TEST(Themes, LatticeAndCornerDiagonalsRedrawnInTheLineColour) {
     platform::Window& w = qfdtest::StartProgram();
-    choose("&B. 蓝色");
-    choose("&R. 红色");
-    auto& roof = w.drawPanel("画板1");
-    auto& corner = w.drawPanel("画板2");
+    choose(mw::menu::kThemeBlue);
+    choose(mw::menu::kThemeRed);
+    auto& roof = w.drawPanel(mw::kRoofCanvas);
+    auto& corner = w.drawPanel(mw::kCornerCanvas);
     EXPECT_EQ(roof.backColor(), 0xDCDCFFu);
     EXPECT_EQ(corner.backColor(), 0xDCDCFFu);
     const int t = g.technicalCount;
@@ -194,7 +206,8 @@ TEST(Themes, MarkedRoofPairsKeepTheirColoursAcrossEveryTheme) {
     roofLabel(1)->setBackColor(core::kPositiveMark);
     roofLabel(190)->setBackColor(core::kNegativeMark);
     roofLabel(50)->setBackColor(0x123456); // no mark: any other colour reads as none
-    for (const char* item : {"&B. 蓝色", "&L. 绿色", "&Y. 黄色", "&R. 红色", "&G. 灰色"}) {
+    for (const char* item : {mw::menu::kThemeBlue, mw::menu::kThemeGreen, mw::menu::kThemeYellow,
+                             mw::menu::kThemeRed, mw::menu::kThemeGrey}) {
         SCOPED_TRACE(item);
         choose(item);
         EXPECT_EQ(roofLabel(1)->backColor(), core::kPositiveMark);
@@ -220,7 +233,7 @@ TEST_P(ThemeGrid, ColourTable) {
     g.technicalCount = h.t;
     g.singleCompetitor = h.o;
     ASSERT_TRUE(core::BuildHouse());
-    choose("&L. 绿色");
+    choose(mw::menu::kThemeGreen);
     const int c = h.c, t = h.t, o = h.o;
     const Colour back = 0xE1FFE1;
     auto& grid = core::Grid();
@@ -324,26 +337,26 @@ platform::ControlDef control(const char* name, platform::Kind kind) {
 TEST(Themes, LoadedSecondaryWindowsArePaintedAndTheThemeWindowCloses) {
     qfdtest::StartProgram();
     using platform::Kind;
-    platform::Window* memo =
-        loadSecondary("MemoWindow", {control("标签1", Kind::Label), control("编辑框1", Kind::EditBox)});
-    platform::Window* correlations =
-        loadSecondary("AllCorrelationsWindow", {control("标签1", Kind::Label), control("标签2", Kind::Label),
-                                                control("标签3", Kind::Label)});
+    platform::Window* memo = loadSecondary(
+        memow::kWindow, {control(memow::kFileLine, Kind::Label), control(memow::kMemoBox, Kind::EditBox)});
+    platform::Window* correlations = loadSecondary(
+        corrw::kWindow, {control(corrw::kPositiveHeading, Kind::Label),
+                         control(corrw::kNegativeHeading, Kind::Label), control(corrw::kNote, Kind::Label)});
     loadSecondary("ThemeWindow", {});
     ASSERT_TRUE(memo && correlations);
     g.themeMarkerStyle = 2;
-    choose("&Y. 黄色");
+    choose(mw::menu::kThemeYellow);
     EXPECT_EQ(platform::FindWindow("ThemeWindow"), nullptr);
     EXPECT_EQ(memo->backColor(), 0xE6FFFFu);
-    EXPECT_EQ(memo->label("标签1").backColor(), 0xE6FFFFu);
-    EXPECT_EQ(memo->label("标签1").textColor(), 0u);
+    EXPECT_EQ(memo->label(memow::kFileLine).backColor(), 0xE6FFFFu);
+    EXPECT_EQ(memo->label(memow::kFileLine).textColor(), 0u);
     EXPECT_EQ(correlations->backColor(), 0xE6FFFFu);
-    EXPECT_EQ(correlations->label("标签3").backColor(), 0xE6FFFFu);
+    EXPECT_EQ(correlations->label(corrw::kNote).backColor(), 0xE6FFFFu);
 
     g.themeTextColour = 0x0A0B0C;
     appearance::ApplyTheme();
-    EXPECT_EQ(memo->editBox("编辑框1").textColor(), 0x0A0B0Cu);
-    EXPECT_EQ(correlations->label("标签2").textColor(), 0x0A0B0Cu);
+    EXPECT_EQ(memo->editBox(memow::kMemoBox).textColor(), 0x0A0B0Cu);
+    EXPECT_EQ(correlations->label(corrw::kNegativeHeading).textColor(), 0x0A0B0Cu);
 }
 
 } // namespace

@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
+#include "resources/start_window.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -71,15 +75,15 @@ bool closeButton() {
 
 void useEnglish(bool english) {
     platform::Window& w = core::MainWin();
-    w.menuItem("&E. English").setChecked(english);
-    w.menuItem("&C. 中文").setChecked(!english);
+    w.menuItem(mw::menu::kEnglish).setChecked(english);
+    w.menuItem(mw::menu::kChinese).setChecked(!english);
 }
 
 std::string pane(int i) {
-    return core::MainWin().statusBar("状态条1").text(i);
+    return core::MainWin().statusBar(mw::kStatusBar).text(i);
 }
 bool saveDisabled() {
-    return (core::MainWin().toolBar("工具条1").state(3) & 4) != 0;
+    return (core::MainWin().toolBar(mw::kToolbar).state(3) & 4) != 0;
 }
 
 // A titled or untitled house with one edit, marked modified with Save enabled.
@@ -110,7 +114,7 @@ TEST(Prompts, SaveAndQuitPromptsWithTheirCodes) {
             EXPECT_EQ(lastDialog().style, 51);
             EXPECT_EQ(lastDialog().text, english ? "Do you want to save the changes?" : "是否保存修改？");
             EXPECT_EQ(lastDialog().caption, english ? "Warning:" : "警告：");
-            EXPECT_EQ(lastDialog().owner, "MainWindow");
+            EXPECT_EQ(lastDialog().owner, mw::kWindow);
         }
         for (auto [reply, result] : {std::pair{platform::kIdOk, 0}, {platform::kIdCancel, 1}}) {
             d.queueButton(reply);
@@ -157,7 +161,7 @@ TEST_P(TitledSave, WritesWithoutDialogAndUpdatesCaptionPanesAndButton) {
     const std::string path = inDir("titled.qfd");
     editedHouse(path);
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    choose("&S. 保存");
+    choose(mw::menu::kSave);
 
     ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
     EXPECT_EQ(lastDialog().text, p.message);
@@ -167,9 +171,9 @@ TEST_P(TitledSave, WritesWithoutDialogAndUpdatesCaptionPanesAndButton) {
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
     EXPECT_EQ(pane(1).rfind(p.timing, 0), 0u) << pane(1);
     EXPECT_EQ(pane(1).substr(pane(1).size() - std::string(p.timingEnd).size()), p.timingEnd);
-    EXPECT_EQ(w.label("标签40").caption(), pane(1));
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), pane(1));
     EXPECT_EQ(pane(2), p.lastSave);
-    EXPECT_EQ(w.label("标签41").caption(), p.lastSave);
+    EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), p.lastSave);
     EXPECT_TRUE(saveDisabled());
     EXPECT_EQ(g.savePath, path);
 }
@@ -187,7 +191,7 @@ TEST(Save, UntitledShowsTheSaveDialogAndCancelChangesNothing) {
     editedHouse("");
     const std::string caption = w.caption();
     qfdtest::dialogs().queueText(std::nullopt);
-    choose("&S. 保存");
+    choose(mw::menu::kSave);
     ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
     const platform::DialogRequest& r = lastDialog();
     EXPECT_EQ(r.kind, "file");
@@ -209,7 +213,7 @@ TEST(Save, SaveAsOfAnUntitledHouseNamesIt) {
     const std::string path = inDir("named.qfd");
     qfdtest::dialogs().queueText(path);
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    choose("&A. 另存为");
+    choose(mw::menu::kSaveAs);
     EXPECT_EQ(g.documentPath, path);
     EXPECT_TRUE(g.openedPath.empty());
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
@@ -251,9 +255,9 @@ TEST_P(FailedSave, IsReportedAndKeepsTheModifiedMark) {
         before = readHead(path, 64);
     }
     const std::string command = p.command;
-    editedHouse(command == "&S. 保存" ? path : "");
+    editedHouse(command == mw::menu::kSave ? path : "");
     const std::string caption = w.caption();
-    if (command == "&A. 另存为") qfdtest::dialogs().queueText(path);
+    if (command == mw::menu::kSaveAs) qfdtest::dialogs().queueText(path);
     qfdtest::dialogs().queueButton(platform::kIdOk);
     choose(command);
 
@@ -267,7 +271,7 @@ TEST_P(FailedSave, IsReportedAndKeepsTheModifiedMark) {
     EXPECT_EQ(w.caption().back(), '*');
     EXPECT_FALSE(saveDisabled());
     EXPECT_EQ(pane(2), "");
-    EXPECT_EQ(g.documentPath, command == "&S. 保存" ? path : "");
+    EXPECT_EQ(g.documentPath, command == mw::menu::kSave ? path : "");
     if (!before.empty()) {
         EXPECT_EQ(fs::file_size(path), (64u << 20) + 1);
         EXPECT_TRUE(readHead(path, 64) == before);
@@ -278,9 +282,9 @@ TEST_P(FailedSave, IsReportedAndKeepsTheModifiedMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FailedSave,
-                         ::testing::Values(FailCase{"Folder", "&S. 保存", "已有同名的文件夹"},
-                                           FailCase{"UnderAFile", "&A. 另存为", "Not a directory"},
-                                           FailCase{"TooLargeToRewrite", "&S. 保存", "too large"}),
+                         ::testing::Values(FailCase{"Folder", mw::menu::kSave, "已有同名的文件夹"},
+                                           FailCase{"UnderAFile", mw::menu::kSaveAs, "Not a directory"},
+                                           FailCase{"TooLargeToRewrite", mw::menu::kSave, "too large"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Open -------------------------------------------------------------------------
@@ -288,11 +292,11 @@ INSTANTIATE_TEST_SUITE_P(Targets, FailedSave,
 TEST(Open, DialogCaptionPathsPanesAndButton) {
     platform::Window& w = start();
     const std::string path = qfdtest::fixture("qfd/house_3x3x1.qfd");
-    w.timer("时钟3").setPeriod(1500);
+    w.timer(mw::kUpdateCheckTimer).setPeriod(1500);
     core::WritePane(2, "old");
     core::SetSaveEnabled(true);
     qfdtest::dialogs().queueText(path);
-    choose("&O. 打开");
+    choose(mw::menu::kOpen);
 
     const platform::DialogRequest& r = lastDialog();
     EXPECT_EQ(r.kind, "file");
@@ -300,45 +304,45 @@ TEST(Open, DialogCaptionPathsPanesAndButton) {
     EXPECT_EQ(r.filter, "QFD文件(*.qfd)|*.qfd");
     EXPECT_EQ(r.defaultExtension, "QFD");
     EXPECT_EQ(r.initial, platform::AppGetCurrentDirectory());
-    EXPECT_EQ(w.timer("时钟3").period(), 0);
+    EXPECT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 0);
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
     EXPECT_EQ(g.openedPath, path);
     EXPECT_EQ(g.documentPath, path);
     EXPECT_EQ(core::Grid().cellText(7, 0), "Light");
     EXPECT_EQ(pane(1).rfind("耗时（打开文件）：", 0), 0u) << pane(1);
-    EXPECT_EQ(w.label("标签40").caption(), pane(1));
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), pane(1));
     EXPECT_EQ(pane(2), "");
-    EXPECT_EQ(w.label("标签41").caption(), "");
+    EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), "");
     EXPECT_TRUE(saveDisabled());
     EXPECT_FALSE(w.disabled());
-    EXPECT_FALSE(w.label("标签32").visible());
-    EXPECT_EQ(w.timer("时钟4").period(), 0);
+    EXPECT_FALSE(w.label(mw::kBusyBar).visible());
+    EXPECT_EQ(w.timer(mw::kBusyTimer).period(), 0);
 }
 
 TEST(Open, EmptiesTheUndoHistoryOfTheReplacedHouse) {
     platform::Window& w = start();
     editing::PushUndoRecord(7, 7, 0, 0, "3", 1);
-    ASSERT_FALSE(w.menuItem("&U. 撤销").disabled());
+    ASSERT_FALSE(w.menuItem(mw::menu::kUndo).disabled());
     qfdtest::dialogs().queueText(qfdtest::fixture("qfd/house_3x3x1.qfd"));
-    choose("&O. 打开");
+    choose(mw::menu::kOpen);
     EXPECT_EQ(g.undoStack.count(), 0);
     EXPECT_EQ(g.redoStack.count(), 0);
-    EXPECT_TRUE(w.menuItem("&U. 撤销").disabled());
-    EXPECT_TRUE(w.menuItem("&R. 重做").disabled());
-    EXPECT_TRUE(w.toolBar("工具条1").state(5) & 4);
-    EXPECT_TRUE(w.toolBar("工具条1").state(4) & 4);
+    EXPECT_TRUE(w.menuItem(mw::menu::kUndo).disabled());
+    EXPECT_TRUE(w.menuItem(mw::menu::kRedo).disabled());
+    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(5) & 4);
+    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(4) & 4);
 }
 
 TEST(Open, CancelledDialogStillStopsTheUpdateCheck) {
     platform::Window& w = start();
     build(4, 5, 0);
     const std::string caption = w.caption();
-    w.timer("时钟3").setPeriod(1500);
-    w.statusBar("状态条1").setText(1, "pane one");
+    w.timer(mw::kUpdateCheckTimer).setPeriod(1500);
+    w.statusBar(mw::kStatusBar).setText(1, "pane one");
     qfdtest::dialogs().queueText(std::nullopt);
-    choose("&O. 打开");
-    EXPECT_EQ(w.timer("时钟3").period(), 0);
-    EXPECT_EQ(w.label("标签40").caption(), "pane one");
+    choose(mw::menu::kOpen);
+    EXPECT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 0);
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), "pane one");
     EXPECT_EQ(w.caption(), caption);
     EXPECT_EQ(g.technicalCount, 5);
     EXPECT_TRUE(g.openedPath.empty());
@@ -365,7 +369,7 @@ TEST_P(OpenModified, AsksToSaveFirst) {
     d.queueButton(p.answer);
     if (p.saved) d.queueButton(platform::kIdOk);
     if (p.opened) d.queueText(qfdtest::fixture("qfd/house_3x3x1.qfd"));
-    choose("&O. 打开");
+    choose(mw::menu::kOpen);
     EXPECT_EQ(d.shown().front().text, "是否保存修改？");
     EXPECT_EQ(fs::exists(mine), p.saved);
     EXPECT_EQ(core::Grid().cellText(7, 0), p.opened ? "Light" : "edited need");
@@ -383,11 +387,11 @@ TEST(Paths, OpenThenSaveAsKeepsOpenedPath) {
     const std::string opened = inDir("opened.qfd");
     fs::copy_file(qfdtest::fixture("qfd/house_3x3x1.qfd"), opened);
     qfdtest::dialogs().queueText(opened);
-    choose("&O. 打开");
+    choose(mw::menu::kOpen);
     const std::string other = inDir("other.qfd");
     qfdtest::dialogs().queueText(other);
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    choose("&A. 另存为");
+    choose(mw::menu::kSaveAs);
     EXPECT_EQ(g.documentPath, other);
     EXPECT_EQ(g.savePath, other);
     EXPECT_EQ(g.openedPath, opened);
@@ -396,7 +400,7 @@ TEST(Paths, OpenThenSaveAsKeepsOpenedPath) {
     core::MarkModified();
     core::Grid().setCellText(7, 0, "changed");
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    choose("&S. 保存");
+    choose(mw::menu::kSave);
     EXPECT_EQ(platform::IniReadValue(other, core::kQfdMainSection, "C1"), "changed");
     EXPECT_EQ(platform::IniReadValue(opened, core::kQfdMainSection, "C1"), "Light");
 }
@@ -413,17 +417,17 @@ TEST(Open, TypedHouseComesBack) {
     grid.setCellText(1, 8, "noise");
     dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(2)))
         ->setBackColor(core::kPositiveMark);
-    core::MainWin().editBox("编辑框3").setContent("about\r\nit");
+    core::MainWin().editBox(mw::kDescriptionBox).setContent("about\r\nit");
     core::MarkModified();
     const std::string path = inDir("typed.qfd");
     qfdtest::dialogs().queueText(path);
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    choose("&S. 保存");
+    choose(mw::menu::kSave);
 
     build(5, 6, 1);
-    core::MainWin().editBox("编辑框3").setContent("");
+    core::MainWin().editBox(mw::kDescriptionBox).setContent("");
     qfdtest::dialogs().queueText(path);
-    choose("&O. 打开");
+    choose(mw::menu::kOpen);
     EXPECT_EQ(grid.cellText(7, 0), "quiet");
     EXPECT_EQ(grid.cellText(7, 6), "4.0");
     EXPECT_EQ(grid.cellText(7, 8), "9");
@@ -431,14 +435,14 @@ TEST(Open, TypedHouseComesBack) {
     EXPECT_EQ(core::HeadingLabel(3).caption(), "noise");
     EXPECT_EQ(dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(2)))->backColor(),
               core::kPositiveMark);
-    EXPECT_EQ(core::MainWin().editBox("编辑框3").content(), "about\r\nit");
+    EXPECT_EQ(core::MainWin().editBox(mw::kDescriptionBox).content(), "about\r\nit");
 }
 
 // ---- autosave ------------------------------------------------------------------------
 
 TEST(Autosave, IntervalTable) {
     platform::Window& w = start();
-    auto& box = w.editBox("编辑框2");
+    auto& box = w.editBox(mw::kAutosaveBox);
     auto& d = qfdtest::dialogs();
     struct Case {
         const char* text;
@@ -453,12 +457,12 @@ TEST(Autosave, IntervalTable) {
     };
     for (const Case& c : cases) {
         box.setContent("9");
-        ASSERT_EQ(w.timer("时钟2").period(), 540000);
+        ASSERT_EQ(w.timer(mw::kAutosaveTimer).period(), 540000);
         d.clearShown();
         if (c.message) d.queueButton(platform::kIdOk);
         box.setContent(c.text);
         qfdtest::settle();
-        EXPECT_EQ(w.timer("时钟2").period(), c.period) << c.text;
+        EXPECT_EQ(w.timer(mw::kAutosaveTimer).period(), c.period) << c.text;
         EXPECT_EQ(box.content(), c.text);
         ASSERT_EQ(d.shown().size(), c.message ? 1u : 0u) << c.text;
         if (c.message) {
@@ -478,21 +482,21 @@ TEST(Autosave, IntervalTable) {
 
 TEST(Autosave, FocusEmptiesTheBoxAndTheTipFollowsTheLanguage) {
     platform::Window& w = start();
-    w.editBox("编辑框2").setContent("7");
-    ASSERT_EQ(w.timer("时钟2").period(), 420000);
-    raise("编辑框2", platform::Event::GotFocus);
-    EXPECT_EQ(w.editBox("编辑框2").content(), "");
-    EXPECT_EQ(w.timer("时钟2").period(), 0);
+    w.editBox(mw::kAutosaveBox).setContent("7");
+    ASSERT_EQ(w.timer(mw::kAutosaveTimer).period(), 420000);
+    raise(mw::kAutosaveBox, platform::Event::GotFocus);
+    EXPECT_EQ(w.editBox(mw::kAutosaveBox).content(), "");
+    EXPECT_EQ(w.timer(mw::kAutosaveTimer).period(), 0);
 
-    auto& tip = w.get<platform::BalloonTip>("气球提示框1");
-    raise("编辑框2", platform::Event::MouseMoved);
-    ASSERT_NE(tip.tipOf(w.control("编辑框2")), nullptr);
-    EXPECT_EQ(tip.tipOf(w.control("编辑框2"))->text, "输入整数：1-15");
-    EXPECT_EQ(tip.tipOf(w.control("编辑框2"))->icon, -1);
+    auto& tip = w.get<platform::BalloonTip>(mw::kBalloonTip);
+    raise(mw::kAutosaveBox, platform::Event::MouseMoved);
+    ASSERT_NE(tip.tipOf(w.control(mw::kAutosaveBox)), nullptr);
+    EXPECT_EQ(tip.tipOf(w.control(mw::kAutosaveBox))->text, "输入整数：1-15");
+    EXPECT_EQ(tip.tipOf(w.control(mw::kAutosaveBox))->icon, -1);
     useEnglish(true);
-    raise("标签38", platform::Event::MouseMoved);
-    ASSERT_NE(tip.tipOf(w.control("标签38")), nullptr);
-    EXPECT_EQ(tip.tipOf(w.control("标签38"))->text, "Please input an integer: 1-15");
+    raise(mw::kAutosaveCaption, platform::Event::MouseMoved);
+    ASSERT_NE(tip.tipOf(w.control(mw::kAutosaveCaption)), nullptr);
+    EXPECT_EQ(tip.tipOf(w.control(mw::kAutosaveCaption))->text, "Please input an integer: 1-15");
 }
 
 TEST(Autosave, TitledTickRewritesAnUnmodifiedFileSilently) {
@@ -502,16 +506,16 @@ TEST(Autosave, TitledTickRewritesAnUnmodifiedFileSilently) {
     g.documentPath = path;
     w.setCaption(core::MainWindowCaption(path));
     core::Grid().setCellText(7, 0, "first");
-    w.statusBar("状态条1").setText(1, "timing before");
-    raise("时钟2", platform::Event::PeriodElapsed);
+    w.statusBar(mw::kStatusBar).setText(1, "timing before");
+    raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "first");
     core::Grid().setCellText(7, 0, "second");
-    raise("时钟2", platform::Event::PeriodElapsed);
+    raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "second");
     EXPECT_TRUE(qfdtest::dialogs().shown().empty());
     EXPECT_EQ(pane(1), "timing before");
     EXPECT_EQ(pane(2), "最近保存（自动）：08:05:03");
-    EXPECT_EQ(w.label("标签41").caption(), pane(2));
+    EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), pane(2));
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
     EXPECT_TRUE(saveDisabled());
 }
@@ -521,7 +525,7 @@ TEST(Autosave, UntitledTickAsksUntilANameIsGiven) {
     editedHouse("");
     auto& d = qfdtest::dialogs();
     d.queueText(std::nullopt);
-    raise("时钟2", platform::Event::PeriodElapsed);
+    raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     ASSERT_EQ(d.shown().size(), 1u);
     EXPECT_EQ(d.shown()[0].kind, "file");
     EXPECT_EQ(d.shown()[0].style, 1);
@@ -531,14 +535,14 @@ TEST(Autosave, UntitledTickAsksUntilANameIsGiven) {
     const std::string path = inDir("autonamed.qfd");
     d.queueText(path);
     d.queueButton(platform::kIdOk);
-    raise("时钟2", platform::Event::PeriodElapsed);
+    raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     ASSERT_EQ(d.shown().size(), 3u);
     EXPECT_EQ(d.shown()[2].text, "Saved successfully!");
     EXPECT_EQ(g.documentPath, path);
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
     EXPECT_EQ(pane(2), "Last time (Autosave): 08:05:03");
 
-    raise("时钟2", platform::Event::PeriodElapsed);
+    raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     EXPECT_EQ(d.shown().size(), 3u);
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "edited need");
 }
@@ -564,7 +568,7 @@ TEST(Autosave, UntitledTickNeverStacksASecondFileDialog) {
     h->queueText(inDir("once.qfd"));
     h->queueButton(platform::kIdOk);
     platform::SetDialogHost(std::move(host));
-    raise("时钟2", platform::Event::PeriodElapsed);
+    raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     EXPECT_EQ(h->fileDialogs, 1);
     EXPECT_EQ(g.documentPath, inDir("once.qfd"));
     EXPECT_TRUE(fs::exists(inDir("once.qfd")));
@@ -575,7 +579,7 @@ TEST(Autosave, TickDuringAReadOrWriteWaitsForItsEnd) {
     build(3, 3, 0);
     const std::string path = inDir("waits.qfd");
     g.documentPath = path;
-    w.timer("时钟2").setPeriod(60000);
+    w.timer(mw::kAutosaveTimer).setPeriod(60000);
     {
         core::DocumentIoGuard reading;
         core::AutosaveTick();
@@ -596,11 +600,11 @@ TEST(Autosave, RunningTimerDoesNotWriteDuringOpen) {
     const std::string original = readBytes(path);
     g.documentPath = path;
     w.setCaption(core::MainWindowCaption(path));
-    w.timer("时钟2").setPeriod(1);
+    w.timer(mw::kAutosaveTimer).setPeriod(1);
     qfdtest::dialogs().queueText(path);
     platform::EventArgs a;
-    platform::RaiseEvent(w, "&O. 打开", w.menuItem("&O. 打开").ref(), platform::Event::Selected, a);
-    w.timer("时钟2").setPeriod(0);
+    platform::RaiseEvent(w, mw::menu::kOpen, w.menuItem(mw::menu::kOpen).ref(), platform::Event::Selected, a);
+    w.timer(mw::kAutosaveTimer).setPeriod(0);
     qfdtest::settle();
     EXPECT_TRUE(readBytes(path) == original);
     EXPECT_EQ(core::Grid().cellText(9, 0), "Strong");
@@ -611,8 +615,8 @@ TEST(Autosave, RunningTimerDoesNotWriteDuringOpen) {
 TEST(New, DoesNothingWithoutAStartWindow) {
     start();
     build(4, 5, 0);
-    choose("&N. 新建");
-    EXPECT_EQ(platform::FindWindow("StartWindow"), nullptr);
+    choose(mw::menu::kNew);
+    EXPECT_EQ(platform::FindWindow(resources::start_window::kWindow), nullptr);
     EXPECT_EQ(g.technicalCount, 5);
     EXPECT_TRUE(qfdtest::dialogs().shown().empty());
 }
@@ -673,7 +677,7 @@ TEST_P(Exit, QuitsOnlyWhenConfirmedAndSaved) {
     if (p.closeButton)
         allowed = closeButton();
     else
-        choose("&X. 退出");
+        choose(mw::menu::kExit);
 
     EXPECT_EQ(d.pending(), 0u);
     EXPECT_EQ(d.shown().front().text, p.modified ? "是否保存修改？" : "确认退出吗？");

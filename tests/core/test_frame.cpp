@@ -7,7 +7,10 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include "resources/main_window.h"
 #include <gtest/gtest.h>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -17,29 +20,29 @@ TEST(Frame, ClockTextPadsTimeButNotDate) {
     platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
     platform::Window& w = qfdtest::StartProgram();
     core::ClockTick();
-    EXPECT_EQ(w.statusBar("状态条1").text(3), "2024/1/9  08:05:03");
-    EXPECT_EQ(w.label("标签42").caption(), "2024/1/9  08:05:03");
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(3), "2024/1/9  08:05:03");
+    EXPECT_EQ(w.label(mw::kClockFooter).caption(), "2024/1/9  08:05:03");
 }
 
 TEST(Frame, BusyBarCyclesAndNeverExceeds204) {
     platform::Window& w = qfdtest::StartProgram();
     core::BusyStart();
     EXPECT_TRUE(w.disabled());
-    EXPECT_TRUE(w.label("标签32").visible());
-    EXPECT_EQ(w.timer("时钟4").period(), 30);
-    EXPECT_EQ(w.label("标签39").textColor(), g.themeBackColour);
+    EXPECT_TRUE(w.label(mw::kBusyBar).visible());
+    EXPECT_EQ(w.timer(mw::kBusyTimer).period(), 30);
+    EXPECT_EQ(w.label(mw::kWelcomeFooter).textColor(), g.themeBackColour);
     std::vector<int> widths;
     for (int i = 0; i < 11; ++i) {
         core::BusyBarTick();
-        widths.push_back(w.label("标签32").width());
+        widths.push_back(w.label(mw::kBusyBar).width());
     }
     EXPECT_EQ(widths, (std::vector<int>{40, 60, 80, 100, 120, 140, 160, 180, 200, 20, 40}));
     core::BusyStop();
     EXPECT_FALSE(w.disabled());
-    EXPECT_FALSE(w.label("标签32").visible());
-    EXPECT_FALSE(w.label("透明标签7").visible());
-    EXPECT_EQ(w.timer("时钟4").period(), 0);
-    EXPECT_EQ(w.label("标签39").textColor(), g.themeTextColour);
+    EXPECT_FALSE(w.label(mw::kBusyBar).visible());
+    EXPECT_FALSE(w.label(mw::kBusyText).visible());
+    EXPECT_EQ(w.timer(mw::kBusyTimer).period(), 0);
+    EXPECT_EQ(w.label(mw::kWelcomeFooter).textColor(), g.themeTextColour);
 }
 
 TEST(Frame, TimingTextsInBothLanguages) {
@@ -65,31 +68,31 @@ TEST(Frame, TimingTextsInBothLanguages) {
         g.operationStartTick = now - 2004;
         EXPECT_EQ(core::TimingText(c.op), std::string(c.chinese) + "2.004秒");
     }
-    w.menuItem("&E. English").setChecked(true);
+    w.menuItem(mw::menu::kEnglish).setChecked(true);
     for (const Case& c : cases) {
         g.operationStartTick = now - 15;
         EXPECT_EQ(core::TimingText(c.op), std::string(c.english) + "0.015 Sec.");
     }
     g.operationStartTick = now - 2000;
     core::WriteTimingPane(core::Operation::SaveFile);
-    const std::string pane = w.statusBar("状态条1").text(1);
+    const std::string pane = w.statusBar(mw::kStatusBar).text(1);
     EXPECT_EQ(pane, "Time Consumption (Save file): 2 Sec.");
-    EXPECT_EQ(w.label("标签40").caption(), pane);
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), pane);
     platform::SetTickCountForTesting(nullptr);
 }
 
 TEST(Frame, HidingAndShowingTheToolbarRowStopsAutosave) {
     platform::Window& w = qfdtest::StartProgram();
-    w.editBox("编辑框2").setContent("5");
+    w.editBox(mw::kAutosaveBox).setContent("5");
     core::ToggleToolbarRow();
-    EXPECT_FALSE(w.menuItem("&O. 显示工具条").checked());
-    EXPECT_FALSE(w.control("工具条1").visible());
-    EXPECT_FALSE(w.control("编辑框2").visible());
+    EXPECT_FALSE(w.menuItem(mw::menu::kShowToolbar).checked());
+    EXPECT_FALSE(w.control(mw::kToolbar).visible());
+    EXPECT_FALSE(w.control(mw::kAutosaveBox).visible());
     core::ToggleToolbarRow();
-    EXPECT_TRUE(w.control("工具条1").visible());
-    EXPECT_TRUE(w.control("外形框13").visible());
-    EXPECT_EQ(w.editBox("编辑框2").content(), "");
-    EXPECT_EQ(w.timer("时钟2").period(), 0);
+    EXPECT_TRUE(w.control(mw::kToolbar).visible());
+    EXPECT_TRUE(w.control(mw::kToolbarRightLine).visible());
+    EXPECT_EQ(w.editBox(mw::kAutosaveBox).content(), "");
+    EXPECT_EQ(w.timer(mw::kAutosaveTimer).period(), 0);
 }
 
 TEST(Frame, MinimisingShowsTheTaskbarAndActivationHidesIt) {

@@ -16,9 +16,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -45,13 +50,14 @@ protected:
         setHighlight();
     }
     void setHighlight() {
-        w->menuItem("&T. 标记前三").setChecked(true);
+        w->menuItem(mw::menu::kMarkTopThree).setChecked(true);
         core::HeadingLabel(3).setTextColor(kMarkColour);
     }
     bool highlightOn() const {
-        return w->menuItem("&T. 标记前三").checked() && core::HeadingLabel(3).textColor() == kMarkColour;
+        return w->menuItem(mw::menu::kMarkTopThree).checked() &&
+               core::HeadingLabel(3).textColor() == kMarkColour;
     }
-    bool saveDisabled() const { return (w->toolBar("工具条1").state(3) & 4) != 0; }
+    bool saveDisabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) != 0; }
     int stars() const {
         int n = 0;
         for (char ch : w->caption()) n += ch == '*';
@@ -75,13 +81,13 @@ protected:
     }
     const platform::DialogRequest& lastDialog() const { return qfdtest::dialogs().shown().back(); }
     const platform::BalloonTip::Tip* tipOf(platform::Control& c) const {
-        return w->get<platform::BalloonTip>("气球提示框1").tipOf(c);
+        return w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(c);
     }
     std::string tipText(platform::Control& c) const {
         const platform::BalloonTip::Tip* t = tipOf(c);
         return t ? t->text : "";
     }
-    platform::Window* openAllCorrelations() { return platform::WindowLoad("AllCorrelationsWindow", w); }
+    platform::Window* openAllCorrelations() { return platform::WindowLoad(corrw::kWindow, w); }
 
     platform::Window* w = nullptr;
     core::HouseLayout L;
@@ -102,11 +108,11 @@ TEST_F(Headings, RenamingATechnicalRequirementWritesLabelAndHeadingCell) {
     EXPECT_EQ(d.caption, "请输入（Please input）：");
     EXPECT_EQ(d.text, "");
     EXPECT_EQ(d.initial, "old");
-    EXPECT_EQ(d.owner, "MainWindow");
+    EXPECT_EQ(d.owner, mw::kWindow);
     EXPECT_EQ(core::HeadingLabel(4).caption(), "Speed");
     EXPECT_EQ(core::Grid().cellText(1, 9), "Speed");
     EXPECT_EQ(core::HeadingLabel(4).backColor(), 0xFFFFFFu);
-    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    EXPECT_EQ(platform::FindWindow(corrw::kWindow), nullptr);
     EXPECT_EQ(stars(), 1);
     EXPECT_FALSE(saveDisabled());
     EXPECT_FALSE(highlightOn()) << "the first change clears the highlight";
@@ -139,8 +145,7 @@ TEST_F(Headings, ConfirmingTheUnchangedNameChangesNoMark) {
     EXPECT_TRUE(saveDisabled());
     EXPECT_TRUE(highlightOn());
     EXPECT_EQ(core::HeadingLabel(5).backColor(), 0xFFFFFFu);
-    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr)
-        << "a confirmed technical rename closes it";
+    EXPECT_EQ(platform::FindWindow(corrw::kWindow), nullptr) << "a confirmed technical rename closes it";
 }
 
 TEST_F(Headings, WhileTheBoxIsOpenTheLabelShowsTheThemeBackground) {
@@ -176,7 +181,7 @@ TEST_F(Headings, CancellingLeavesTheTechnicalHeadingAndAnEmptyNameIsAccepted) {
     EXPECT_EQ(core::HeadingLabel(6).caption(), "Mass");
     EXPECT_EQ(core::Grid().cellText(1, 11), "Mass");
     EXPECT_EQ(core::HeadingLabel(6).backColor(), 0xFFFFFFu);
-    EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    EXPECT_NE(platform::FindWindow(corrw::kWindow), nullptr);
     EXPECT_EQ(stars(), 0);
     EXPECT_TRUE(highlightOn());
 
@@ -208,8 +213,7 @@ TEST_P(CompetitorRename, WritesHeadingCellAndNameCell) {
     EXPECT_EQ(grid.cellText(k.nameRow, 0), "Rival");
     EXPECT_EQ(stars(), 1);
     EXPECT_FALSE(highlightOn());
-    EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr)
-        << "competitor names are not in its lists";
+    EXPECT_NE(platform::FindWindow(corrw::kWindow), nullptr) << "competitor names are not in its lists";
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, CompetitorRename,
@@ -259,28 +263,29 @@ TEST_P(CornerRename, OneSpaceBreaksTheCaptionIntoTwoLines) {
     EXPECT_TRUE(highlightOn()) << "a corner caption never clears the highlight";
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, CornerRename,
-                         ::testing::Values(CornerCase{"透明标签5", "Customer Needs", "Customer\r\nNeeds"},
-                                           CornerCase{"透明标签4", "How we meet", "How\r\nwe"},
-                                           CornerCase{"透明标签4", "Targets", "Targets"},
-                                           CornerCase{"透明标签5", "Needs ", "Needs\r\n"},
-                                           CornerCase{"透明标签5", " ", "\r\n"},
-                                           CornerCase{"透明标签4", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CornerRename,
+    ::testing::Values(CornerCase{mw::kCustomerCornerCaption, "Customer Needs", "Customer\r\nNeeds"},
+                      CornerCase{mw::kTechnicalCornerCaption, "How we meet", "How\r\nwe"},
+                      CornerCase{mw::kTechnicalCornerCaption, "Targets", "Targets"},
+                      CornerCase{mw::kCustomerCornerCaption, "Needs ", "Needs\r\n"},
+                      CornerCase{mw::kCustomerCornerCaption, " ", "\r\n"},
+                      CornerCase{mw::kTechnicalCornerCaption, "", ""}));
 
 TEST_F(Headings, CornerCaptionPartsAndTheNextRenameShowTheLinesJoined) {
     build(5, 12, 0);
-    renameCorner("透明标签5", "Voice of customer");
-    ASSERT_EQ(w->label("透明标签5").caption(), "Voice\r\nof");
+    renameCorner(mw::kCustomerCornerCaption, "Voice of customer");
+    ASSERT_EQ(w->label(mw::kCustomerCornerCaption).caption(), "Voice\r\nof");
     ASSERT_GE(g.customerCaptionParts.size(), 2);
     EXPECT_EQ(g.customerCaptionParts(1), "Voice");
     EXPECT_EQ(g.customerCaptionParts(2), "of");
 
-    renameCorner("透明标签5", std::nullopt);
+    renameCorner(mw::kCustomerCornerCaption, std::nullopt);
     EXPECT_EQ(lastDialog().initial, "Voice of");
-    EXPECT_EQ(w->label("透明标签5").caption(), "Voice\r\nof");
-    EXPECT_TRUE(w->label("透明标签5").visible());
+    EXPECT_EQ(w->label(mw::kCustomerCornerCaption).caption(), "Voice\r\nof");
+    EXPECT_TRUE(w->label(mw::kCustomerCornerCaption).visible());
 
-    renameCorner("透明标签4", "Design items");
+    renameCorner(mw::kTechnicalCornerCaption, "Design items");
     EXPECT_EQ(g.technicalCaptionParts(1), "Design");
     EXPECT_EQ(g.technicalCaptionParts(2), "items");
     EXPECT_EQ(g.customerCaptionParts(1), "Voice");
@@ -288,16 +293,16 @@ TEST_F(Headings, CornerCaptionPartsAndTheNextRenameShowTheLinesJoined) {
 
 TEST_F(Headings, UnchangedCornerCaptionStillEnablesSave) {
     build(5, 12, 0);
-    w->label("透明标签4").setCaption("Tech\r\nReq");
+    w->label(mw::kTechnicalCornerCaption).setCaption("Tech\r\nReq");
 
-    renameCorner("透明标签4", "Tech Req");
+    renameCorner(mw::kTechnicalCornerCaption, "Tech Req");
 
-    EXPECT_EQ(w->label("透明标签4").caption(), "Tech\r\nReq");
+    EXPECT_EQ(w->label(mw::kTechnicalCornerCaption).caption(), "Tech\r\nReq");
     EXPECT_EQ(stars(), 0);
     EXPECT_FALSE(saveDisabled());
 
     core::SetSaveEnabled(false);
-    renameCorner("透明标签4", std::nullopt);
+    renameCorner(mw::kTechnicalCornerCaption, std::nullopt);
     EXPECT_TRUE(saveDisabled()) << "a cancelled box changes nothing";
 }
 
@@ -348,7 +353,7 @@ TEST_P(Language, HeadingTips) {
 
 TEST_P(Language, CornerCaptionBoxAndTip) {
     build(5, 12, 0);
-    for (const char* name : {"透明标签4", "透明标签5"}) {
+    for (const char* name : {mw::kTechnicalCornerCaption, mw::kCustomerCornerCaption}) {
         platform::Control& label = w->control(name);
         raise(label, platform::Event::MouseMoved);
         EXPECT_EQ(tipText(label), en() ? "double click to modify..." : "双击可修改...");
@@ -357,7 +362,7 @@ TEST_P(Language, CornerCaptionBoxAndTip) {
         EXPECT_EQ(d.caption, en() ? "Please input:" : "请输入：");
         EXPECT_EQ(d.text, en() ? "Tips: one single space for newline, two lines maximum"
                                : "提示：单个空格强制换行，最多支持两行");
-        EXPECT_EQ(d.owner, "MainWindow");
+        EXPECT_EQ(d.owner, mw::kWindow);
     }
     rename(2, std::nullopt);
     EXPECT_EQ(lastDialog().caption, "请输入（Please input）：") << "one title in both languages";
@@ -387,7 +392,7 @@ TEST_P(HeadingPopup, OpensTheEditMenuThenFocusesTheHeadingCell) {
     auto& grid = core::Grid();
     grid.setFocusCell(8, 2);
     int seenRow = -1, seenColumn = -1;
-    platform::Bind("MainWindow", "&N. 备忘", platform::Event::Selected, [&](platform::EventArgs&) {
+    platform::Bind(mw::kWindow, mw::menu::kMemo, platform::Event::Selected, [&](platform::EventArgs&) {
         seenRow = core::Grid().focusRow();
         seenColumn = core::Grid().focusColumn();
     });
@@ -412,8 +417,8 @@ TEST_P(HeadingPopup, OpensTheEditMenuThenFocusesTheHeadingCell) {
     raise(core::HeadingLabel(k.label), platform::Event::RightButtonDown);
 
     ASSERT_FALSE(items.empty()) << "no popup";
-    EXPECT_EQ(items.front(), "&U. 撤销");
-    EXPECT_EQ(items.back(), "&N. 备忘");
+    EXPECT_EQ(items.front(), mw::menu::kUndo);
+    EXPECT_EQ(items.back(), mw::menu::kMemo);
     EXPECT_EQ(grid.focusRow(), 1);
     EXPECT_EQ(grid.focusColumn(), k.column);
     EXPECT_EQ(seenRow, 1);

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -46,8 +49,8 @@ TEST(HeightLayout, RoofHeightMovesAllRoofLabelsAndKeepsTheirMarks) {
     g.roofHeight = 230;
     core::ApplyRowAndRoofHeight();
 
-    const auto& canvas = w.drawPanel("画板1");
-    const auto& tmpl = w.control("相关性标签O");
+    const auto& canvas = w.drawPanel(mw::kRoofCanvas);
+    const auto& tmpl = w.control(mw::kRoofLabelTemplate);
     ASSERT_EQ(canvas.height(), 230);
     const double W = canvas.width(), H = canvas.height();
     int slot = 0;
@@ -70,13 +73,13 @@ TEST(HeightLayout, RoofHeightMovesAllRoofLabelsAndKeepsTheirMarks) {
     auto& grid = core::Grid();
     EXPECT_EQ(grid.top(), 230);
     EXPECT_EQ(g.maxRowHeight, grid.height() / grid.rowCount());
-    EXPECT_EQ(w.control("外形框10").height(), 230);
-    EXPECT_EQ(w.control("外形框11").height(), 230);
+    EXPECT_EQ(w.control(mw::kFrameLeftLine).height(), 230);
+    EXPECT_EQ(w.control(mw::kFrameRightLine).height(), 230);
     EXPECT_EQ(g.chartHeight, 115);
-    EXPECT_EQ(w.control("曲线图控件1").top(), 0);
-    EXPECT_EQ(w.control("曲线图控件1").height(), 115);
-    EXPECT_EQ(w.control("曲线图控件2").top(), 115);
-    EXPECT_EQ(w.control("曲线图控件2").height(), 115);
+    EXPECT_EQ(w.control(mw::kSatisfactionChart).top(), 0);
+    EXPECT_EQ(w.control(mw::kSatisfactionChart).height(), 115);
+    EXPECT_EQ(w.control(mw::kEvaluationChart).top(), 115);
+    EXPECT_EQ(w.control(mw::kEvaluationChart).height(), 115);
 }
 
 TEST(HeightLayout, RowHeightMovesRowsLabelsAndCornerButKeepsTheHouse) {
@@ -87,8 +90,8 @@ TEST(HeightLayout, RowHeightMovesRowsLabelsAndCornerButKeepsTheHouse) {
     grid.setCellText(7, 7, "9");
     core::HeadingLabel(2).setCaption("Mass");
     const std::string caption = w.caption();
-    w.control("外形框1").setVisible(true);
-    w.control("外形框7").setVisible(true);
+    w.control(mw::kRowMarkerTop).setVisible(true);
+    w.control(mw::kColumnMarkerTop).setVisible(true);
 
     g.rowHeight = 24;
     core::ApplyRowAndRoofHeight();
@@ -107,18 +110,21 @@ TEST(HeightLayout, RowHeightMovesRowsLabelsAndCornerButKeepsTheHouse) {
     EXPECT_EQ(core::HeadingLabel(30).left(), grid.left() + (t + 8) * u);
     EXPECT_EQ(core::HeadingLabel(31).left(), static_cast<int>(grid.left() + (t + 8.5) * u - 1));
 
-    const auto& corner = w.drawPanel("画板2");
+    const auto& corner = w.drawPanel(mw::kCornerCanvas);
     EXPECT_EQ(corner.top(), y0 + 25);
     EXPECT_EQ(corner.height(), 6 * 24 - 2);
     EXPECT_EQ(corner.lines().size(), 2u);
-    EXPECT_EQ(w.control("透明标签4").top(), 1);
-    EXPECT_EQ(w.control("透明标签5").top(), corner.height() - w.control("透明标签5").height() - 1);
-    EXPECT_EQ(w.control("透明标签6").top(), static_cast<int>(0.6 * corner.height() + 1));
-    for (const char* n : {"透明标签4", "透明标签5", "透明标签6"}) EXPECT_TRUE(w.control(n).visible()) << n;
-    EXPECT_EQ(w.control("外形框15").height(), 28 * 24);
-    EXPECT_EQ(w.control("外形框14").width(), 35 * u);
-    EXPECT_FALSE(w.control("外形框1").visible());
-    EXPECT_FALSE(w.control("外形框7").visible());
+    EXPECT_EQ(w.control(mw::kTechnicalCornerCaption).top(), 1);
+    EXPECT_EQ(w.control(mw::kCustomerCornerCaption).top(),
+              corner.height() - w.control(mw::kCustomerCornerCaption).height() - 1);
+    EXPECT_EQ(w.control(mw::kCorrelationCornerCaption).top(), static_cast<int>(0.6 * corner.height() + 1));
+    for (const char* n :
+         {mw::kTechnicalCornerCaption, mw::kCustomerCornerCaption, mw::kCorrelationCornerCaption})
+        EXPECT_TRUE(w.control(n).visible()) << n;
+    EXPECT_EQ(w.control(mw::kGridLeftBorder).height(), 28 * 24);
+    EXPECT_EQ(w.control(mw::kGridTopBorder).width(), 35 * u);
+    EXPECT_FALSE(w.control(mw::kRowMarkerTop).visible());
+    EXPECT_FALSE(w.control(mw::kColumnMarkerTop).visible());
 
     EXPECT_EQ(grid.cellText(7, 0), "Light weight");
     EXPECT_EQ(grid.cellText(7, 7), "9");
@@ -128,8 +134,8 @@ TEST(HeightLayout, RowHeightMovesRowsLabelsAndCornerButKeepsTheHouse) {
 
 TEST(HeightLayout, ZoomedChartsKeepTheirPlaceButChartHeightFollows) {
     platform::Window& w = build(15, 20, 0);
-    auto& chart1 = w.control("曲线图控件1");
-    auto& chart2 = w.control("曲线图控件2");
+    auto& chart1 = w.control(mw::kSatisfactionChart);
+    auto& chart2 = w.control(mw::kEvaluationChart);
     chart1.move(chart1.left(), 40, chart1.width(), 300);
     chart2.move(chart2.left(), 340, chart2.width(), 300);
     ASSERT_TRUE(core::ChartsZoomed());

@@ -7,8 +7,11 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include "resources/main_window.h"
 #include <QTableView>
 #include <gtest/gtest.h>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -22,7 +25,7 @@ void build(int c, int t, int o) {
 int roofLabelCount() {
     int n = 0;
     for (auto& c : core::MainWin().controls())
-        if (c->bindingName() == "相关性标签O" && c->name() != "相关性标签O") ++n;
+        if (c->bindingName() == mw::kRoofLabelTemplate && c->name() != mw::kRoofLabelTemplate) ++n;
     return n;
 }
 
@@ -123,7 +126,7 @@ TEST_P(LayoutMap, CellsMergesReadOnlyAndColours) {
     EXPECT_EQ(grid.backColor(7, 7), 0xFFFFFFu);
     EXPECT_EQ(grid.gridBackColor(), back);
     // Charts emptied to 4 - o categories.
-    auto& chart = core::MainWin().get<platform::LineChart>("曲线图控件1");
+    auto& chart = core::MainWin().get<platform::LineChart>(mw::kSatisfactionChart);
     EXPECT_EQ(chart.categoryCount(), 4 - o);
 }
 
@@ -169,11 +172,11 @@ TEST_P(LayoutMap, HeadingLabelsAndRoofLabels) {
     // Roof: one label per pair, slots by distance then left requirement.
     ASSERT_EQ(roofLabelCount(), t * (t - 1) / 2);
     EXPECT_EQ(g.roofTechnicalCount, t);
-    auto& roof = core::MainWin().control("画板1");
+    auto& roof = core::MainWin().control(mw::kRoofCanvas);
     EXPECT_EQ(roof.left(), gl + 7 * u);
     EXPECT_EQ(roof.width(), t * u);
     const double W = roof.width(), H = roof.height();
-    const auto& tmpl = core::MainWin().control("相关性标签O");
+    const auto& tmpl = core::MainWin().control(mw::kRoofLabelTemplate);
     int slot = 0;
     for (int d = 1; d <= t - 1; ++d) {
         for (int a = 1; a <= t - d; ++a) {
@@ -265,7 +268,7 @@ TEST(Layout, RebuildGivesEveryPairAFreshUnmarkedLabel) {
     ASSERT_NE(first, nullptr);
     first->setBackColor(core::kPositiveMark);
     first->setMousePointer(std::string("\x01\x02\x03\x04\x05", 5));
-    auto& tip = w.get<platform::BalloonTip>("气球提示框1");
+    auto& tip = w.get<platform::BalloonTip>(mw::kBalloonTip);
     tip.attach(*first, "Weight");
     g.technicalCount = 6;
     ASSERT_TRUE(core::BuildHouse());
@@ -275,7 +278,7 @@ TEST(Layout, RebuildGivesEveryPairAFreshUnmarkedLabel) {
         auto* l = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
         ASSERT_NE(l, nullptr) << m;
         EXPECT_EQ(l->backColor(), g.themeBackColour) << m;
-        EXPECT_EQ(l->mousePointer(), w.control("相关性标签O").mousePointer()) << m;
+        EXPECT_EQ(l->mousePointer(), w.control(mw::kRoofLabelTemplate).mousePointer()) << m;
         EXPECT_EQ(tip.tipOf(*l), nullptr) << m;
         EXPECT_EQ(l->tag(), std::to_string(m + 99));
     }

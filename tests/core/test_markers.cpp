@@ -11,14 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace {
 
 using core::g;
 
-const char* const kRowFrame[4] = {"外形框1", "外形框2", "外形框5", "外形框6"};
-const char* const kColumnFrame[4] = {"外形框3", "外形框4", "外形框7", "外形框8"};
+const char* const kRowFrame[4] = {mw::kRowMarkerTop, mw::kRowMarkerBottom, mw::kRowMarkerLeft,
+                                  mw::kRowMarkerRight};
+const char* const kColumnFrame[4] = {mw::kColumnMarkerLeft, mw::kColumnMarkerRight, mw::kColumnMarkerTop,
+                                     mw::kColumnMarkerBottom};
 
 void build(int c, int t, int o) {
     qfdtest::StartProgram();
@@ -57,8 +62,8 @@ TEST_P(ClearMarks, RemovesTheHighlightAndNothingElse) {
     auto& grid = core::Grid();
     constexpr unsigned kMark = 0x00FF00, kTheme = 0x123456;
     g.themeTextColour = kTheme;
-    w.menuItem("&T. 标记前三").setChecked(true);
-    w.menuItem("&L. 标记后三").setChecked(true);
+    w.menuItem(mw::menu::kMarkTopThree).setChecked(true);
+    w.menuItem(mw::menu::kMarkBottomThree).setChecked(true);
     const int rows = grid.rowCount(), cols = grid.columnCount();
     grid.setTextColor({0, 0, rows - 1, cols - 1}, kMark);
     grid.setBackColor({7, 0, 9, cols - 1}, 0x0000FF);
@@ -67,8 +72,8 @@ TEST_P(ClearMarks, RemovesTheHighlightAndNothingElse) {
 
     core::ClearTopBottomMarks();
 
-    EXPECT_FALSE(w.menuItem("&T. 标记前三").checked());
-    EXPECT_FALSE(w.menuItem("&L. 标记后三").checked());
+    EXPECT_FALSE(w.menuItem(mw::menu::kMarkTopThree).checked());
+    EXPECT_FALSE(w.menuItem(mw::menu::kMarkBottomThree).checked());
     for (int r = 0; r < rows; ++r)
         for (int col = 0; col < cols; ++col) {
             unsigned expected = kMark;
@@ -109,7 +114,7 @@ TEST_P(SelectColumn, FocusAndColumnFrameForEveryKindOfHeading) {
         SCOPED_TRACE("house " + std::to_string(k.c) + "x" + std::to_string(k.t) +
                      " o=" + std::to_string(k.o) + ", label " + std::to_string(k.label));
         build(k.c, k.t, k.o);
-        core::MainWin().menuItem("&V. 标记整列").setChecked(columnMarking);
+        core::MainWin().menuItem(mw::menu::kMarkColumn).setChecked(columnMarking);
         auto& grid = core::Grid();
         grid.setCellText(8, 7, "3");
         grid.setFocusCell(8, 7);
@@ -127,18 +132,18 @@ TEST_P(SelectColumn, FocusAndColumnFrameForEveryKindOfHeading) {
         EXPECT_EQ(grid.focusColumn(), k.column);
         expectFrame(kRowFrame, false);
         const int u = g.columnUnit;
-        EXPECT_EQ(ctl("外形框3").left(), grid.left() + k.column * u - 1);
-        EXPECT_EQ(ctl("外形框4").left(), grid.left() + (k.column + 1) * u - 1);
+        EXPECT_EQ(ctl(mw::kColumnMarkerLeft).left(), grid.left() + k.column * u - 1);
+        EXPECT_EQ(ctl(mw::kColumnMarkerRight).left(), grid.left() + (k.column + 1) * u - 1);
         expectFrame(kColumnFrame, columnMarking);
         if (columnMarking) {
             const int height = grid.rowCount() * grid.rowHeight(0);
-            EXPECT_EQ(ctl("外形框7").left(), ctl("外形框3").left() + 1);
-            EXPECT_EQ(ctl("外形框8").left(), ctl("外形框3").left() + 1);
-            for (const char* n : {"外形框3", "外形框4", "外形框7"})
+            EXPECT_EQ(ctl(mw::kColumnMarkerTop).left(), ctl(mw::kColumnMarkerLeft).left() + 1);
+            EXPECT_EQ(ctl(mw::kColumnMarkerBottom).left(), ctl(mw::kColumnMarkerLeft).left() + 1);
+            for (const char* n : {mw::kColumnMarkerLeft, mw::kColumnMarkerRight, mw::kColumnMarkerTop})
                 EXPECT_EQ(ctl(n).top(), grid.top() + 1) << n;
-            EXPECT_EQ(ctl("外形框3").height(), height);
-            EXPECT_EQ(ctl("外形框4").height(), height);
-            EXPECT_EQ(ctl("外形框8").top(), grid.top() + height);
+            EXPECT_EQ(ctl(mw::kColumnMarkerLeft).height(), height);
+            EXPECT_EQ(ctl(mw::kColumnMarkerRight).height(), height);
+            EXPECT_EQ(ctl(mw::kColumnMarkerBottom).top(), grid.top() + height);
         }
         EXPECT_EQ(g.cursorRow, 5);
         EXPECT_EQ(g.cursorColumn, 9);
@@ -174,8 +179,8 @@ struct ToggleCase {
 
 TEST(Markers, MarkingTogglesHideTheirFrameWhenSwitchedOff) {
     build(3, 3, 0);
-    const ToggleCase cases[] = {{"&H. 标记整行", kRowFrame, kColumnFrame},
-                                {"&V. 标记整列", kColumnFrame, kRowFrame}};
+    const ToggleCase cases[] = {{mw::menu::kMarkRow, kRowFrame, kColumnFrame},
+                                {mw::menu::kMarkColumn, kColumnFrame, kRowFrame}};
     for (const ToggleCase& k : cases) {
         SCOPED_TRACE(k.item);
         platform::MenuItem& item = core::MainWin().menuItem(k.item);

@@ -18,9 +18,12 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -58,14 +61,14 @@ constexpr auto choose = &qfdtest::ChooseMenuItem;
 // Opens a file through File > Open as a user would (the house is not modified).
 void openViaMenu(const std::string& path) {
     qfdtest::dialogs().queueText(path);
-    choose("&O. 打开");
+    choose(mw::menu::kOpen);
 }
 
 // Saves under a new name through File > Save as; the success message is answered.
 void saveAsViaMenu(const std::string& path) {
     qfdtest::dialogs().queueText(path);
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    choose("&A. 另存为");
+    choose(mw::menu::kSaveAs);
 }
 
 platform::Label& roofLabel(int m) {
@@ -104,9 +107,9 @@ std::vector<std::string> houseView() {
         v.push_back("cell(" + std::to_string(r) + "," + std::to_string(col) + ")=" + grid.cellText(r, col));
     for (int n = 2; n <= 24; ++n)
         v.push_back("label" + std::to_string(n) + "=" + core::HeadingLabel(n).caption());
-    v.push_back("corner4=" + w.label("透明标签4").caption());
-    v.push_back("corner5=" + w.label("透明标签5").caption());
-    for (const char* box : {"选择框1", "选择框2", "选择框3"})
+    v.push_back("corner4=" + w.label(mw::kTechnicalCornerCaption).caption());
+    v.push_back("corner5=" + w.label(mw::kCustomerCornerCaption).caption());
+    for (const char* box : {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox})
         v.push_back(std::string(box) + "=" + (w.checkBox(box).checked() ? "checked" : "unchecked"));
     for (int m = 1; m <= core::RoofSlotCount(g.technicalCount); ++m) {
         const std::string& p = roofLabel(m).mousePointer();
@@ -117,7 +120,7 @@ std::vector<std::string> houseView() {
         v.push_back("roof" + std::to_string(m) + "=" + std::to_string(roofLabel(m).backColor()) + "/" +
                     cursor);
     }
-    v.push_back("description=" + w.editBox("编辑框3").content());
+    v.push_back("description=" + w.editBox(mw::kDescriptionBox).content());
     return v;
 }
 
@@ -155,29 +158,30 @@ void fillHouse(bool chinese) {
     }
     for (int r = L.rowTechA(); r <= L.rowImprovementTarget(); ++r)
         for (int k = 1; k <= t; ++k) grid.setCellText(r, k + 6, (k + r) % 6 == 0 ? "" : rating(r, k));
-    w.label("透明标签4").setCaption(chinese ? "技术\r\n要求" : "Tech\r\nside");
-    w.label("透明标签5").setCaption(chinese ? "顾客\r\n心声" : "Customer\r\nside");
-    w.checkBox("选择框1").setChecked(false);
-    w.checkBox("选择框2").setChecked(true);
-    w.checkBox("选择框3").setChecked(false);
+    w.label(mw::kTechnicalCornerCaption).setCaption(chinese ? "技术\r\n要求" : "Tech\r\nside");
+    w.label(mw::kCustomerCornerCaption).setCaption(chinese ? "顾客\r\n心声" : "Customer\r\nside");
+    w.checkBox(mw::kPositiveModeBox).setChecked(false);
+    w.checkBox(mw::kNegativeModeBox).setChecked(true);
+    w.checkBox(mw::kClearModeBox).setChecked(false);
     for (int m = 1; m <= core::RoofSlotCount(t); ++m) {
         roofLabel(m).setBackColor(m % 3 == 1   ? core::kPositiveMark
                                   : m % 3 == 2 ? core::kNegativeMark
                                                : g.themeBackColour);
         roofLabel(m).setMousePointer(core::NegativeMarkCursor());
     }
-    w.editBox("编辑框3").setContent(chinese ? "项目：房屋\r\n作者：张三\r\n\r\n说明"
-                                            : "Project\r\nAuthor\r\n\r\nNotes");
+    w.editBox(mw::kDescriptionBox)
+        .setContent(chinese ? "项目：房屋\r\n作者：张三\r\n\r\n说明" : "Project\r\nAuthor\r\n\r\nNotes");
 }
 
 // A different, empty house in place of the one saved ("closing" it).
 void replaceWithOtherHouse() {
     build(4, 5, 0, 23, 170);
     platform::Window& w = core::MainWin();
-    for (const char* box : {"选择框1", "选择框2", "选择框3"}) w.checkBox(box).setChecked(false);
-    w.label("透明标签4").setCaption("x");
-    w.label("透明标签5").setCaption("y");
-    w.editBox("编辑框3").setContent("other");
+    for (const char* box : {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox})
+        w.checkBox(box).setChecked(false);
+    w.label(mw::kTechnicalCornerCaption).setCaption("x");
+    w.label(mw::kCustomerCornerCaption).setCaption("y");
+    w.editBox(mw::kDescriptionBox).setContent("other");
 }
 
 // ---- values ------------------------------------------------------------------
@@ -216,9 +220,9 @@ TEST(QfdWrite, OneCompetitorHouseWritesEveryKeyInOrder) {
     build(3, 3, 1, 21, 150);
     platform::Window& w = core::MainWin();
     auto& grid = core::Grid();
-    w.checkBox("选择框2").setChecked(true);
-    w.label("透明标签4").setCaption("Tech\r\nReq");
-    w.label("透明标签5").setCaption("Cust\r\nReq");
+    w.checkBox(mw::kNegativeModeBox).setChecked(true);
+    w.label(mw::kTechnicalCornerCaption).setCaption("Tech\r\nReq");
+    w.label(mw::kCustomerCornerCaption).setCaption("Cust\r\nReq");
     grid.setCellText(0, 7, "+");
     grid.setCellText(0, 8, "-");
     const char* techNames[3] = {"Weight", "Size", "Cost"};
@@ -249,7 +253,7 @@ TEST(QfdWrite, OneCompetitorHouseWritesEveryKeyInOrder) {
         for (int i = 0; i < 3; ++i) grid.setCellText(12 + i, k + 6, tech[k - 1][i]);
     roofLabel(1).setBackColor(core::kPositiveMark);
     roofLabel(3).setBackColor(core::kNegativeMark);
-    w.editBox("编辑框3").setContent("Project A\r\nLine 2");
+    w.editBox(mw::kDescriptionBox).setContent("Project A\r\nLine 2");
 
     g.savePath = inDir("written.qfd");
     core::QfdMessage error;
@@ -400,15 +404,15 @@ TEST(QfdRead, FixtureLandsInTheCellsOfTheLayout) {
     EXPECT_EQ(core::HeadingLabel(2).caption(), "Weight");
     EXPECT_EQ(core::HeadingLabel(22).caption(), "Rival");
     EXPECT_EQ(core::HeadingLabel(23).caption(), "Us");
-    EXPECT_EQ(w.label("透明标签4").caption(), "Tech\r\nReq");
-    EXPECT_EQ(w.label("透明标签5").caption(), "Cust\r\nReq");
-    EXPECT_TRUE(w.checkBox("选择框2").checked());
-    EXPECT_FALSE(w.checkBox("选择框1").checked());
+    EXPECT_EQ(w.label(mw::kTechnicalCornerCaption).caption(), "Tech\r\nReq");
+    EXPECT_EQ(w.label(mw::kCustomerCornerCaption).caption(), "Cust\r\nReq");
+    EXPECT_TRUE(w.checkBox(mw::kNegativeModeBox).checked());
+    EXPECT_FALSE(w.checkBox(mw::kPositiveModeBox).checked());
     EXPECT_EQ(roofLabel(1).backColor(), core::kPositiveMark);
     EXPECT_EQ(roofLabel(2).backColor(), g.themeBackColour);
     EXPECT_EQ(roofLabel(3).backColor(), core::kNegativeMark);
     for (int m = 1; m <= 3; ++m) EXPECT_EQ(roofLabel(m).mousePointer(), core::NegativeMarkCursor());
-    EXPECT_EQ(w.editBox("编辑框3").content(), "Project A\r\nLine 2");
+    EXPECT_EQ(w.editBox(mw::kDescriptionBox).content(), "Project A\r\nLine 2");
 }
 
 TEST(QfdRead, SalesPointsMarksClearModeAndTrimmedValues) {
@@ -437,16 +441,16 @@ TEST(QfdRead, SalesPointsMarksClearModeAndTrimmedValues) {
     EXPECT_EQ(grid.cellText(15, 10), "3");
     EXPECT_EQ(core::HeadingLabel(6).caption(), ""); // T5 is beyond t
     EXPECT_FALSE(core::HeadingLabel(6).visible());
-    EXPECT_EQ(w.label("透明标签4").caption(), "技术\r\n需求");
-    EXPECT_EQ(w.label("透明标签5").caption(), "Cust\r\nOmers");
-    EXPECT_EQ(w.editBox("编辑框3").content(), "line one\r\nline two");
+    EXPECT_EQ(w.label(mw::kTechnicalCornerCaption).caption(), "技术\r\n需求");
+    EXPECT_EQ(w.label(mw::kCustomerCornerCaption).caption(), "Cust\r\nOmers");
+    EXPECT_EQ(w.editBox(mw::kDescriptionBox).content(), "line one\r\nline two");
 
     // CORR: only the last letter counts; the clear mode points at the marked pairs.
     const unsigned expected[6] = {core::kPositiveMark, core::kNegativeMark, g.themeBackColour,
                                   g.themeBackColour,   g.themeBackColour,   g.themeBackColour};
-    EXPECT_FALSE(w.checkBox("选择框1").checked());
-    EXPECT_FALSE(w.checkBox("选择框2").checked());
-    EXPECT_TRUE(w.checkBox("选择框3").checked());
+    EXPECT_FALSE(w.checkBox(mw::kPositiveModeBox).checked());
+    EXPECT_FALSE(w.checkBox(mw::kNegativeModeBox).checked());
+    EXPECT_TRUE(w.checkBox(mw::kClearModeBox).checked());
     for (int m = 1; m <= 6; ++m) {
         EXPECT_EQ(roofLabel(m).backColor(), expected[m - 1]) << m;
         EXPECT_EQ(roofLabel(m).mousePointer(), m <= 2 ? core::ClearMarkCursor() : core::DefaultPointer())
@@ -475,11 +479,12 @@ TEST_P(QfdDefaults, EmptyOrMissingFileGivesTheDefaultHouse) {
         EXPECT_EQ(grid.cellText(r, col), expected) << r << "," << col;
     }
     for (int n = 2; n <= 24; ++n) EXPECT_EQ(core::HeadingLabel(n).caption(), "") << n;
-    EXPECT_EQ(w.label("透明标签4").caption(), "技术\r\n需求");
-    EXPECT_EQ(w.label("透明标签5").caption(), "客户\r\n需求");
-    for (const char* box : {"选择框1", "选择框2", "选择框3"}) EXPECT_FALSE(w.checkBox(box).checked());
+    EXPECT_EQ(w.label(mw::kTechnicalCornerCaption).caption(), "技术\r\n需求");
+    EXPECT_EQ(w.label(mw::kCustomerCornerCaption).caption(), "客户\r\n需求");
+    for (const char* box : {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox})
+        EXPECT_FALSE(w.checkBox(box).checked());
     for (int m = 1; m <= 190; ++m) ASSERT_EQ(roofLabel(m).backColor(), g.themeBackColour) << m;
-    EXPECT_EQ(w.editBox("编辑框3").content(), "");
+    EXPECT_EQ(w.editBox(mw::kDescriptionBox).content(), "");
     EXPECT_EQ(qfdtest::dialogs().shown().size(), 1u); // the open dialog only
 }
 
@@ -490,8 +495,8 @@ TEST(QfdRead, EnglishInterfaceGivesEnglishCornerCaptions) {
     build(4, 5, 0);
     ASSERT_FALSE(core::IsChinese());
     openViaMenu(qfdtest::fixture("qfd/empty.qfd"));
-    EXPECT_EQ(core::MainWin().label("透明标签4").caption(), "Technical\r\nRequirements");
-    EXPECT_EQ(core::MainWin().label("透明标签5").caption(), "Customer\r\nRequirements");
+    EXPECT_EQ(core::MainWin().label(mw::kTechnicalCornerCaption).caption(), "Technical\r\nRequirements");
+    EXPECT_EQ(core::MainWin().label(mw::kCustomerCornerCaption).caption(), "Customer\r\nRequirements");
 }
 
 // ---- files that are no house ------------------------------------------------------
@@ -538,7 +543,7 @@ TEST_P(QfdHostile, RefusedBeforeAnythingChangesOrDefaulted) {
     auto& dialogs = qfdtest::dialogs();
     dialogs.queueText(path);
     if (p.refused) dialogs.queueButton(platform::kIdOk);
-    choose("&O. 打开");
+    choose(mw::menu::kOpen);
 
     if (p.refused) {
         ASSERT_EQ(dialogs.shown().size(), 2u);
@@ -582,7 +587,7 @@ TEST(QfdRead, RefusalMessageInEnglish) {
     const std::string path = qfdtest::fixture("qfd/mode_2.qfd");
     dialogs.queueText(path);
     dialogs.queueButton(platform::kIdOk);
-    choose("&O. 打开");
+    choose(mw::menu::kOpen);
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[1].caption, "Message:");
     EXPECT_EQ(dialogs.shown()[1].text,

@@ -14,9 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/compare_window.h"
+#include "resources/main_window.h"
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace cmpw = resources::compare_window;
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -140,28 +145,28 @@ TEST(Recompute, WorkedExampleTwoCompetitors) {
     // Names copied from the heading labels into the name cells.
     EXPECT_EQ(column(0, c + 9, c + 11), (Texts{"Alpha", "Beta", "Us"}));
 
-    ChartContent one = chart("曲线图控件1");
+    ChartContent one = chart(mw::kSatisfactionChart);
     EXPECT_EQ(one.title, text(c + 8, t + 7));
     EXPECT_EQ(one.title, core::IsEnglish() ? "Customer satisfaction" : "客户满意度");
     EXPECT_EQ(one.names, (Texts{"Alpha", "Beta", "Us", core::HeadingLabel(25).caption()}));
     EXPECT_EQ(one.values, (std::vector<double>{0.62, 0.62, 0.58, 0.74}));
-    ChartContent two = chart("曲线图控件2");
+    ChartContent two = chart(mw::kEvaluationChart);
     const std::string l30 = core::HeadingLabel(30).caption(), l31 = core::HeadingLabel(31).caption();
     EXPECT_EQ(two.title, core::IsEnglish() ? l30 + " " + l31 : l30 + l31);
     EXPECT_EQ(two.names, (Texts{"Alpha", "Beta", "Us", text(c + 12, 0)}));
     EXPECT_EQ(two.values, (std::vector<double>{0.588, 0.6, 0.688, 0.875}));
-    EXPECT_TRUE(core::MainWin().control("曲线图控件1").visible());
-    EXPECT_TRUE(core::MainWin().control("曲线图控件2").visible());
+    EXPECT_TRUE(core::MainWin().control(mw::kSatisfactionChart).visible());
+    EXPECT_TRUE(core::MainWin().control(mw::kEvaluationChart).visible());
 }
 
 TEST(Recompute, EnglishChartTitleJoinsTheCaptionsWithABlank) {
     qfdtest::StartProgram();
-    chooseMenuItem("&E. English");
+    chooseMenuItem(mw::menu::kEnglish);
     ASSERT_TRUE(core::IsEnglish());
     build(workedExample());
     core::RecomputeHouse();
-    EXPECT_EQ(chart("曲线图控件1").title, "Customer satisfaction");
-    EXPECT_EQ(chart("曲线图控件2").title,
+    EXPECT_EQ(chart(mw::kSatisfactionChart).title, "Customer satisfaction");
+    EXPECT_EQ(chart(mw::kEvaluationChart).title,
               core::HeadingLabel(30).caption() + " " + core::HeadingLabel(31).caption());
 }
 
@@ -209,10 +214,10 @@ TEST(Recompute, OneCompetitorHouse) {
     EXPECT_EQ(column(0, c + 9, c + 10), (Texts{"Alpha", "Us"}));
     EXPECT_EQ(text(c + 11, 0), core::IsChinese() ? "改进目标" : "Design targets");
 
-    ChartContent one = chart("曲线图控件1");
+    ChartContent one = chart(mw::kSatisfactionChart);
     EXPECT_EQ(one.names, (Texts{"Alpha", "Us", core::HeadingLabel(25).caption()}));
     EXPECT_EQ(one.values, (std::vector<double>{0.507, 0.587, 0.88}));
-    ChartContent two = chart("曲线图控件2");
+    ChartContent two = chart(mw::kEvaluationChart);
     EXPECT_EQ(two.names, (Texts{"Alpha", "Us", text(c + 11, 0)}));
     EXPECT_EQ(two.values, (std::vector<double>{0.385, 0.754, 0.969}));
 }
@@ -360,15 +365,15 @@ TEST(Recompute, ZeroGuardsWriteTheirFixedTexts) {
 
 TEST(Recompute, ChartsStayHiddenWhenTheChartItemIsUnchecked) {
     build(workedExample());
-    core::MainWin().menuItem("&C. 显示图表").setChecked(false);
+    core::MainWin().menuItem(mw::menu::kShowCharts).setChecked(false);
     core::RecomputeHouse();
-    EXPECT_FALSE(core::MainWin().control("曲线图控件1").visible());
-    EXPECT_FALSE(core::MainWin().control("曲线图控件2").visible());
-    EXPECT_EQ(chart("曲线图控件2").values, (std::vector<double>{0.588, 0.6, 0.688, 0.875}))
+    EXPECT_FALSE(core::MainWin().control(mw::kSatisfactionChart).visible());
+    EXPECT_FALSE(core::MainWin().control(mw::kEvaluationChart).visible());
+    EXPECT_EQ(chart(mw::kEvaluationChart).values, (std::vector<double>{0.588, 0.6, 0.688, 0.875}))
         << "refilled anyway";
-    core::MainWin().menuItem("&C. 显示图表").setChecked(true);
+    core::MainWin().menuItem(mw::menu::kShowCharts).setChecked(true);
     core::RecomputeHouse();
-    EXPECT_TRUE(core::MainWin().control("曲线图控件1").visible());
+    EXPECT_TRUE(core::MainWin().control(mw::kSatisfactionChart).visible());
 }
 
 // ---------------------------------------------------------------------------
@@ -486,7 +491,7 @@ class Validation : public ::testing::TestWithParam<bool> {};
 TEST_P(Validation, TypedTextIsAcceptedOrRefusedWithTheRegionsRule) {
     const bool english = GetParam();
     qfdtest::StartProgram();
-    chooseMenuItem(english ? "&E. English" : "&C. 中文");
+    chooseMenuItem(english ? mw::menu::kEnglish : mw::menu::kChinese);
     ASSERT_EQ(core::IsEnglish(), english);
     const House base = workedExample();
     const int stale = 11; // (c+8, 7): written by every run that gets past the checks
@@ -515,7 +520,7 @@ TEST_P(Validation, TypedTextIsAcceptedOrRefusedWithTheRegionsRule) {
             EXPECT_EQ(shown[0].text, english ? rule.english : rule.chinese);
             EXPECT_EQ(shown[0].caption, english ? "Message:" : "信息：");
             EXPECT_EQ(shown[0].style, 16);
-            EXPECT_EQ(shown[0].owner, "MainWindow");
+            EXPECT_EQ(shown[0].owner, mw::kWindow);
             EXPECT_EQ(text(k.row, k.col), before) << "the edited cell gets its previous text back";
         }
         EXPECT_EQ(text(stale, 7) != "stale", goesOn) << "whether the run went on";
@@ -695,7 +700,7 @@ TEST(Recompute, CompetitorNamesFollowTheLastClickedSide) {
 
 // The comparison window, loaded over the main window.
 platform::Window* loadComparisonWindow() {
-    return platform::WindowLoad("CompareWindow", &core::MainWin());
+    return platform::WindowLoad(cmpw::kWindow, &core::MainWin());
 }
 
 TEST(Recompute, EveryRunClosesTheComparisonWindowAndZeroesItsScores) {
@@ -712,7 +717,7 @@ TEST(Recompute, EveryRunClosesTheComparisonWindowAndZeroesItsScores) {
         if (failing) qfdtest::dialogs().queueButton(platform::kIdOk);
         core::RecomputeHouse();
         qfdtest::settle();
-        EXPECT_EQ(platform::FindWindow("CompareWindow"), nullptr);
+        EXPECT_EQ(platform::FindWindow(cmpw::kWindow), nullptr);
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.compareScores(i), 0.0f);
     }
 }
@@ -732,18 +737,18 @@ private:
 
 TEST(Recompute, QueuedRunsWaitForTheHandlerAndCoalesce) {
     build(workedExample());
-    core::MainWin().menuItem("&T. 标记前三").setChecked(true);
+    core::MainWin().menuItem(mw::menu::kMarkTopThree).setChecked(true);
     grid().setCellText(7, 6, "4");
     g.cellTextBeforeEdit = "5";
     core::RecomputeAfterCellEdit(7, 6);
     core::RecomputeInBackground();
     EXPECT_TRUE(core::RecomputePending());
     EXPECT_EQ(text(7, 6), "4") << "nothing runs before the asking handler returns";
-    EXPECT_TRUE(core::MainWin().menuItem("&T. 标记前三").checked());
+    EXPECT_TRUE(core::MainWin().menuItem(mw::menu::kMarkTopThree).checked());
     qfdtest::settle();
     EXPECT_FALSE(core::RecomputePending());
     EXPECT_EQ(text(7, 6), "4.0");
-    EXPECT_FALSE(core::MainWin().menuItem("&T. 标记前三").checked());
+    EXPECT_FALSE(core::MainWin().menuItem(mw::menu::kMarkTopThree).checked());
 
     // Two requests before the run starts are one run: one message.
     grid().setCellText(7, 7, "bad");
@@ -765,7 +770,7 @@ TEST(Recompute, RequestsDuringARunBecomeOneMoreRunAfterIt) {
         DuringMessage hook([&] {
             ++messages;
             if (messages == 1) {
-                marksClearedFirst = !core::MainWin().menuItem("&T. 标记前三").checked();
+                marksClearedFirst = !core::MainWin().menuItem(mw::menu::kMarkTopThree).checked();
                 // A second edit, a queued run and a synchronous one while the first run waits.
                 core::RecomputeAfterCellEdit(7, 7);
                 core::RecomputeInBackground();
@@ -773,7 +778,7 @@ TEST(Recompute, RequestsDuringARunBecomeOneMoreRunAfterIt) {
                 EXPECT_EQ(messages, 1) << "no run inside the running one";
             }
         });
-        core::MainWin().menuItem("&T. 标记前三").setChecked(true);
+        core::MainWin().menuItem(mw::menu::kMarkTopThree).setChecked(true);
         g.cellTextBeforeEdit = "bad";
         core::RecomputeAfterCellEdit(7, 7);
         qfdtest::settle();

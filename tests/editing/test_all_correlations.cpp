@@ -16,8 +16,13 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
 #include <ostream>
 #include <string>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -37,8 +42,8 @@ protected:
         qfdtest::dialogs().clearShown();
     }
     void useEnglish(bool english) {
-        w->menuItem("&E. English").setChecked(english);
-        w->menuItem("&C. 中文").setChecked(!english);
+        w->menuItem(mw::menu::kEnglish).setChecked(english);
+        w->menuItem(mw::menu::kChinese).setChecked(!english);
     }
     platform::Label& roofPair(int a, int b) {
         return *dynamic_cast<platform::Label*>(
@@ -48,13 +53,17 @@ protected:
         core::HeadingLabel(requirement + 1).setCaption(text);
     }
     platform::Window& open() {
-        qfdtest::ChooseMenuItem("&P. 预览全部相关性");
-        platform::Window* win = platform::FindWindow("AllCorrelationsWindow");
+        qfdtest::ChooseMenuItem(mw::menu::kPreviewCorrelations);
+        platform::Window* win = platform::FindWindow(corrw::kWindow);
         EXPECT_NE(win, nullptr);
         return *win;
     }
-    static std::string positives(platform::Window& win) { return win.editBox("编辑框1").content(); }
-    static std::string negatives(platform::Window& win) { return win.editBox("编辑框2").content(); }
+    static std::string positives(platform::Window& win) {
+        return win.editBox(corrw::kPositiveList).content();
+    }
+    static std::string negatives(platform::Window& win) {
+        return win.editBox(corrw::kNegativeList).content();
+    }
 
     platform::Window* w = nullptr;
 };
@@ -73,8 +82,8 @@ TEST_F(AllCorrelations, ListsMarkedPairsInSlotOrderWithTheirNames) {
     EXPECT_EQ(win.parentWindow(), w);
     EXPECT_EQ(positives(win), " 1) B * C\r\n 2) A * C\r\n");
     EXPECT_EQ(negatives(win), " 1) C * D\r\n 2) A * D\r\n");
-    EXPECT_EQ(win.label("标签1").caption(), "Positive correlation (2)");
-    EXPECT_EQ(win.label("标签2").caption(), "Negative correlation (2)");
+    EXPECT_EQ(win.label(corrw::kPositiveHeading).caption(), "Positive correlation (2)");
+    EXPECT_EQ(win.label(corrw::kNegativeHeading).caption(), "Negative correlation (2)");
 }
 
 TEST_F(AllCorrelations, UnnamedRequirementsGiveEmptyNames) {
@@ -112,15 +121,17 @@ TEST_P(AllCorrelationsEmpty, ShowsEmptyListsCountZeroAndTheLanguagesTexts) {
     EXPECT_EQ(win.caption(), c.caption);
     EXPECT_EQ(positives(win), "") << "the definition's placeholder is emptied";
     EXPECT_EQ(negatives(win), "");
-    EXPECT_EQ(win.label("标签1").caption(), c.positiveHeading);
-    EXPECT_EQ(win.label("标签2").caption(), c.negativeHeading);
-    EXPECT_EQ(win.label("标签3").caption(), c.note);
-    for (const char* l : {"标签1", "标签2", "标签3"}) EXPECT_EQ(win.label(l).font().face, c.face) << l;
-    for (const char* e : {"编辑框1", "编辑框2"}) EXPECT_EQ(win.editBox(e).font().face, c.face) << e;
+    EXPECT_EQ(win.label(corrw::kPositiveHeading).caption(), c.positiveHeading);
+    EXPECT_EQ(win.label(corrw::kNegativeHeading).caption(), c.negativeHeading);
+    EXPECT_EQ(win.label(corrw::kNote).caption(), c.note);
+    for (const char* l : {corrw::kPositiveHeading, corrw::kNegativeHeading, corrw::kNote})
+        EXPECT_EQ(win.label(l).font().face, c.face) << l;
+    for (const char* e : {corrw::kPositiveList, corrw::kNegativeList})
+        EXPECT_EQ(win.editBox(e).font().face, c.face) << e;
     EXPECT_EQ(win.backColor(), 0x112233u);
-    EXPECT_EQ(win.label("标签1").textColor(), 0x332211u);
-    EXPECT_EQ(win.label("标签2").textColor(), 0x332211u);
-    EXPECT_EQ(win.label("标签3").backColor(), 0x112233u);
+    EXPECT_EQ(win.label(corrw::kPositiveHeading).textColor(), 0x332211u);
+    EXPECT_EQ(win.label(corrw::kNegativeHeading).textColor(), 0x332211u);
+    EXPECT_EQ(win.label(corrw::kNote).backColor(), 0x112233u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,24 +155,24 @@ TEST_F(AllCorrelations, ChoosingAgainRefillsTheOpenWindowOnce) {
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(positives(second), "");
     EXPECT_EQ(negatives(second), " 1) x * y\r\n");
-    EXPECT_EQ(second.label("标签1").caption(), "Positive correlation (0)");
-    EXPECT_EQ(second.label("标签2").caption(), "Negative correlation (1)");
+    EXPECT_EQ(second.label(corrw::kPositiveHeading).caption(), "Positive correlation (0)");
+    EXPECT_EQ(second.label(corrw::kNegativeHeading).caption(), "Negative correlation (1)");
 }
 
 TEST_F(AllCorrelations, ClearingAllCorrelationsClosesItOnlyWhenConfirmed) {
     roofPair(1, 2).setBackColor(core::kPositiveMark);
     open();
     qfdtest::dialogs().queueButton(platform::kIdNo);
-    qfdtest::ChooseMenuItem("&A. 清空相关性");
-    EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    qfdtest::ChooseMenuItem(mw::menu::kClearCorrelations);
+    EXPECT_NE(platform::FindWindow(corrw::kWindow), nullptr);
     qfdtest::dialogs().queueButton(platform::kIdYes);
-    qfdtest::ChooseMenuItem("&A. 清空相关性");
-    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    qfdtest::ChooseMenuItem(mw::menu::kClearCorrelations);
+    EXPECT_EQ(platform::FindWindow(corrw::kWindow), nullptr);
 }
 
 TEST_F(AllCorrelations, MarkingAPairWithTheMouseClosesIt) {
     open();
-    static_cast<QAbstractButton*>(w->checkBox("选择框1").widget())->click();
+    static_cast<QAbstractButton*>(w->checkBox(mw::kPositiveModeBox).widget())->click();
     qfdtest::settle();
     QWidget* target = roofPair(1, 2).widget();
     ASSERT_NE(target, nullptr);
@@ -171,7 +182,7 @@ TEST_F(AllCorrelations, MarkingAPairWithTheMouseClosesIt) {
     QApplication::sendEvent(target, &press);
     qfdtest::settle();
     EXPECT_EQ(roofPair(1, 2).backColor(), core::kPositiveMark);
-    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    EXPECT_EQ(platform::FindWindow(corrw::kWindow), nullptr);
 }
 
 } // namespace

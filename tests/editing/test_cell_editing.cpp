@@ -20,9 +20,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <regex>
 #include <string>
 #include <vector>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -52,20 +55,20 @@ protected:
         m.action->trigger();
         qfdtest::settle();
     }
-    std::string pane1() const { return w->statusBar("状态条1").text(1); }
+    std::string pane1() const { return w->statusBar(mw::kStatusBar).text(1); }
     int stars() const {
         const std::string& c = w->caption();
         int n = 0;
         for (char ch : c) n += ch == '*';
         return n;
     }
-    bool buttonDisabled(int index) const { return (w->toolBar("工具条1").state(index) & 4) != 0; }
+    bool buttonDisabled(int index) const { return (w->toolBar(mw::kToolbar).state(index) & 4) != 0; }
     static platform::AttrNode topOf(const platform::AttrStack& s) {
         platform::AttrStack copy = s;
         return *copy.pop();
     }
     const platform::BalloonTip::Tip* hint() const {
-        return w->get<platform::BalloonTip>("气球提示框1").tipOf(*grid);
+        return w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(*grid);
     }
 
     platform::Window* w = nullptr;
@@ -89,8 +92,8 @@ TEST_F(CellEditing, UnchangedEditLeavesEverythingAlone) {
         EXPECT_EQ(grid->cellText(7, 7), "3");
         EXPECT_EQ(w->caption(), caption);
         EXPECT_TRUE(g.undoStack.empty());
-        EXPECT_TRUE(w->menuItem("&U. 撤销").disabled());
-        EXPECT_TRUE(w->menuItem("&R. 重做").disabled());
+        EXPECT_TRUE(w->menuItem(mw::menu::kUndo).disabled());
+        EXPECT_TRUE(w->menuItem(mw::menu::kRedo).disabled());
         EXPECT_TRUE(buttonDisabled(3)) << "Save stays disabled";
         EXPECT_EQ(pane1(), pane);
     }
@@ -119,8 +122,8 @@ TEST_P(EditFinishedBy, ChangeRecordsOnceMarksAndReportsTheTime) {
     EXPECT_EQ(rec.getBytes("数据内容"), "3");
     EXPECT_EQ(rec.getInt("标志性"), 1);
 
-    EXPECT_FALSE(w->menuItem("&U. 撤销").disabled());
-    EXPECT_TRUE(w->menuItem("&R. 重做").disabled());
+    EXPECT_FALSE(w->menuItem(mw::menu::kUndo).disabled());
+    EXPECT_TRUE(w->menuItem(mw::menu::kRedo).disabled());
     EXPECT_FALSE(buttonDisabled(5));
     EXPECT_TRUE(buttonDisabled(4));
     EXPECT_FALSE(buttonDisabled(3)) << "Save enabled";
@@ -129,10 +132,10 @@ TEST_P(EditFinishedBy, ChangeRecordsOnceMarksAndReportsTheTime) {
 
     const std::string pane = pane1();
     EXPECT_TRUE(std::regex_match(pane, std::regex("耗时（计算）：[0-9]+(\\.[0-9]+)?秒"))) << pane;
-    EXPECT_EQ(w->label("标签40").caption(), pane);
+    EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane);
     EXPECT_FALSE(w->disabled()) << "busy indicator stopped";
-    EXPECT_FALSE(w->label("标签32").visible());
-    EXPECT_EQ(w->timer("时钟4").period(), 0);
+    EXPECT_FALSE(w->label(mw::kBusyBar).visible());
+    EXPECT_EQ(w->timer(mw::kBusyTimer).period(), 0);
 
     // A second change: a second record, still one "*".
     type(8, 8, "1", GetParam());
@@ -155,7 +158,7 @@ TEST_F(EnglishCellEditing, TimingTextInEnglish) {
     EXPECT_TRUE(
         std::regex_match(pane, std::regex("Time Consumption \\(Calculation\\): [0-9]+(\\.[0-9]+)? Sec\\.")))
         << pane;
-    EXPECT_EQ(w->label("标签40").caption(), pane);
+    EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane);
 }
 
 TEST_F(CellEditing, NineInARelationshipCellRecomputesAndUndoPutsItBack) {
@@ -169,9 +172,9 @@ TEST_F(CellEditing, NineInARelationshipCellRecomputesAndUndoPutsItBack) {
     EXPECT_EQ(grid->cellText(L.rowRelImportance(), 7), "1.000");
     EXPECT_EQ(w->caption().back(), '*');
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, 7), "");
-    EXPECT_FALSE(w->menuItem("&R. 重做").disabled());
+    EXPECT_FALSE(w->menuItem(mw::menu::kRedo).disabled());
 }
 
 TEST_F(CellEditing, InvalidTextIsRefusedAndTheEditedCellGetsItsTextBack) {
@@ -192,7 +195,7 @@ TEST_F(CellEditing, EditEndedByAClickElsewhereUndoesIntoTheEditedCell) {
     EXPECT_EQ(rec.getInt("开始行"), 7);
     EXPECT_EQ(rec.getInt("开始列"), 7);
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, 7), "");
     EXPECT_EQ(grid->cellText(8, 7), "1");
 }
@@ -227,12 +230,12 @@ TEST_F(CellEditing, DeleteOnAReadOnlyCellChangesNothing) {
 }
 
 TEST_F(CellEditing, DeleteOnAnEmptyWritableCellMarksAndClearsTheHighlights) {
-    w->menuItem("&T. 标记前三").setChecked(true);
+    w->menuItem(mw::menu::kMarkTopThree).setChecked(true);
     const std::string pane = pane1();
     pressDelete(7, 7);
     EXPECT_EQ(stars(), 1);
     EXPECT_FALSE(buttonDisabled(3));
-    EXPECT_FALSE(w->menuItem("&T. 标记前三").checked());
+    EXPECT_FALSE(w->menuItem(mw::menu::kMarkTopThree).checked());
     EXPECT_TRUE(g.undoStack.empty());
     EXPECT_EQ(pane1(), pane);
 }
@@ -252,7 +255,7 @@ TEST_F(CellEditing, DeleteOnASalesPointLeavesOneAndIsAFinishedEdit) {
     EXPECT_EQ(stars(), 1);
     EXPECT_EQ(pane1().rfind("耗时（计算）：", 0), 0u) << pane1();
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, col), "1.5");
 }
 
@@ -269,7 +272,7 @@ TEST_F(CellEditing, DeleteCapturesTheFocusCellNotTheLastEditedOne) {
     EXPECT_EQ(rec.getInt("开始列"), 8);
     EXPECT_EQ(rec.getBytes("数据内容"), "9");
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, 8), "9");
     EXPECT_EQ(grid->cellText(7, 7), "3");
 }
@@ -326,7 +329,8 @@ TEST_F(CellEditing, ClickShowsTheRegionsHint) {
         SCOPED_TRACE(testing::Message() << c.row << "/" << c.col);
         qfdtest::testClickCell(*grid, c.row, c.col);
         ASSERT_EQ(grid->focusRow(), c.row);
-        EXPECT_EQ(w->editBox("编辑框1").content(), std::to_string(c.row) + "/" + std::to_string(c.col));
+        EXPECT_EQ(w->editBox(mw::kFocusCellBox).content(),
+                  std::to_string(c.row) + "/" + std::to_string(c.col));
         const platform::BalloonTip::Tip* t = hint();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->text, c.text);
@@ -391,35 +395,37 @@ TEST_F(CellEditing, ClickPlacesTheMarkerFrames) {
     const int h = grid->rowHeight(9), hl = grid->rowHeight(L.rowImprovementTarget());
     qfdtest::testClickCell(*grid, 9, 12);
     for (const char* n :
-         {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6", "外形框7", "外形框8"})
+         {mw::kRowMarkerTop, mw::kRowMarkerBottom, mw::kColumnMarkerLeft, mw::kColumnMarkerRight,
+          mw::kRowMarkerLeft, mw::kRowMarkerRight, mw::kColumnMarkerTop, mw::kColumnMarkerBottom})
         EXPECT_TRUE(w->control(n).visible()) << n;
-    EXPECT_EQ(w->control("外形框1").top(), gt + 9 * h);
-    EXPECT_EQ(w->control("外形框2").top(), gt + 10 * h);
-    EXPECT_EQ(w->control("外形框5").top(), gt + 9 * h + 1);
-    EXPECT_EQ(w->control("外形框6").height(), hl + 1);
-    EXPECT_EQ(w->control("外形框1").width(), u * grid->columnCount());
-    EXPECT_EQ(w->control("外形框6").left(), u * grid->columnCount());
-    EXPECT_EQ(w->control("外形框3").left(), gl + 12 * u - 1);
-    EXPECT_EQ(w->control("外形框4").left(), gl + 13 * u - 1);
-    EXPECT_EQ(w->control("外形框7").left(), gl + 12 * u);
-    EXPECT_EQ(w->control("外形框3").height(), grid->rowCount() * grid->rowHeight(0));
-    EXPECT_EQ(w->control("外形框8").top(), gt + grid->rowCount() * grid->rowHeight(0));
+    EXPECT_EQ(w->control(mw::kRowMarkerTop).top(), gt + 9 * h);
+    EXPECT_EQ(w->control(mw::kRowMarkerBottom).top(), gt + 10 * h);
+    EXPECT_EQ(w->control(mw::kRowMarkerLeft).top(), gt + 9 * h + 1);
+    EXPECT_EQ(w->control(mw::kRowMarkerRight).height(), hl + 1);
+    EXPECT_EQ(w->control(mw::kRowMarkerTop).width(), u * grid->columnCount());
+    EXPECT_EQ(w->control(mw::kRowMarkerRight).left(), u * grid->columnCount());
+    EXPECT_EQ(w->control(mw::kColumnMarkerLeft).left(), gl + 12 * u - 1);
+    EXPECT_EQ(w->control(mw::kColumnMarkerRight).left(), gl + 13 * u - 1);
+    EXPECT_EQ(w->control(mw::kColumnMarkerTop).left(), gl + 12 * u);
+    EXPECT_EQ(w->control(mw::kColumnMarkerLeft).height(), grid->rowCount() * grid->rowHeight(0));
+    EXPECT_EQ(w->control(mw::kColumnMarkerBottom).top(), gt + grid->rowCount() * grid->rowHeight(0));
 
     qfdtest::testClickCell(*grid, 1, 0); // the corner cell: six rows high, no column frame
-    EXPECT_EQ(w->control("外形框2").top(), gt + 7 * grid->rowHeight(1));
-    EXPECT_EQ(w->control("外形框5").height(), 6 * hl + 1);
-    EXPECT_FALSE(w->control("外形框3").visible());
-    EXPECT_TRUE(w->control("外形框1").visible());
+    EXPECT_EQ(w->control(mw::kRowMarkerBottom).top(), gt + 7 * grid->rowHeight(1));
+    EXPECT_EQ(w->control(mw::kRowMarkerLeft).height(), 6 * hl + 1);
+    EXPECT_FALSE(w->control(mw::kColumnMarkerLeft).visible());
+    EXPECT_TRUE(w->control(mw::kRowMarkerTop).visible());
 
     qfdtest::testClickCell(*grid, L.rowAbsImportance(), 6); // no row frame here
-    EXPECT_FALSE(w->control("外形框1").visible());
-    EXPECT_TRUE(w->control("外形框3").visible());
+    EXPECT_FALSE(w->control(mw::kRowMarkerTop).visible());
+    EXPECT_TRUE(w->control(mw::kColumnMarkerLeft).visible());
 
-    choose("&H. 标记整行");
-    choose("&V. 标记整列");
+    choose(mw::menu::kMarkRow);
+    choose(mw::menu::kMarkColumn);
     qfdtest::testClickCell(*grid, 9, 12);
     for (const char* n :
-         {"外形框1", "外形框2", "外形框3", "外形框4", "外形框5", "外形框6", "外形框7", "外形框8"})
+         {mw::kRowMarkerTop, mw::kRowMarkerBottom, mw::kColumnMarkerLeft, mw::kColumnMarkerRight,
+          mw::kRowMarkerLeft, mw::kRowMarkerRight, mw::kColumnMarkerTop, mw::kColumnMarkerBottom})
         EXPECT_FALSE(w->control(n).visible()) << n;
 }
 
@@ -448,7 +454,7 @@ TEST_F(CellEditing, RightPressOpensTheEditMenuAtThePointer) {
     EXPECT_EQ(g.cursorRow, 10);
     EXPECT_EQ(g.cursorColumn, 9);
     ASSERT_FALSE(items.empty());
-    EXPECT_EQ(items.front(), "&U. 撤销");
+    EXPECT_EQ(items.front(), mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, 7), "") << "the chosen item ran";
 }
 

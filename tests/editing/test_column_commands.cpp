@@ -18,18 +18,23 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
 
 namespace {
 
 using core::g;
 using qfdtest::FinishBy;
 
-constexpr const char* kInsert = "&Y. 插入一列";
-constexpr const char* kDelete = "&M. 删除一列";
+constexpr const char* kInsert = mw::menu::kInsertColumn;
+constexpr const char* kDelete = mw::menu::kDeleteColumn;
 
 // Everything whose place follows the number of technical requirements.
 struct RightSide {
@@ -64,10 +69,10 @@ protected:
         m.action->trigger();
         qfdtest::settle();
     }
-    bool undoEnabled() const { return !w->menuItem("&U. 撤销").disabled(); }
-    bool redoEnabled() const { return !w->menuItem("&R. 重做").disabled(); }
-    bool saveDisabled() const { return (w->toolBar("工具条1").state(3) & 4) != 0; }
-    std::string pane1() const { return w->statusBar("状态条1").text(1); }
+    bool undoEnabled() const { return !w->menuItem(mw::menu::kUndo).disabled(); }
+    bool redoEnabled() const { return !w->menuItem(mw::menu::kRedo).disabled(); }
+    bool saveDisabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) != 0; }
+    std::string pane1() const { return w->statusBar(mw::kStatusBar).text(1); }
     platform::Label& roofLabel(int a, int b) const {
         auto* l = dynamic_cast<platform::Label*>(platform::WindowFindControlByTag(
             *w, std::to_string(core::RoofSlot(a, b - a, g.technicalCount) + 99)));
@@ -94,7 +99,7 @@ protected:
         editing::ResetUndoHistory();
         type(g.customerCount + 6, 7, "1");
         type(g.customerCount + 6, 8, "3");
-        w->menuItem("&U. 撤销").action->trigger();
+        w->menuItem(mw::menu::kUndo).action->trigger();
         qfdtest::settle();
         ASSERT_EQ(g.undoStack.count(), 1);
         ASSERT_EQ(g.redoStack.count(), 1);
@@ -105,12 +110,12 @@ protected:
             r.labelLefts.push_back(core::HeadingLabel(n).left());
             r.labelVisible.push_back(core::HeadingLabel(n).visible());
         }
-        const platform::DrawPanel& roof = w->drawPanel("画板1");
+        const platform::DrawPanel& roof = w->drawPanel(mw::kRoofCanvas);
         r.roofLeft = roof.left();
         r.roofWidth = roof.width();
-        r.chart1Left = w->control("曲线图控件1").left();
-        r.box3Left = w->control("编辑框3").left();
-        r.chart2Left = w->control("曲线图控件2").left();
+        r.chart1Left = w->control(mw::kSatisfactionChart).left();
+        r.box3Left = w->control(mw::kDescriptionBox).left();
+        r.chart2Left = w->control(mw::kEvaluationChart).left();
         return r;
     }
     // The right side a freshly built house of t requirements has.
@@ -126,11 +131,11 @@ protected:
         EXPECT_FALSE(undoEnabled());
         EXPECT_FALSE(redoEnabled());
         EXPECT_FALSE(w->disabled());
-        EXPECT_FALSE(w->label("标签32").visible());
+        EXPECT_FALSE(w->label(mw::kBusyBar).visible());
         EXPECT_EQ(pane1().rfind(timingPrefix, 0), 0u) << pane1();
         EXPECT_GE(pane1().size(), timingPrefix.size() + unit.size());
         EXPECT_EQ(pane1().substr(pane1().size() - unit.size()), unit);
-        EXPECT_EQ(w->label("标签40").caption(), pane1());
+        EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane1());
         EXPECT_EQ(g.roofTechnicalCount, g.technicalCount);
         EXPECT_EQ(
             platform::WindowFindControlByTag(*w, std::to_string(core::RoofSlotCount(g.technicalCount) + 100)),
@@ -452,12 +457,12 @@ TEST_F(ColumnCommands, BothCommandsCloseTheAllCorrelationsWindow) {
     build(4, 4, 0);
     for (const char* item : {kInsert, kDelete}) {
         SCOPED_TRACE(item);
-        ASSERT_NE(platform::WindowLoad("AllCorrelationsWindow", w), nullptr);
+        ASSERT_NE(platform::WindowLoad(corrw::kWindow, w), nullptr);
         qfdtest::dialogs().queueButton(platform::kIdOk);
         runAt(item, 8, 6);
-        EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+        EXPECT_NE(platform::FindWindow(corrw::kWindow), nullptr);
         runAt(item, 8, 7);
-        EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+        EXPECT_EQ(platform::FindWindow(corrw::kWindow), nullptr);
     }
 }
 

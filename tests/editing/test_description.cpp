@@ -15,7 +15,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -32,14 +35,14 @@ protected:
         platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
         qfdtest::WriteSettings("Lan=EN\nUpdate=202419");
         w = &qfdtest::StartProgram();
-        box = &w->editBox("编辑框3");
+        box = &w->editBox(mw::kDescriptionBox);
     }
     void useEnglish(bool english) {
-        w->menuItem("&E. English").setChecked(english);
-        w->menuItem("&C. 中文").setChecked(!english);
+        w->menuItem(mw::menu::kEnglish).setChecked(english);
+        w->menuItem(mw::menu::kChinese).setChecked(!english);
     }
-    void toggle() { qfdtest::ChooseMenuItem("&T. 显示项目说明"); }
-    bool shown() const { return w->menuItem("&T. 显示项目说明").checked(); }
+    void toggle() { qfdtest::ChooseMenuItem(mw::menu::kShowDescription); }
+    bool shown() const { return w->menuItem(mw::menu::kShowDescription).checked(); }
     // Types as the user does: key presses on the box's widget.
     void typeIntoBox(const char* keys) {
         QTest::keyClicks(box->widget(), keys);
@@ -51,23 +54,23 @@ protected:
         g.openedPath = path;
         return path;
     }
-    bool saveEnabled() const { return (w->toolBar("工具条1").state(3) & 4) == 0; }
+    bool saveEnabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) == 0; }
 
     platform::Window* w = nullptr;
     platform::EditBox* box = nullptr;
 };
 
 TEST_F(Description, ShowingHidesTheChartsAndPlacesTheBoxOverThem) {
-    auto& chart1 = w->control("曲线图控件1");
-    auto& chart2 = w->control("曲线图控件2");
-    ASSERT_TRUE(w->menuItem("&C. 显示图表").checked());
+    auto& chart1 = w->control(mw::kSatisfactionChart);
+    auto& chart2 = w->control(mw::kEvaluationChart);
+    ASSERT_TRUE(w->menuItem(mw::menu::kShowCharts).checked());
 
     toggle();
     EXPECT_TRUE(shown());
     EXPECT_TRUE(box->visible());
     EXPECT_FALSE(chart1.visible());
     EXPECT_FALSE(chart2.visible());
-    EXPECT_FALSE(w->menuItem("&C. 显示图表").checked());
+    EXPECT_FALSE(w->menuItem(mw::menu::kShowCharts).checked());
     EXPECT_EQ(box->left(), chart1.left() + 2);
     EXPECT_EQ(box->top(), chart1.top() + 2);
     EXPECT_EQ(box->width(), chart1.width() - 3);
@@ -79,7 +82,7 @@ TEST_F(Description, ShowingHidesTheChartsAndPlacesTheBoxOverThem) {
     EXPECT_FALSE(box->visible());
     EXPECT_FALSE(chart1.visible());
     EXPECT_FALSE(chart2.visible());
-    EXPECT_FALSE(w->menuItem("&C. 显示图表").checked());
+    EXPECT_FALSE(w->menuItem(mw::menu::kShowCharts).checked());
 }
 
 TEST_F(Description, WithoutADocumentTheTemplateOfTheLanguage) {

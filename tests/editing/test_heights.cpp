@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <optional>
 #include <ostream>
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -29,12 +32,12 @@ platform::Window& start() {
 
 void useEnglish(bool english) {
     platform::Window& w = core::MainWin();
-    w.menuItem("&E. English").setChecked(english);
-    w.menuItem("&C. 中文").setChecked(!english);
+    w.menuItem(mw::menu::kEnglish).setChecked(english);
+    w.menuItem(mw::menu::kChinese).setChecked(!english);
 }
 
 int roofCanvasHeight() {
-    return core::MainWin().drawPanel("画板1").height();
+    return core::MainWin().drawPanel(mw::kRoofCanvas).height();
 }
 
 // The limit the custom row height offers, computed from the window.
@@ -65,7 +68,7 @@ TEST_P(CustomRowHeight, AcceptsFifteenToTheLimitTruncated) {
 
     qfdtest::dialogs().queueText(k.typed);
     if (k.typed && k.expected == 0) qfdtest::dialogs().queueButton(platform::kIdOk);
-    qfdtest::ChooseMenuItem("&D. 自定义2");
+    qfdtest::ChooseMenuItem(mw::menu::kRowHeightCustom);
 
     const auto& shown = qfdtest::dialogs().shown();
     ASSERT_GE(shown.size(), 1u);
@@ -73,7 +76,7 @@ TEST_P(CustomRowHeight, AcceptsFifteenToTheLimitTruncated) {
     EXPECT_EQ(shown[0].text, range + "\r\nCurrent row height: 17");
     EXPECT_EQ(shown[0].caption, "请输入（Please input）：");
     EXPECT_EQ(shown[0].initial, "");
-    EXPECT_EQ(shown[0].owner, "MainWindow");
+    EXPECT_EQ(shown[0].owner, mw::kWindow);
     if (k.expected != 0) {
         EXPECT_EQ(shown.size(), 1u);
         EXPECT_EQ(g.rowHeight, k.expected);
@@ -88,7 +91,7 @@ TEST_P(CustomRowHeight, AcceptsFifteenToTheLimitTruncated) {
             EXPECT_EQ(shown[1].text, range);
             EXPECT_EQ(shown[1].style, 64);
             EXPECT_EQ(shown[1].caption, "Message:");
-            EXPECT_EQ(shown[1].owner, "MainWindow");
+            EXPECT_EQ(shown[1].owner, mw::kWindow);
         } else {
             EXPECT_EQ(shown.size(), 1u);
         }
@@ -107,12 +110,12 @@ TEST(CustomRowHeightLimit, UpperBoundIsAcceptedAndOneAboveRefused) {
     const int limit = expectedLimit(g.customerCount + 13);
     qfdtest::dialogs().queueText(std::to_string(limit + 1));
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    qfdtest::ChooseMenuItem("&D. 自定义2");
+    qfdtest::ChooseMenuItem(mw::menu::kRowHeightCustom);
     EXPECT_EQ(g.rowHeight, 17);
     ASSERT_EQ(qfdtest::dialogs().shown().size(), 2u);
 
     qfdtest::dialogs().queueText(std::to_string(limit));
-    qfdtest::ChooseMenuItem("&D. 自定义2");
+    qfdtest::ChooseMenuItem(mw::menu::kRowHeightCustom);
     EXPECT_EQ(g.rowHeight, limit);
 }
 
@@ -127,7 +130,7 @@ TEST(CustomRowHeightLimit, OneCompetitorDividesByCustomersPlusTwelve) {
     ASSERT_NE(limit, expectedLimit(9 + 13)) << "the two divisors must give different limits here";
 
     qfdtest::dialogs().queueText(std::nullopt);
-    qfdtest::ChooseMenuItem("&D. 自定义2");
+    qfdtest::ChooseMenuItem(mw::menu::kRowHeightCustom);
     ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
     EXPECT_EQ(qfdtest::dialogs().shown()[0].text,
               "Please enter the number [15-" + std::to_string(limit) + "].\r\nCurrent row height: 17");
@@ -142,7 +145,7 @@ TEST(CustomRowHeightLimit, ChineseTexts) {
     const std::string range = "请输入[15-" + std::to_string(limit) + "]之间的整数。";
     qfdtest::dialogs().queueText("3");
     qfdtest::dialogs().queueButton(platform::kIdOk);
-    qfdtest::ChooseMenuItem("&D. 自定义2");
+    qfdtest::ChooseMenuItem(mw::menu::kRowHeightCustom);
     const auto& shown = qfdtest::dialogs().shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, range + "\r\n当前行高：17");
@@ -173,7 +176,7 @@ TEST_P(CustomRoofHeight, AcceptsOneHundredToTwoHundredFifty) {
 
     qfdtest::dialogs().queueText(k.typed);
     if (k.typed && k.expected == 0) qfdtest::dialogs().queueButton(platform::kIdOk);
-    qfdtest::ChooseMenuItem("&D. 自定义1");
+    qfdtest::ChooseMenuItem(mw::menu::kRoofHeightCustom);
 
     const auto& shown = qfdtest::dialogs().shown();
     ASSERT_GE(shown.size(), 1u);
@@ -217,8 +220,8 @@ TEST(HeightSteps, StepByOneAndTenAndReLayOut) {
         int row, roof;
     };
     const Step steps[] = {
-        {"&A. 增加行高", 18, 160}, {"&A. 增加行高", 19, 160}, {"&B. 减少行高", 18, 160},
-        {"&A. 增加高度", 18, 170}, {"&B. 减少高度", 18, 160}, {"&B. 减少高度", 18, 150},
+        {mw::menu::kRowHigher, 18, 160},  {mw::menu::kRowHigher, 19, 160}, {mw::menu::kRowLower, 18, 160},
+        {mw::menu::kRoofHigher, 18, 170}, {mw::menu::kRoofLower, 18, 160}, {mw::menu::kRoofLower, 18, 150},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.item);
@@ -236,17 +239,17 @@ TEST(HeightSteps, NeverBelowOne) {
     start();
     g.rowHeight = 2;
     g.roofHeight = 15;
-    qfdtest::ChooseMenuItem("&B. 减少行高");
+    qfdtest::ChooseMenuItem(mw::menu::kRowLower);
     EXPECT_EQ(g.rowHeight, 1);
-    qfdtest::ChooseMenuItem("&B. 减少行高");
+    qfdtest::ChooseMenuItem(mw::menu::kRowLower);
     EXPECT_EQ(g.rowHeight, 1);
     EXPECT_EQ(core::Grid().rowHeight(0), 1);
-    qfdtest::ChooseMenuItem("&B. 减少高度");
+    qfdtest::ChooseMenuItem(mw::menu::kRoofLower);
     EXPECT_EQ(g.roofHeight, 5);
-    qfdtest::ChooseMenuItem("&B. 减少高度");
+    qfdtest::ChooseMenuItem(mw::menu::kRoofLower);
     EXPECT_EQ(g.roofHeight, 1);
     EXPECT_EQ(roofCanvasHeight(), 1);
-    qfdtest::ChooseMenuItem("&A. 增加行高");
+    qfdtest::ChooseMenuItem(mw::menu::kRowHigher);
     EXPECT_EQ(g.rowHeight, 2);
 }
 

@@ -16,9 +16,14 @@
 
 #include <filesystem>
 
+#include "resources/main_window.h"
+#include "resources/memo_window.h"
 #include <optional>
 #include <ostream>
 #include <string>
+
+namespace memow = resources::memo_window;
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -34,21 +39,21 @@ protected:
         qfdtest::dialogs().clearShown();
     }
     void useEnglish(bool english) {
-        w->menuItem("&E. English").setChecked(english);
-        w->menuItem("&C. 中文").setChecked(!english);
+        w->menuItem(mw::menu::kEnglish).setChecked(english);
+        w->menuItem(mw::menu::kChinese).setChecked(!english);
     }
     platform::Window& open() {
-        qfdtest::ChooseMenuItem("&N. 备忘");
-        platform::Window* memo = platform::FindWindow("MemoWindow");
+        qfdtest::ChooseMenuItem(mw::menu::kMemo);
+        platform::Window* memo = platform::FindWindow(memow::kWindow);
         EXPECT_NE(memo, nullptr);
         return *memo;
     }
     void clickSave(platform::Window& memo) {
-        static_cast<QAbstractButton*>(memo.control("按钮2").widget())->click();
+        static_cast<QAbstractButton*>(memo.control(memow::kSaveButton).widget())->click();
         qfdtest::settle();
     }
     void close() {
-        if (platform::Window* memo = platform::FindWindow("MemoWindow")) platform::WindowDestroy(memo);
+        if (platform::Window* memo = platform::FindWindow(memow::kWindow)) platform::WindowDestroy(memo);
         qfdtest::settle();
     }
     std::string savedDocument() {
@@ -57,7 +62,7 @@ protected:
         g.documentPath = path;
         return path;
     }
-    bool saveEnabled() const { return (w->toolBar("工具条1").state(3) & 4) == 0; }
+    bool saveEnabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) == 0; }
 
     platform::Window* w = nullptr;
 };
@@ -85,9 +90,9 @@ TEST_P(MemoUntitled, ShowsTheHintAndRefusesToSave) {
     EXPECT_TRUE(memo.visible());
     EXPECT_EQ(memo.parentWindow(), w);
     EXPECT_EQ(memo.caption(), c.caption);
-    EXPECT_EQ(memo.get<platform::Button>("按钮2").caption(), c.button);
-    EXPECT_EQ(memo.label("标签1").caption(), c.fileLine);
-    EXPECT_EQ(memo.editBox("编辑框1").content(), c.memo);
+    EXPECT_EQ(memo.get<platform::Button>(memow::kSaveButton).caption(), c.button);
+    EXPECT_EQ(memo.label(memow::kFileLine).caption(), c.fileLine);
+    EXPECT_EQ(memo.editBox(memow::kMemoBox).content(), c.memo);
 
     qfdtest::dialogs().queueButton(platform::kIdOk);
     clickSave(memo);
@@ -96,7 +101,7 @@ TEST_P(MemoUntitled, ShowsTheHintAndRefusesToSave) {
     EXPECT_EQ(r.text, c.refusal);
     EXPECT_EQ(r.caption, "Message:");
     EXPECT_EQ(r.style, 16);
-    EXPECT_EQ(r.owner, "MainWindow");
+    EXPECT_EQ(r.owner, mw::kWindow);
     EXPECT_EQ(w->caption(), "House") << "a refused save changes nothing";
 }
 
@@ -112,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Memo, ThreeLinesAreSavedAsOneLineAndShownAgainAsThree) {
     const std::string path = savedDocument();
     platform::Window& memo = open();
-    EXPECT_EQ(memo.label("标签1").caption(), "File - " + path);
-    EXPECT_EQ(memo.editBox("编辑框1").content(), "") << "no memo stored yet";
+    EXPECT_EQ(memo.label(memow::kFileLine).caption(), "File - " + path);
+    EXPECT_EQ(memo.editBox(memow::kMemoBox).content(), "") << "no memo stored yet";
 
-    memo.editBox("编辑框1").setContent("first\r\nsecond\r\nthird");
+    memo.editBox(memow::kMemoBox).setContent("first\r\nsecond\r\nthird");
     qfdtest::dialogs().queueButton(platform::kIdOk);
     clickSave(memo);
 
@@ -124,7 +129,7 @@ TEST_F(Memo, ThreeLinesAreSavedAsOneLineAndShownAgainAsThree) {
     EXPECT_EQ(r.text, "The memo was saved successfully!");
     EXPECT_EQ(r.caption, "Message:");
     EXPECT_EQ(r.style, 64);
-    EXPECT_EQ(r.owner, "MainWindow");
+    EXPECT_EQ(r.owner, mw::kWindow);
 
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMemoSection, "Content"), "first#hhfsecond#hhfthird");
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdTitleSection, "Content"), "title") << "the rest stays";
@@ -135,7 +140,7 @@ TEST_F(Memo, ThreeLinesAreSavedAsOneLineAndShownAgainAsThree) {
 
     close();
     platform::Window& again = open();
-    EXPECT_EQ(again.editBox("编辑框1").content(), "first\r\nsecond\r\nthird");
+    EXPECT_EQ(again.editBox(memow::kMemoBox).content(), "first\r\nsecond\r\nthird");
 }
 
 TEST_F(Memo, SavingAgainReplacesTheMemoAndKeepsOneStar) {
@@ -143,7 +148,7 @@ TEST_F(Memo, SavingAgainReplacesTheMemoAndKeepsOneStar) {
     w->setCaption("House*");
     platform::Window& memo = open();
     for (const char* text : {"old", "new"}) {
-        memo.editBox("编辑框1").setContent(text);
+        memo.editBox(memow::kMemoBox).setContent(text);
         qfdtest::dialogs().queueButton(platform::kIdOk);
         clickSave(memo);
     }
@@ -161,7 +166,7 @@ TEST_F(Memo, AFailedWriteIsReportedAndMarksNothing) {
     g.documentPath = folder;
     w->setCaption("House");
     platform::Window& memo = open();
-    memo.editBox("编辑框1").setContent("note");
+    memo.editBox(memow::kMemoBox).setContent("note");
     qfdtest::dialogs().queueButton(platform::kIdOk);
     clickSave(memo);
     ASSERT_FALSE(qfdtest::dialogs().shown().empty());
@@ -178,10 +183,10 @@ TEST_F(Memo, ChineseDoneMessageAndThemeColours) {
     g.themeTextColour = 0x654321;
     platform::Window& memo = open();
     EXPECT_EQ(memo.backColor(), 0x123456u);
-    EXPECT_EQ(memo.label("标签1").backColor(), 0x123456u);
-    EXPECT_EQ(memo.label("标签1").textColor(), 0x654321u);
-    EXPECT_EQ(memo.editBox("编辑框1").textColor(), 0x654321u);
-    EXPECT_EQ(memo.label("标签1").caption(), "文件 - " + g.documentPath);
+    EXPECT_EQ(memo.label(memow::kFileLine).backColor(), 0x123456u);
+    EXPECT_EQ(memo.label(memow::kFileLine).textColor(), 0x654321u);
+    EXPECT_EQ(memo.editBox(memow::kMemoBox).textColor(), 0x654321u);
+    EXPECT_EQ(memo.label(memow::kFileLine).caption(), "文件 - " + g.documentPath);
 
     qfdtest::dialogs().queueButton(platform::kIdOk);
     clickSave(memo);
@@ -193,10 +198,10 @@ TEST_F(Memo, ChineseDoneMessageAndThemeColours) {
 TEST_F(Memo, ChoosingTheItemAgainReusesTheOpenWindow) {
     savedDocument();
     platform::Window& first = open();
-    first.editBox("编辑框1").setContent("unsaved");
+    first.editBox(memow::kMemoBox).setContent("unsaved");
     platform::Window& second = open();
     EXPECT_EQ(&first, &second);
-    EXPECT_EQ(second.editBox("编辑框1").content(), "") << "refilled from the file";
+    EXPECT_EQ(second.editBox(memow::kMemoBox).content(), "") << "refilled from the file";
 }
 
 } // namespace

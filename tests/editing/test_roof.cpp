@@ -20,16 +20,20 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <ostream>
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace {
 
 using core::g;
 
-constexpr const char* kBoxes[3] = {"选择框1", "选择框2", "选择框3"};
-constexpr const char* kCaptions[3] = {"透明标签1", "透明标签2", "透明标签3"};
-constexpr const char* kInspection = "&R. 标记相关性（右键）";
+constexpr const char* kBoxes[3] = {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox};
+constexpr const char* kCaptions[3] = {mw::kPositiveModeCaption, mw::kNegativeModeCaption,
+                                      mw::kClearModeCaption};
+constexpr const char* kInspection = mw::menu::kInspectRoof;
 
 // Sends a real mouse event to a control's widget, then lets queued work run.
 void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
@@ -82,10 +86,10 @@ protected:
     }
     void hover(platform::Label& l) { sendMouse(l.widget(), QEvent::MouseMove, Qt::NoButton); }
     std::string tipText(platform::Control& c) {
-        const auto* tip = w->get<platform::BalloonTip>("气球提示框1").tipOf(c);
+        const auto* tip = w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(c);
         return tip ? tip->text : std::string();
     }
-    bool saveDisabled() const { return (w->toolBar("工具条1").state(3) & 4) != 0; }
+    bool saveDisabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) != 0; }
     void expectPlain(int tag) {
         platform::Label& l = core::HeadingLabel(tag);
         EXPECT_EQ(l.gradientMode(), 0) << tag;
@@ -230,7 +234,7 @@ TEST_F(Roof, SeveralModesFromAFileApplyInOrder) {
         platform::IniWriteValue(path, main, "CORR1", std::string("100") + c.mark);
         fresh();
         qfdtest::dialogs().queueText(path);
-        qfdtest::ChooseMenuItem("&O. 打开");
+        qfdtest::ChooseMenuItem(mw::menu::kOpen);
         ASSERT_EQ(g.technicalCount, 3);
         for (int i = 0; i < 3; ++i) ASSERT_EQ(w->checkBox(kBoxes[i]).checked(), c.cor[i]);
         w->setCaption("House");
@@ -252,7 +256,7 @@ TEST_P(RoofClearAll, WarningDecides) {
     press(roofPair(1, 4));
     fresh();
     qfdtest::dialogs().queueButton(yes ? platform::kIdYes : platform::kIdNo);
-    qfdtest::ChooseMenuItem("&A. 清空相关性");
+    qfdtest::ChooseMenuItem(mw::menu::kClearCorrelations);
     const auto& shown = qfdtest::dialogs().shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Do you want to clear all correlations (roof) ?");
@@ -275,7 +279,7 @@ TEST_F(Roof, HoverHintFollowsMarkAndInspectionMode) {
     clickBox(1);
     press(roofPair(1, 2));
     hover(roofPair(2, 3));
-    EXPECT_EQ(w->get<platform::BalloonTip>("气球提示框1").tipOf(roofPair(2, 3)), nullptr);
+    EXPECT_EQ(w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(roofPair(2, 3)), nullptr);
     hover(roofPair(1, 2));
     EXPECT_EQ(tipText(roofPair(1, 2)), "Right click to view the correlation");
 
@@ -346,7 +350,7 @@ TEST_P(RoofInspect, RightPressHighlightsTheTwoHeadingsAndShowsTheirNames) {
     rightPress(roofPair(1, 2));
     EXPECT_EQ(core::HeadingLabel(5).gradientMode(), 1);
     EXPECT_EQ(g.shownRoofSlot, core::RoofSlot(2, 2, 4));
-    EXPECT_EQ(w->get<platform::BalloonTip>("气球提示框1").tipOf(roofPair(1, 2)), nullptr);
+    EXPECT_EQ(w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(roofPair(1, 2)), nullptr);
 }
 
 TEST_P(RoofInspect, ReleaseOverTheRoofLabelPutsTheHeadingsBackAndRemovesTheTip) {
@@ -359,19 +363,20 @@ TEST_P(RoofInspect, ReleaseOverTheRoofLabelPutsTheHeadingsBackAndRemovesTheTip) 
 
 TEST_P(RoofInspect, ReleaseElsewhereResetsTheLookAndTheGridKeepsBackgrounds) {
     const InspectCase& p = GetParam();
-    for (const char* target : {"高级表格1", "画板1", "", "曲线图控件1", "曲线图控件2"}) {
+    for (const char* target :
+         {mw::kGrid, mw::kRoofCanvas, "", mw::kSatisfactionChart, mw::kEvaluationChart}) {
         SCOPED_TRACE(target);
         inspect();
         const std::string name = target;
         if (name == "") {
             platform::EventArgs a;
             ASSERT_TRUE(platform::RaiseEvent(*w, "", w->ref(), platform::Event::RightButtonUp, a));
-        } else if (name == "高级表格1") {
+        } else if (name == mw::kGrid) {
             sendMouse(core::Grid().view()->viewport(), QEvent::MouseButtonRelease, Qt::RightButton);
         } else {
             rightRelease(w->control(name));
         }
-        const bool grid = name == "高级表格1";
+        const bool grid = name == mw::kGrid;
         for (int tag = 2; tag <= 5; ++tag) {
             EXPECT_EQ(core::HeadingLabel(tag).gradientMode(), 0) << tag;
             EXPECT_EQ(core::HeadingLabel(tag).textColor(), 0x000000u) << tag;
@@ -430,7 +435,7 @@ TEST_F(Roof, ShownSlotBeyondASmallerRoofSkipsTheTip) {
     EXPECT_EQ(platform::MouseGetX(), x0 - 1);
     for (int tag = 2; tag <= 4; ++tag) expectPlain(tag);
     for (int m = 1; m <= 3; ++m)
-        EXPECT_EQ(w->get<platform::BalloonTip>("气球提示框1").tipOf(roof(m)), nullptr) << m;
+        EXPECT_EQ(w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(roof(m)), nullptr) << m;
 }
 
 } // namespace

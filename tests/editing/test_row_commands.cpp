@@ -17,17 +17,22 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include "resources/all_correlations_window.h"
+#include "resources/main_window.h"
 #include <string>
+
+namespace corrw = resources::correlations_window;
+namespace mw = resources::main_window;
 
 namespace {
 
 using core::g;
 using qfdtest::FinishBy;
 
-constexpr const char* kInsert = "&I. 插入一行";
-constexpr const char* kDelete = "&P. 删除一行";
-constexpr const char* kClearRow = "&D. 清空一行";
-constexpr const char* kClearColumn = "&C. 清空一列";
+constexpr const char* kInsert = mw::menu::kInsertRow;
+constexpr const char* kDelete = mw::menu::kDeleteRow;
+constexpr const char* kClearRow = mw::menu::kClearRow;
+constexpr const char* kClearColumn = mw::menu::kClearColumn;
 
 class RowCommands : public ::testing::Test {
 protected:
@@ -55,10 +60,10 @@ protected:
         m.action->trigger();
         qfdtest::settle();
     }
-    bool undoEnabled() const { return !w->menuItem("&U. 撤销").disabled(); }
-    bool redoEnabled() const { return !w->menuItem("&R. 重做").disabled(); }
-    bool buttonDisabled(int i) const { return (w->toolBar("工具条1").state(i) & 4) != 0; }
-    std::string pane1() const { return w->statusBar("状态条1").text(1); }
+    bool undoEnabled() const { return !w->menuItem(mw::menu::kUndo).disabled(); }
+    bool redoEnabled() const { return !w->menuItem(mw::menu::kRedo).disabled(); }
+    bool buttonDisabled(int i) const { return (w->toolBar(mw::kToolbar).state(i) & 4) != 0; }
+    std::string pane1() const { return w->statusBar(mw::kStatusBar).text(1); }
     platform::Label& roofLabel(int a, int b) const {
         auto* l = dynamic_cast<platform::Label*>(
             platform::WindowFindControlByTag(*w, std::to_string(core::RoofSlot(a, b - a, L.t) + 99)));
@@ -70,7 +75,7 @@ protected:
         editing::ResetUndoHistory();
         type(L.c + 6, 7, "1");
         type(L.c + 6, 8, "3");
-        w->menuItem("&U. 撤销").action->trigger();
+        w->menuItem(mw::menu::kUndo).action->trigger();
         qfdtest::settle();
         ASSERT_EQ(g.undoStack.count(), 1);
         ASSERT_EQ(g.redoStack.count(), 1);
@@ -89,14 +94,14 @@ protected:
         EXPECT_TRUE(buttonDisabled(4));
         EXPECT_TRUE(buttonDisabled(5));
         EXPECT_FALSE(w->disabled());
-        EXPECT_FALSE(w->label("标签32").visible());
-        EXPECT_FALSE(w->label("透明标签7").visible());
+        EXPECT_FALSE(w->label(mw::kBusyBar).visible());
+        EXPECT_FALSE(w->label(mw::kBusyText).visible());
         EXPECT_EQ(pane1().rfind(timingPrefix, 0), 0u) << pane1();
-        EXPECT_EQ(w->label("标签40").caption(), pane1());
+        EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane1());
     }
     int evaluationCaptionTop(int c) const { return grid->top() + grid->rowHeight(0) * (c + 9) + 2; }
     int expectedMaxRowHeight(int c) const {
-        return (w->clientHeight() - w->drawPanel("画板1").height()) / (c + 13 - L.o);
+        return (w->clientHeight() - w->drawPanel(mw::kRoofCanvas).height()) / (c + 13 - L.o);
     }
 
     platform::Window* w = nullptr;
@@ -195,7 +200,7 @@ TEST_F(RowCommands, EditAfterARefusalEnablesUndoAgain) {
     EXPECT_TRUE(undoEnabled());
     EXPECT_FALSE(buttonDisabled(5));
     EXPECT_EQ(g.undoStack.count(), 2);
-    w->menuItem("&U. 撤销").action->trigger();
+    w->menuItem(mw::menu::kUndo).action->trigger();
     qfdtest::settle();
     EXPECT_EQ(grid->cellText(7, 7), "");
 }
@@ -421,18 +426,18 @@ TEST_F(RowCommands, ClearColumnEmptiesItsCellsHeadingAndRoofPairs) {
 
 TEST_F(RowCommands, ClearColumnClosesTheAllCorrelationsWindow) {
     build(4, 4, 0);
-    ASSERT_NE(platform::WindowLoad("AllCorrelationsWindow", w), nullptr);
+    ASSERT_NE(platform::WindowLoad(corrw::kWindow, w), nullptr);
 
     // A refused command leaves it open.
     qfdtest::dialogs().queueButton(platform::kIdOk);
     runAt(kClearColumn, 8, 6);
-    EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    EXPECT_NE(platform::FindWindow(corrw::kWindow), nullptr);
     // The row commands do not touch it.
     runAt(kClearRow, 8, 7);
-    EXPECT_NE(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    EXPECT_NE(platform::FindWindow(corrw::kWindow), nullptr);
 
     runAt(kClearColumn, 8, 8);
-    EXPECT_EQ(platform::FindWindow("AllCorrelationsWindow"), nullptr);
+    EXPECT_EQ(platform::FindWindow(corrw::kWindow), nullptr);
 }
 
 // ---- Chinese -------------------------------------------------------------------------
@@ -460,7 +465,7 @@ TEST_F(RowCommandsChinese, TimingTextsAndMessagesInChinese) {
         runAt(c.item, c.row, c.col);
         EXPECT_EQ(pane1().rfind(c.timing, 0), 0u) << pane1();
         EXPECT_EQ(pane1().substr(pane1().size() - 3), "秒");
-        EXPECT_EQ(w->label("标签40").caption(), pane1());
+        EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane1());
     }
     // The inserted row is drawn in the Chinese face.
     runAt(kInsert, 9, 0);

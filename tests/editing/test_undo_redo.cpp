@@ -16,9 +16,12 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <functional>
 #include <ostream>
 #include <string>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -46,15 +49,15 @@ protected:
     }
     // Clicks a toolbar button as the user would (index with separators).
     void clickButton(int index) {
-        auto* tb = static_cast<QToolBar*>(w->toolBar("工具条1").widget());
+        auto* tb = static_cast<QToolBar*>(w->toolBar(mw::kToolbar).widget());
         QAction* a = tb->actions().at(index);
         ASSERT_TRUE(a->isEnabled()) << index;
         a->trigger();
         qfdtest::settle();
     }
-    bool undoEnabled() const { return !w->menuItem("&U. 撤销").disabled(); }
-    bool redoEnabled() const { return !w->menuItem("&R. 重做").disabled(); }
-    bool buttonEnabled(int i) const { return (w->toolBar("工具条1").state(i) & 4) == 0; }
+    bool undoEnabled() const { return !w->menuItem(mw::menu::kUndo).disabled(); }
+    bool redoEnabled() const { return !w->menuItem(mw::menu::kRedo).disabled(); }
+    bool buttonEnabled(int i) const { return (w->toolBar(mw::kToolbar).state(i) & 4) == 0; }
     void expectButtonsInStep() const {
         EXPECT_EQ(buttonEnabled(5), undoEnabled());
         EXPECT_EQ(buttonEnabled(4), redoEnabled());
@@ -81,20 +84,20 @@ TEST_F(UndoRedo, UndoUndoRedoOverTwoEdits) {
     const std::string caption = w->caption();
     platform::ClipboardSetText("user's text");
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(8, 8), "");
     EXPECT_EQ(grid->cellText(7, 7), "9");
     EXPECT_TRUE(undoEnabled());
     EXPECT_TRUE(redoEnabled());
     expectButtonsInStep();
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, 7), "3");
     EXPECT_FALSE(undoEnabled());
     EXPECT_TRUE(redoEnabled());
     expectButtonsInStep();
 
-    choose("&R. 重做");
+    choose(mw::menu::kRedo);
     EXPECT_EQ(grid->cellText(7, 7), "9");
     EXPECT_EQ(grid->cellText(8, 8), "");
     EXPECT_TRUE(undoEnabled());
@@ -117,7 +120,7 @@ TEST_F(UndoRedo, MenuUndoLeavesDerivedValuesToolbarUndoRecomputesThem) {
     qfdtest::settle();
     ASSERT_EQ(grid->cellText(L.rowAbsImportance(), 7), "45.0");
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, 7), "");
     EXPECT_EQ(grid->backColor(7, 7), 0x0000FFu) << "not recoloured";
     EXPECT_EQ(grid->cellText(L.rowAbsImportance(), 7), "45.0") << "not recomputed";
@@ -151,12 +154,12 @@ TEST_F(UndoRedo, UndoOfAHeadingCellRefreshesItsLabel) {
     core::HeadingLabel(22).setCaption("Rival");
     core::HeadingLabel(3).setCaption("Speed");
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(core::HeadingLabel(3).caption(), "");
     EXPECT_EQ(core::HeadingLabel(22).caption(), "Rival");
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(core::HeadingLabel(22).caption(), "");
-    choose("&R. 重做");
+    choose(mw::menu::kRedo);
     EXPECT_EQ(core::HeadingLabel(22).caption(), "Rival");
 
     // Also after a step that found its stack empty.
@@ -170,7 +173,7 @@ TEST_F(UndoRedo, UndoOfAHeadingCellRefreshesItsLabel) {
 TEST_F(UndoRedo, ResetEmptiesBothStacksAndDisablesEverything) {
     type(7, 7, "9");
     type(8, 8, "3");
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     ASSERT_TRUE(undoEnabled());
     ASSERT_TRUE(redoEnabled());
 
@@ -188,7 +191,7 @@ TEST_F(UndoRedo, ResetEmptiesBothStacksAndDisablesEverything) {
 }
 
 TEST_F(UndoRedo, EmptyStackDisablesItsItemAndChangesNothing) {
-    w->menuItem("&U. 撤销").setDisabled(false);
+    w->menuItem(mw::menu::kUndo).setDisabled(false);
     grid->setCellText(7, 7, "3");
     editing::UndoEdit();
     EXPECT_FALSE(undoEnabled());
@@ -198,7 +201,7 @@ TEST_F(UndoRedo, EmptyStackDisablesItsItemAndChangesNothing) {
 
 TEST_F(UndoRedo, BrokenRecordEmptiesItsStackOnly) {
     editing::PushUndoRecord(7, 7, 0, 0, "3", 1);
-    choose("&U. 撤销"); // one record on the redo stack
+    choose(mw::menu::kUndo); // one record on the redo stack
     platform::ClipboardSetText("kept");
     grid->setCellText(7, 7, "9");
     platform::AttrNode broken;
@@ -209,9 +212,9 @@ TEST_F(UndoRedo, BrokenRecordEmptiesItsStackOnly) {
     broken.addInt("标志性", 1); // no content
     g.undoStack.push(editing::MakeUndoRecord(8, 8, 0, 0, "1", 1));
     g.undoStack.push(broken);
-    w->menuItem("&U. 撤销").setDisabled(false);
+    w->menuItem(mw::menu::kUndo).setDisabled(false);
 
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_TRUE(g.undoStack.empty());
     EXPECT_FALSE(undoEnabled());
     EXPECT_EQ(g.redoStack.count(), 1);
@@ -224,7 +227,7 @@ TEST_F(UndoRedo, BrokenRecordEmptiesItsStackOnly) {
 TEST_F(UndoRedo, UnknownKindMovesWithoutContentAndIsDroppedFromThere) {
     editing::PushUndoRecord(7, 7, 0, 0, "3", 11);
     grid->setCellText(7, 7, "9");
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, 7), "9");
     ASSERT_EQ(g.redoStack.count(), 1);
     platform::AttrStack copy = g.redoStack;
@@ -232,7 +235,7 @@ TEST_F(UndoRedo, UnknownKindMovesWithoutContentAndIsDroppedFromThere) {
     EXPECT_FALSE(moved.has("数据内容"));
     EXPECT_EQ(moved.getInt("标志性"), 11);
 
-    choose("&R. 重做");
+    choose(mw::menu::kRedo);
     EXPECT_TRUE(g.redoStack.empty());
     EXPECT_FALSE(redoEnabled());
     EXPECT_TRUE(g.undoStack.empty());
@@ -283,14 +286,14 @@ TEST_P(EngineKinds, UndoThenRedo) {
     platform::ClipboardSetText("user's text");
 
     const std::string redoContent = k.redoContent(*grid);
-    choose("&U. 撤销");
+    choose(mw::menu::kUndo);
     k.afterUndo(*grid);
     ASSERT_EQ(g.redoStack.count(), 1);
     EXPECT_EQ(bytesOfTop(g.redoStack), redoContent);
     EXPECT_EQ(platform::ClipboardGetText(), "user's text");
 
     const std::string undoContent = k.undoContent(*grid);
-    choose("&R. 重做");
+    choose(mw::menu::kRedo);
     k.afterRedo(*grid);
     ASSERT_EQ(g.undoStack.count(), 1);
     EXPECT_EQ(bytesOfTop(g.undoStack), undoContent);

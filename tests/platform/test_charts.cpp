@@ -16,8 +16,11 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <cmath>
 #include <limits>
+
+namespace mw = resources::main_window;
 
 using namespace platform;
 
@@ -32,7 +35,7 @@ void registerTestWindow() {
     def.width = 640;
     def.height = 480;
     ControlDef line;
-    line.name = "曲线图控件1";
+    line.name = mw::kSatisfactionChart;
     line.kind = Kind::LineChart;
     line.left = 10;
     line.top = 10;
@@ -62,7 +65,7 @@ protected:
         WindowDestroy(window);
         qfdtest::settle();
     }
-    LineChart& line() { return window->get<LineChart>("曲线图控件1"); }
+    LineChart& line() { return window->get<LineChart>(mw::kSatisfactionChart); }
     BarChart& bar() { return window->get<BarChart>("柱状图控件1"); }
 
     static QStringList shownCategories(ChartControl& c) {
@@ -377,12 +380,12 @@ TEST_F(ChartTest, BarChartSeriesAreAddressedFromZeroAndCreatedOnWrite) {
 
 TEST_F(ChartTest, MouseEventsOverTheChartReachTheControl) {
     int doubleClicks = 0, moves = 0;
-    Bind(kWindow, "曲线图控件1", Event::DoubleClicked, [&](EventArgs& a) {
+    Bind(kWindow, mw::kSatisfactionChart, Event::DoubleClicked, [&](EventArgs& a) {
         ++doubleClicks;
         EXPECT_EQ(a.x, 40);
         EXPECT_EQ(a.y, 30);
     });
-    Bind(kWindow, "曲线图控件1", Event::MouseMoved, [&](EventArgs&) { ++moves; });
+    Bind(kWindow, mw::kSatisfactionChart, Event::MouseMoved, [&](EventArgs&) { ++moves; });
     window->setVisible(true);
     fill(line(), {{"A", 0.5}, {"B", 0.7}});
     qfdtest::settle();
@@ -399,6 +402,6 @@ TEST_F(ChartTest, MouseEventsOverTheChartReachTheControl) {
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_GE(moves, 1);
     // The handlers refer to this test's locals.
-    Bind(kWindow, "曲线图控件1", Event::DoubleClicked, [](EventArgs&) {});
-    Bind(kWindow, "曲线图控件1", Event::MouseMoved, [](EventArgs&) {});
+    Bind(kWindow, mw::kSatisfactionChart, Event::DoubleClicked, [](EventArgs&) {});
+    Bind(kWindow, mw::kSatisfactionChart, Event::MouseMoved, [](EventArgs&) {});
 }

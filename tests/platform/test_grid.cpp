@@ -21,9 +21,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <numeric>
 #include <utility>
 #include <vector>
+
+namespace mw = resources::main_window;
 
 using namespace platform;
 using qfdtest::FinishBy;
@@ -309,7 +312,7 @@ TEST(GridModel, BlockTextAndPaste) {
 // The control in a real window
 
 const char* kWindow = "GridTestWindow";
-const char* kGrid = "高级表格1";
+const char* kGrid = mw::kGrid;
 
 struct Raised {
     Event event;

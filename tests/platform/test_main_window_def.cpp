@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/main_window.h"
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -48,7 +51,7 @@ std::vector<std::string> MenuParents() {
 }
 
 TEST(MainWindowDef, WindowIsTheDesignSize) {
-    EXPECT_EQ(Def().name, "MainWindow");
+    EXPECT_EQ(Def().name, mw::kWindow);
     EXPECT_EQ(Def().width, 900);
     EXPECT_EQ(Def().height, 700);
     EXPECT_NE(Def().caption.find("未命名.qfd"), std::string::npos);
@@ -96,58 +99,58 @@ TEST(MainWindowDef, ControlsHaveTheirKindsParentsAndVisibility) {
         bool visible;
     };
     const Row rows[] = {
-        {"高级表格1", Kind::AdvancedGrid, "", true},
-        {"画板1", Kind::DrawPanel, "", true},
-        {"画板2", Kind::DrawPanel, "", true},
-        {"相关性标签O", Kind::Label, "画板1", false},
-        {"透明标签4", Kind::TransLabel, "画板2", true},
-        {"透明标签5", Kind::TransLabel, "画板2", true},
-        {"透明标签6", Kind::TransLabel, "画板2", true},
-        {"透明标签1", Kind::TransLabel, "", true},
-        {"透明标签2", Kind::TransLabel, "", true},
-        {"透明标签3", Kind::TransLabel, "", true},
-        {"透明标签7", Kind::TransLabel, "", false},
-        {"选择框1", Kind::CheckBox, "", true},
-        {"选择框2", Kind::CheckBox, "", true},
-        {"选择框3", Kind::CheckBox, "", true},
-        {"标签32", Kind::Label, "", false},
-        {"标签35", Kind::Label, "", true},
-        {"标签36", Kind::Label, "", true},
-        {"标签37", Kind::Label, "", true},
-        {"标签38", Kind::Label, "", true},
-        {"标签39", Kind::Label, "", true},
-        {"标签40", Kind::Label, "", true},
-        {"标签41", Kind::Label, "", true},
-        {"标签42", Kind::Label, "", true},
-        {"编辑框1", Kind::EditBox, "", false},
-        {"编辑框2", Kind::EditBox, "", true},
-        {"编辑框3", Kind::EditBox, "", false},
-        {"时钟1", Kind::Timer, "", true},
-        {"时钟2", Kind::Timer, "", true},
-        {"时钟3", Kind::Timer, "", true},
-        {"时钟4", Kind::Timer, "", true},
-        {"状态条1", Kind::StatusBar, "", true},
-        {"工具条1", Kind::ToolBar, "", true},
-        {"气球提示框1", Kind::BalloonTip, "", true},
-        {"超级菜单1", Kind::StyledMenu, "", true},
-        {"通用对话框1", Kind::CommonDlg, "", true},
-        {"曲线图控件1", Kind::LineChart, "", true},
-        {"曲线图控件2", Kind::LineChart, "", true},
-        {"外形框1", Kind::ShapeBox, "", false},
-        {"外形框2", Kind::ShapeBox, "", false},
-        {"外形框3", Kind::ShapeBox, "", false},
-        {"外形框4", Kind::ShapeBox, "", false},
-        {"外形框5", Kind::ShapeBox, "", false},
-        {"外形框6", Kind::ShapeBox, "", false},
-        {"外形框7", Kind::ShapeBox, "", false},
-        {"外形框8", Kind::ShapeBox, "", false},
-        {"外形框9", Kind::ShapeBox, "", true},
-        {"外形框10", Kind::ShapeBox, "", true},
-        {"外形框11", Kind::ShapeBox, "", true},
-        {"外形框12", Kind::ShapeBox, "", true},
-        {"外形框13", Kind::ShapeBox, "", true},
-        {"外形框14", Kind::ShapeBox, "", true},
-        {"外形框15", Kind::ShapeBox, "", true},
+        {mw::kGrid, Kind::AdvancedGrid, "", true},
+        {mw::kRoofCanvas, Kind::DrawPanel, "", true},
+        {mw::kCornerCanvas, Kind::DrawPanel, "", true},
+        {mw::kRoofLabelTemplate, Kind::Label, mw::kRoofCanvas, false},
+        {mw::kTechnicalCornerCaption, Kind::TransLabel, mw::kCornerCanvas, true},
+        {mw::kCustomerCornerCaption, Kind::TransLabel, mw::kCornerCanvas, true},
+        {mw::kCorrelationCornerCaption, Kind::TransLabel, mw::kCornerCanvas, true},
+        {mw::kPositiveModeCaption, Kind::TransLabel, "", true},
+        {mw::kNegativeModeCaption, Kind::TransLabel, "", true},
+        {mw::kClearModeCaption, Kind::TransLabel, "", true},
+        {mw::kBusyText, Kind::TransLabel, "", false},
+        {mw::kPositiveModeBox, Kind::CheckBox, "", true},
+        {mw::kNegativeModeBox, Kind::CheckBox, "", true},
+        {mw::kClearModeBox, Kind::CheckBox, "", true},
+        {mw::kBusyBar, Kind::Label, "", false},
+        {mw::kPositiveSwatch, Kind::Label, "", true},
+        {mw::kNegativeSwatch, Kind::Label, "", true},
+        {mw::kClearSwatch, Kind::Label, "", true},
+        {mw::kAutosaveCaption, Kind::Label, "", true},
+        {mw::kWelcomeFooter, Kind::Label, "", true},
+        {mw::kTimingFooter, Kind::Label, "", true},
+        {mw::kLastSaveFooter, Kind::Label, "", true},
+        {mw::kClockFooter, Kind::Label, "", true},
+        {mw::kFocusCellBox, Kind::EditBox, "", false},
+        {mw::kAutosaveBox, Kind::EditBox, "", true},
+        {mw::kDescriptionBox, Kind::EditBox, "", false},
+        {mw::kClockTimer, Kind::Timer, "", true},
+        {mw::kAutosaveTimer, Kind::Timer, "", true},
+        {mw::kUpdateCheckTimer, Kind::Timer, "", true},
+        {mw::kBusyTimer, Kind::Timer, "", true},
+        {mw::kStatusBar, Kind::StatusBar, "", true},
+        {mw::kToolbar, Kind::ToolBar, "", true},
+        {mw::kBalloonTip, Kind::BalloonTip, "", true},
+        {mw::kStyledMenu, Kind::StyledMenu, "", true},
+        {mw::kFileDialog, Kind::CommonDlg, "", true},
+        {mw::kSatisfactionChart, Kind::LineChart, "", true},
+        {mw::kEvaluationChart, Kind::LineChart, "", true},
+        {mw::kRowMarkerTop, Kind::ShapeBox, "", false},
+        {mw::kRowMarkerBottom, Kind::ShapeBox, "", false},
+        {mw::kColumnMarkerLeft, Kind::ShapeBox, "", false},
+        {mw::kColumnMarkerRight, Kind::ShapeBox, "", false},
+        {mw::kRowMarkerLeft, Kind::ShapeBox, "", false},
+        {mw::kRowMarkerRight, Kind::ShapeBox, "", false},
+        {mw::kColumnMarkerTop, Kind::ShapeBox, "", false},
+        {mw::kColumnMarkerBottom, Kind::ShapeBox, "", false},
+        {mw::kFrameTopLine, Kind::ShapeBox, "", true},
+        {mw::kFrameLeftLine, Kind::ShapeBox, "", true},
+        {mw::kFrameRightLine, Kind::ShapeBox, "", true},
+        {mw::kToolbarBottomLine, Kind::ShapeBox, "", true},
+        {mw::kToolbarRightLine, Kind::ShapeBox, "", true},
+        {mw::kGridTopBorder, Kind::ShapeBox, "", true},
+        {mw::kGridLeftBorder, Kind::ShapeBox, "", true},
     };
     for (const Row& r : rows) {
         const ControlDef* c = FindControl(r.name);
@@ -165,35 +168,35 @@ TEST(MainWindowDef, InitialTextsAndFixedSizes) {
         int width, height; // 0 = not fixed by the definition
     };
     const Row rows[] = {
-        {"标签1", "重要度", 0, 0},
-        {"标签25", "客户目标", 0, 0},
-        {"标签26", "改进率", 0, 0},
-        {"标签27", "销售点", 0, 0},
-        {"标签28", "绝对权重", 0, 0},
-        {"标签29", "相对权重", 0, 0},
-        {"标签30", "技术", 0, 0},
-        {"标签31", "评估", 0, 0},
-        {"标签2", "", 0, 0},
-        {"标签24", "", 0, 0},
-        {"标签38", "自动保存（间隔：分钟）", 0, 0},
-        {"透明标签1", " 正相关", 0, 0},
-        {"透明标签2", " 负相关", 0, 0},
-        {"透明标签3", " 清除相关性", 0, 0},
-        {"透明标签4", "技术\r\n需求", 0, 0},
-        {"透明标签5", "客户\r\n需求", 0, 0},
-        {"透明标签6", "相关性", 0, 0},
-        {"透明标签7", " 加载中...", 0, 0},
-        {"选择框1", "", 0, 0},
-        {"选择框2", "", 0, 0},
-        {"选择框3", "", 0, 0},
-        {"相关性标签O", "", 8, 8},
-        {"标签35", "", 16, 16},
-        {"标签36", "", 16, 16},
-        {"标签37", "", 13, 13},
-        {"标签32", "", 20, 0},
-        {"标签39", "", 205, 0},
-        {"标签40", "", 300, 0},
-        {"标签42", "", 120, 0},
+        {mw::HeadingLabelName(1), "重要度", 0, 0},
+        {mw::HeadingLabelName(25), "客户目标", 0, 0},
+        {mw::HeadingLabelName(26), "改进率", 0, 0},
+        {mw::HeadingLabelName(27), "销售点", 0, 0},
+        {mw::HeadingLabelName(28), "绝对权重", 0, 0},
+        {mw::HeadingLabelName(29), "相对权重", 0, 0},
+        {mw::HeadingLabelName(30), "技术", 0, 0},
+        {mw::HeadingLabelName(31), "评估", 0, 0},
+        {mw::HeadingLabelName(2), "", 0, 0},
+        {mw::HeadingLabelName(24), "", 0, 0},
+        {mw::kAutosaveCaption, "自动保存（间隔：分钟）", 0, 0},
+        {mw::kPositiveModeCaption, " 正相关", 0, 0},
+        {mw::kNegativeModeCaption, " 负相关", 0, 0},
+        {mw::kClearModeCaption, " 清除相关性", 0, 0},
+        {mw::kTechnicalCornerCaption, "技术\r\n需求", 0, 0},
+        {mw::kCustomerCornerCaption, "客户\r\n需求", 0, 0},
+        {mw::kCorrelationCornerCaption, "相关性", 0, 0},
+        {mw::kBusyText, " 加载中...", 0, 0},
+        {mw::kPositiveModeBox, "", 0, 0},
+        {mw::kNegativeModeBox, "", 0, 0},
+        {mw::kClearModeBox, "", 0, 0},
+        {mw::kRoofLabelTemplate, "", 8, 8},
+        {mw::kPositiveSwatch, "", 16, 16},
+        {mw::kNegativeSwatch, "", 16, 16},
+        {mw::kClearSwatch, "", 13, 13},
+        {mw::kBusyBar, "", 20, 0},
+        {mw::kWelcomeFooter, "", 205, 0},
+        {mw::kTimingFooter, "", 300, 0},
+        {mw::kClockFooter, "", 120, 0},
     };
     for (const Row& r : rows) {
         const ControlDef* c = FindControl(r.name);
@@ -206,7 +209,7 @@ TEST(MainWindowDef, InitialTextsAndFixedSizes) {
             EXPECT_EQ(c->height, r.height) << r.name;
         }
     }
-    const ControlDef* description = FindControl("编辑框3");
+    const ControlDef* description = FindControl(mw::kDescriptionBox);
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(Prop(*description, "multiline"), "1");
     EXPECT_EQ(description->text.rfind("项目名称：\r\n", 0), 0u);
@@ -219,24 +222,24 @@ TEST(MainWindowDef, KindPropertiesHoldTheirInitialValues) {
         const char* value;
     };
     const Row rows[] = {
-        {"高级表格1", "rows", "28"},
-        {"高级表格1", "cols", "35"},
-        {"时钟1", "period", "1000"},
-        {"时钟2", "period", "0"},
-        {"时钟3", "period", "0"},
-        {"时钟4", "period", "0"},
-        {"状态条1", "panes", "4"},
-        {"状态条1", "paneWidths", "225,280,300,120"},
-        {"工具条1", "buttons", "|,新建,打开,保存,重复,撤销,|"},
-        {"标签35", "backColor", "8388608"}, // 0x800000, the positive mark
-        {"标签36", "backColor", "24768"},   // 0x0060C0, the negative mark
+        {mw::kGrid, "rows", "28"},
+        {mw::kGrid, "cols", "35"},
+        {mw::kClockTimer, "period", "1000"},
+        {mw::kAutosaveTimer, "period", "0"},
+        {mw::kUpdateCheckTimer, "period", "0"},
+        {mw::kBusyTimer, "period", "0"},
+        {mw::kStatusBar, "panes", "4"},
+        {mw::kStatusBar, "paneWidths", "225,280,300,120"},
+        {mw::kToolbar, "buttons", "|,新建,打开,保存,重复,撤销,|"},
+        {mw::kPositiveSwatch, "backColor", "8388608"}, // 0x800000, the positive mark
+        {mw::kNegativeSwatch, "backColor", "24768"},   // 0x0060C0, the negative mark
     };
     for (const Row& r : rows) {
         const ControlDef* c = FindControl(r.name);
         ASSERT_NE(c, nullptr) << r.name;
         EXPECT_EQ(Prop(*c, r.key), r.value) << r.name << " " << r.key;
     }
-    const ControlDef* grid = FindControl("高级表格1");
+    const ControlDef* grid = FindControl(mw::kGrid);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->left, 1);
 }
@@ -272,73 +275,73 @@ struct MenuRow {
     const char* parent;
 };
 const MenuRow kMenuRows[] = {
-    {"&F. 文件", "&F. 文件", ""},
-    {"&N. 新建", "&N. 新建", "&F. 文件"},
-    {"&O. 打开", "&O. 打开", "&F. 文件"},
-    {"&S. 保存", "&S. 保存", "&F. 文件"},
-    {"&A. 另存为", "&A. 另存为", "&F. 文件"},
-    {"&X. 退出", "&X. 退出", "&F. 文件"},
-    {"&E. 编辑", "&E. 编辑", ""},
-    {"&U. 撤销", "&U. 撤销", "&E. 编辑"},
-    {"&R. 重做", "&R. 重做", "&E. 编辑"},
-    {"&I. 插入一行", "&I. 插入一行", "&E. 编辑"},
-    {"&Y. 插入一列", "&Y. 插入一列", "&E. 编辑"},
-    {"&D. 清空一行", "&D. 清空一行", "&E. 编辑"},
-    {"&C. 清空一列", "&C. 清空一列", "&E. 编辑"},
-    {"&P. 删除一行", "&P. 删除一行", "&E. 编辑"},
-    {"&M. 删除一列", "&M. 删除一列", "&E. 编辑"},
-    {"&W. 屋顶高度", "&W. 屋顶高度", "&E. 编辑"},
-    {"&A. 增加高度", "&A. + 10", "&W. 屋顶高度"},
-    {"&B. 减少高度", "&B. - 10", "&W. 屋顶高度"},
-    {"&D. 自定义1", "&D. 自定义...", "&W. 屋顶高度"},
-    {"&H. 表格行高", "&H. 表格行高", "&E. 编辑"},
-    {"&A. 增加行高", "&A. + 1", "&H. 表格行高"},
-    {"&B. 减少行高", "&B. - 1", "&H. 表格行高"},
-    {"&D. 自定义2", "&D. 自定义...", "&H. 表格行高"},
-    {"&A. 清空相关性", "&A. 清空相关性", "&E. 编辑"},
-    {"&N. 备忘", "&N. 备忘", "&E. 编辑"},
-    {"&V. 查看", "&V. 查看", ""},
-    {"&C. 显示图表", "&C. 显示图表", "&V. 查看"},
-    {"&T. 显示项目说明", "&T. 显示项目说明", "&V. 查看"},
-    {"&O. 显示工具条", "&O. 显示工具条", "&V. 查看"},
-    {"&H. 标记整行", "&H. 标记整行", "&V. 查看"},
-    {"&V. 标记整列", "&V. 标记整列", "&V. 查看"},
-    {"&R. 标记相关性（右键）", "&R. 标记相关性（右键）", "&V. 查看"},
-    {"&A. 分析", "&A. 分析", ""},
-    {"&T. 标记前三", "&T. 标记前三", "&A. 分析"},
-    {"&L. 标记后三", "&L. 标记后三", "&A. 分析"},
-    {"&P. 预览全部相关性", "&P. 预览全部相关性（屋顶）", "&A. 分析"},
-    {"&C. 对比", "&C. 对比（打开新数据）", "&A. 分析"},
-    {"&O. 输出", "&O. 输出", ""},
-    {"&W. 截取窗口", "&W. 截取窗口（全部组件）", "&O. 输出"},
-    {"&Q. 截取QFD", "&Q. 截取QFD（相关组件）", "&O. 输出"},
-    {"&S. 字体", "&S. 字体", ""},
-    {"&C. 大小", "&C. 大小", "&S. 字体"},
-    {"&A. 偏小", "&A. 偏小", "&C. 大小"},
-    {"&D. 默认", "&D. 默认", "&C. 大小"},
-    {"&B. 偏大", "&B. 偏大", "&C. 大小"},
-    {"&M. 更大", "&M. 更大", "&C. 大小"},
-    {"&H. 最大", "&H. 最大", "&C. 大小"},
-    {"&C. 自定义3", "&C. 自定义", "&C. 大小"},
-    {"&L. 语言", "&L. 语言", ""},
-    {"&C. 中文", "&C. 中文", "&L. 语言"},
-    {"&E. English", "&E. English", "&L. 语言"},
-    {"&T. 主题", "&T. 主题", ""},
-    {"&G. 灰色", "&G. 灰色", "&T. 主题"},
-    {"&B. 蓝色", "&B. 蓝色", "&T. 主题"},
-    {"&L. 绿色", "&L. 绿色", "&T. 主题"},
-    {"&Y. 黄色", "&Y. 黄色", "&T. 主题"},
-    {"&R. 红色", "&R. 红色", "&T. 主题"},
-    {"&C. 主题自定义", "&C. 自定义", "&T. 主题"},
-    {"&H. 帮助", "&H. 帮助", ""},
-    {"&U. 快速入门", "&U. 快速入门", "&H. 帮助"},
-    {"&E. 示例 (随机)", "&E. 示例 (随机)", "&H. 帮助"},
-    {"&W. 官网", "&W. 官网", "&H. 帮助"},
-    {"&V. 下载最新版", "&V. 下载最新版", "&H. 帮助"},
-    {"&C. 检查更新", "&C. 检查更新", "&H. 帮助"},
-    {"&F. 问题反馈", "&F. 问题反馈", "&H. 帮助"},
-    {"&S. 安全认证", "&S. 安全认证", "&H. 帮助"},
-    {"&A. 关于", "&A. 关于", "&H. 帮助"},
+    {mw::menu::kFileMenu, mw::menu::kFileMenu, ""},
+    {mw::menu::kNew, mw::menu::kNew, mw::menu::kFileMenu},
+    {mw::menu::kOpen, mw::menu::kOpen, mw::menu::kFileMenu},
+    {mw::menu::kSave, mw::menu::kSave, mw::menu::kFileMenu},
+    {mw::menu::kSaveAs, mw::menu::kSaveAs, mw::menu::kFileMenu},
+    {mw::menu::kExit, mw::menu::kExit, mw::menu::kFileMenu},
+    {mw::menu::kEditMenu, mw::menu::kEditMenu, ""},
+    {mw::menu::kUndo, mw::menu::kUndo, mw::menu::kEditMenu},
+    {mw::menu::kRedo, mw::menu::kRedo, mw::menu::kEditMenu},
+    {mw::menu::kInsertRow, mw::menu::kInsertRow, mw::menu::kEditMenu},
+    {mw::menu::kInsertColumn, mw::menu::kInsertColumn, mw::menu::kEditMenu},
+    {mw::menu::kClearRow, mw::menu::kClearRow, mw::menu::kEditMenu},
+    {mw::menu::kClearColumn, mw::menu::kClearColumn, mw::menu::kEditMenu},
+    {mw::menu::kDeleteRow, mw::menu::kDeleteRow, mw::menu::kEditMenu},
+    {mw::menu::kDeleteColumn, mw::menu::kDeleteColumn, mw::menu::kEditMenu},
+    {mw::menu::kRoofHeightMenu, mw::menu::kRoofHeightMenu, mw::menu::kEditMenu},
+    {mw::menu::kRoofHigher, "&A. + 10", mw::menu::kRoofHeightMenu},
+    {mw::menu::kRoofLower, "&B. - 10", mw::menu::kRoofHeightMenu},
+    {mw::menu::kRoofHeightCustom, "&D. 自定义...", mw::menu::kRoofHeightMenu},
+    {mw::menu::kRowHeightMenu, mw::menu::kRowHeightMenu, mw::menu::kEditMenu},
+    {mw::menu::kRowHigher, "&A. + 1", mw::menu::kRowHeightMenu},
+    {mw::menu::kRowLower, "&B. - 1", mw::menu::kRowHeightMenu},
+    {mw::menu::kRowHeightCustom, "&D. 自定义...", mw::menu::kRowHeightMenu},
+    {mw::menu::kClearCorrelations, mw::menu::kClearCorrelations, mw::menu::kEditMenu},
+    {mw::menu::kMemo, mw::menu::kMemo, mw::menu::kEditMenu},
+    {mw::menu::kViewMenu, mw::menu::kViewMenu, ""},
+    {mw::menu::kShowCharts, mw::menu::kShowCharts, mw::menu::kViewMenu},
+    {mw::menu::kShowDescription, mw::menu::kShowDescription, mw::menu::kViewMenu},
+    {mw::menu::kShowToolbar, mw::menu::kShowToolbar, mw::menu::kViewMenu},
+    {mw::menu::kMarkRow, mw::menu::kMarkRow, mw::menu::kViewMenu},
+    {mw::menu::kMarkColumn, mw::menu::kMarkColumn, mw::menu::kViewMenu},
+    {mw::menu::kInspectRoof, mw::menu::kInspectRoof, mw::menu::kViewMenu},
+    {mw::menu::kAnalysisMenu, mw::menu::kAnalysisMenu, ""},
+    {mw::menu::kMarkTopThree, mw::menu::kMarkTopThree, mw::menu::kAnalysisMenu},
+    {mw::menu::kMarkBottomThree, mw::menu::kMarkBottomThree, mw::menu::kAnalysisMenu},
+    {mw::menu::kPreviewCorrelations, "&P. 预览全部相关性（屋顶）", mw::menu::kAnalysisMenu},
+    {mw::menu::kCompare, "&C. 对比（打开新数据）", mw::menu::kAnalysisMenu},
+    {mw::menu::kOutputMenu, mw::menu::kOutputMenu, ""},
+    {mw::menu::kSnapshotWindow, "&W. 截取窗口（全部组件）", mw::menu::kOutputMenu},
+    {mw::menu::kSnapshotQfd, "&Q. 截取QFD（相关组件）", mw::menu::kOutputMenu},
+    {mw::menu::kFontMenu, mw::menu::kFontMenu, ""},
+    {mw::menu::kFontSizeMenu, mw::menu::kFontSizeMenu, mw::menu::kFontMenu},
+    {mw::menu::kFontSmaller, mw::menu::kFontSmaller, mw::menu::kFontSizeMenu},
+    {mw::menu::kFontDefault, mw::menu::kFontDefault, mw::menu::kFontSizeMenu},
+    {mw::menu::kFontLarger, mw::menu::kFontLarger, mw::menu::kFontSizeMenu},
+    {mw::menu::kFontMuchLarger, mw::menu::kFontMuchLarger, mw::menu::kFontSizeMenu},
+    {mw::menu::kFontLargest, mw::menu::kFontLargest, mw::menu::kFontSizeMenu},
+    {mw::menu::kFontCustom, "&C. 自定义", mw::menu::kFontSizeMenu},
+    {mw::menu::kLanguageMenu, mw::menu::kLanguageMenu, ""},
+    {mw::menu::kChinese, mw::menu::kChinese, mw::menu::kLanguageMenu},
+    {mw::menu::kEnglish, mw::menu::kEnglish, mw::menu::kLanguageMenu},
+    {mw::menu::kThemeMenu, mw::menu::kThemeMenu, ""},
+    {mw::menu::kThemeGrey, mw::menu::kThemeGrey, mw::menu::kThemeMenu},
+    {mw::menu::kThemeBlue, mw::menu::kThemeBlue, mw::menu::kThemeMenu},
+    {mw::menu::kThemeGreen, mw::menu::kThemeGreen, mw::menu::kThemeMenu},
+    {mw::menu::kThemeYellow, mw::menu::kThemeYellow, mw::menu::kThemeMenu},
+    {mw::menu::kThemeRed, mw::menu::kThemeRed, mw::menu::kThemeMenu},
+    {mw::menu::kThemeCustom, "&C. 自定义", mw::menu::kThemeMenu},
+    {mw::menu::kHelpMenu, mw::menu::kHelpMenu, ""},
+    {mw::menu::kQuickStart, mw::menu::kQuickStart, mw::menu::kHelpMenu},
+    {mw::menu::kRandomExample, mw::menu::kRandomExample, mw::menu::kHelpMenu},
+    {mw::menu::kHomePage, mw::menu::kHomePage, mw::menu::kHelpMenu},
+    {mw::menu::kDownload, mw::menu::kDownload, mw::menu::kHelpMenu},
+    {mw::menu::kCheckUpdate, mw::menu::kCheckUpdate, mw::menu::kHelpMenu},
+    {mw::menu::kFeedback, mw::menu::kFeedback, mw::menu::kHelpMenu},
+    {mw::menu::kCertificate, mw::menu::kCertificate, mw::menu::kHelpMenu},
+    {mw::menu::kAbout, mw::menu::kAbout, mw::menu::kHelpMenu},
 };
 
 TEST(MainWindowDef, MenuHoldsEveryItemInItsMenuAndOrder) {
@@ -365,9 +368,9 @@ TEST(MainWindowDef, MenuHoldsEveryItemInItsMenuAndOrder) {
 }
 
 TEST(MainWindowDef, MenuStartsWithTheDesignedMarks) {
-    const std::set<std::string> checked = {"&C. 显示图表", "&O. 显示工具条", "&H. 标记整行", "&V. 标记整列",
-                                           "&R. 标记相关性（右键）"};
-    const std::set<std::string> disabled = {"&U. 撤销", "&R. 重做"};
+    const std::set<std::string> checked = {mw::menu::kShowCharts, mw::menu::kShowToolbar, mw::menu::kMarkRow,
+                                           mw::menu::kMarkColumn, mw::menu::kInspectRoof};
+    const std::set<std::string> disabled = {mw::menu::kUndo, mw::menu::kRedo};
     for (const MenuDef& m : Def().menu) {
         if (m.separator) continue;
         EXPECT_EQ(m.checked, checked.count(m.name) == 1) << m.name;

@@ -8,7 +8,10 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include "resources/main_window.h"
 #include <gtest/gtest.h>
+
+namespace mw = resources::main_window;
 
 namespace {
 
@@ -25,43 +28,43 @@ void fixClock(int y, int m, int d) {
 TEST(Startup, WithoutSettingsFileChineseGreyDefaultFontAndArmedCheck) {
     fixClock(2024, 1, 9);
     platform::Window& w = qfdtest::StartProgram();
-    EXPECT_TRUE(w.menuItem("&C. 中文").checked());
-    EXPECT_TRUE(w.menuItem("&C. 中文").disabled());
-    EXPECT_FALSE(w.menuItem("&E. English").checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kChinese).checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kChinese).disabled());
+    EXPECT_FALSE(w.menuItem(mw::menu::kEnglish).checked());
     EXPECT_EQ(g.fontSize, 8);
     EXPECT_EQ(g.themeBackColour, 0xECECECu);
     EXPECT_EQ(g.themeLineColour, 0x808080u);
     EXPECT_EQ(g.themeMarkerStyle, 3);
-    EXPECT_TRUE(w.menuItem("&G. 灰色").checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kThemeGrey).checked());
     EXPECT_EQ(g.customerCount, 15);
     EXPECT_EQ(g.technicalCount, 20);
     EXPECT_EQ(g.singleCompetitor, 0);
-    EXPECT_EQ(w.timer("时钟3").period(), 1500);
-    EXPECT_EQ(w.timer("时钟1").period(), 1000);
-    EXPECT_EQ(w.timer("时钟2").period(), 0);
+    EXPECT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 1500);
+    EXPECT_EQ(w.timer(mw::kClockTimer).period(), 1000);
+    EXPECT_EQ(w.timer(mw::kAutosaveTimer).period(), 0);
     EXPECT_EQ(setting("Lan"), "CN");
     EXPECT_EQ(setting("Fonts"), "2");
     EXPECT_EQ(setting("Update"), "202419");
     EXPECT_FALSE(core::IsModified());
     EXPECT_EQ(w.caption(), "质量功能展开（QFD  " + g.versionText + "）- 未命名.qfd");
-    EXPECT_TRUE(w.toolBar("工具条1").state(3) & 4) << "Save starts disabled";
-    EXPECT_TRUE(w.menuItem("&U. 撤销").disabled());
-    EXPECT_TRUE(w.menuItem("&R. 重做").disabled());
+    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(3) & 4) << "Save starts disabled";
+    EXPECT_TRUE(w.menuItem(mw::menu::kUndo).disabled());
+    EXPECT_TRUE(w.menuItem(mw::menu::kRedo).disabled());
     EXPECT_TRUE(core::Grid().editable());
-    EXPECT_EQ(w.statusBar("状态条1").text(0), "欢迎使用\"QFD\"！");
-    EXPECT_EQ(w.label("标签39").caption(), "欢迎使用\"QFD\"！");
-    const std::string boot = w.statusBar("状态条1").text(1);
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(0), "欢迎使用\"QFD\"！");
+    EXPECT_EQ(w.label(mw::kWelcomeFooter).caption(), "欢迎使用\"QFD\"！");
+    const std::string boot = w.statusBar(mw::kStatusBar).text(1);
     EXPECT_EQ(boot.rfind("耗时（启动）：", 0), 0u) << boot;
-    EXPECT_EQ(w.label("标签40").caption(), boot);
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), boot);
 }
 
 TEST(Startup, EnglishFromSettings) {
     qfdtest::WriteSettings("Lan=EN");
     platform::Window& w = qfdtest::StartProgram();
-    EXPECT_TRUE(w.menuItem("&E. English").checked());
-    EXPECT_TRUE(w.menuItem("&E. English").disabled());
-    EXPECT_EQ(w.statusBar("状态条1").text(0), "Welcome to \"QFD\"!");
-    EXPECT_EQ(w.statusBar("状态条1").text(1).rfind("Time Consumption (Booting): ", 0), 0u);
+    EXPECT_TRUE(w.menuItem(mw::menu::kEnglish).checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kEnglish).disabled());
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(0), "Welcome to \"QFD\"!");
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(1).rfind("Time Consumption (Booting): ", 0), 0u);
     EXPECT_EQ(w.caption(), "Quality Function Deployment (QFD  " + g.versionText + ") - Untitled.qfd");
     EXPECT_EQ(setting("Lan"), "EN");
 }
@@ -70,8 +73,9 @@ TEST(Startup, CustomFontSizeChecksTheCustomItem) {
     qfdtest::WriteSettings("Fonts=12");
     platform::Window& w = qfdtest::StartProgram();
     EXPECT_EQ(g.fontSize, 12);
-    EXPECT_TRUE(w.menuItem("&C. 自定义3").checked());
-    for (const char* item : {"&A. 偏小", "&D. 默认", "&B. 偏大", "&M. 更大", "&H. 最大"}) {
+    EXPECT_TRUE(w.menuItem(mw::menu::kFontCustom).checked());
+    for (const char* item : {mw::menu::kFontSmaller, mw::menu::kFontDefault, mw::menu::kFontLarger,
+                             mw::menu::kFontMuchLarger, mw::menu::kFontLargest}) {
         EXPECT_FALSE(w.menuItem(item).checked()) << item;
         EXPECT_FALSE(w.menuItem(item).disabled()) << item;
     }
@@ -88,8 +92,8 @@ TEST(Startup, FontSizeAboveLimitReadsAsMissing) {
 TEST(Startup, CustomThemeWithMissingColourFallsBackToGrey) {
     qfdtest::WriteSettings("Theme=6\nThemeB=16777215\nThemeL=255\nThemeF=0\nThemeT=1");
     platform::Window& w = qfdtest::StartProgram();
-    EXPECT_TRUE(w.menuItem("&G. 灰色").checked());
-    EXPECT_FALSE(w.menuItem("&C. 主题自定义").checked());
+    EXPECT_TRUE(w.menuItem(mw::menu::kThemeGrey).checked());
+    EXPECT_FALSE(w.menuItem(mw::menu::kThemeCustom).checked());
     EXPECT_EQ(g.themeBackColour, 0xECECECu);
     EXPECT_EQ(g.themeMarkerStyle, 3);
 }
@@ -100,7 +104,7 @@ TEST(Startup, UpdateStampOfTodayLeavesTheCheckOff) {
     EXPECT_EQ(program::UpdateStamp({2024, 1, 19, 0, 0, 0}), program::UpdateStamp({2024, 11, 9, 0, 0, 0}));
     qfdtest::WriteSettings("Update=2024119");
     platform::Window& w = qfdtest::StartProgram();
-    EXPECT_EQ(w.timer("时钟3").period(), 0);
+    EXPECT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 0);
     EXPECT_EQ(setting("Update"), "2024119");
 }
 
@@ -108,7 +112,7 @@ TEST(Startup, GeometryFromTheScreen) {
     // Screen 1920 x 1080, caption 23, frames 4 (fixed by the test main).
     platform::Window& w = qfdtest::StartProgram();
     auto& grid = core::Grid();
-    const int statusH = w.statusBar("状态条1").height();
+    const int statusH = w.statusBar(mw::kStatusBar).height();
     EXPECT_EQ(grid.left(), 1);
     EXPECT_EQ(grid.width(), 1920 - 4 - 1);
     EXPECT_EQ(g.columnUnit, 1915 / 35);
@@ -120,12 +124,12 @@ TEST(Startup, GeometryFromTheScreen) {
     EXPECT_EQ(g.roofHeight, 160);
     const int u = g.columnUnit;
     // Roof canvas over the technical columns, charts to its right.
-    auto& roof = w.control("画板1");
+    auto& roof = w.control(mw::kRoofCanvas);
     EXPECT_EQ(roof.left(), 1 + 7 * u);
     EXPECT_EQ(roof.width(), 20 * u);
     EXPECT_EQ(roof.height(), 160);
-    auto& c1 = w.control("曲线图控件1");
-    auto& c2 = w.control("曲线图控件2");
+    auto& c1 = w.control(mw::kSatisfactionChart);
+    auto& c2 = w.control(mw::kEvaluationChart);
     EXPECT_EQ(c1.left(), roof.left() + roof.width());
     EXPECT_EQ(c1.top(), 0);
     EXPECT_EQ(c2.top(), 80);
@@ -133,26 +137,26 @@ TEST(Startup, GeometryFromTheScreen) {
     EXPECT_EQ(c1.width(), u * 35 - roof.left() - roof.width());
     EXPECT_EQ(g.chartHeight, 80);
     // Footer labels side by side from the grid's left edge.
-    EXPECT_EQ(w.control("标签39").left(), 1);
-    EXPECT_EQ(w.control("标签40").left(), 206);
-    EXPECT_EQ(w.control("标签41").left(), 506);
-    EXPECT_EQ(w.control("标签41").width(), 1920 - 625);
-    EXPECT_EQ(w.control("标签42").left(), 506 + 1920 - 625);
-    EXPECT_EQ(w.statusBar("状态条1").paneWidth(2), 1920 - 625);
+    EXPECT_EQ(w.control(mw::kWelcomeFooter).left(), 1);
+    EXPECT_EQ(w.control(mw::kTimingFooter).left(), 206);
+    EXPECT_EQ(w.control(mw::kLastSaveFooter).left(), 506);
+    EXPECT_EQ(w.control(mw::kLastSaveFooter).width(), 1920 - 625);
+    EXPECT_EQ(w.control(mw::kClockFooter).left(), 506 + 1920 - 625);
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).paneWidth(2), 1920 - 625);
     // Corner canvas and its captions.
-    auto& corner = w.control("画板2");
+    auto& corner = w.control(mw::kCornerCanvas);
     EXPECT_EQ(corner.left(), 2);
     EXPECT_EQ(corner.top(), 160 + g.rowHeight + 1);
     EXPECT_EQ(corner.width(), 6 * u - 2);
     EXPECT_EQ(corner.height(), 6 * g.rowHeight - 2);
     const double W = corner.width();
-    EXPECT_EQ(w.control("透明标签4").width(), static_cast<int>(0.45 * W - 1));
-    EXPECT_EQ(w.control("透明标签6").left(), static_cast<int>(0.6 * W));
+    EXPECT_EQ(w.control(mw::kTechnicalCornerCaption).width(), static_cast<int>(0.45 * W - 1));
+    EXPECT_EQ(w.control(mw::kCorrelationCornerCaption).left(), static_cast<int>(0.6 * W));
     // Marker lines span the largest house.
-    EXPECT_EQ(w.control("外形框1").width(), 35 * u - 1);
-    EXPECT_EQ(w.control("外形框6").left(), 35 * u);
-    EXPECT_EQ(w.control("外形框3").height(), 28 * grid.rowHeight(27) - 1);
-    EXPECT_EQ(w.control("外形框9").width(), 1919);
+    EXPECT_EQ(w.control(mw::kRowMarkerTop).width(), 35 * u - 1);
+    EXPECT_EQ(w.control(mw::kRowMarkerRight).left(), 35 * u);
+    EXPECT_EQ(w.control(mw::kColumnMarkerLeft).height(), 28 * grid.rowHeight(27) - 1);
+    EXPECT_EQ(w.control(mw::kFrameTopLine).width(), 1919);
 }
 
 TEST(Startup, FreeGlobalsRunsOnceAtExit) {

@@ -1,0 +1,11 @@
+#pragma once
+// The embedded pictures that window definitions name in their "picture" property.
+
+namespace resources {
+
+inline constexpr char kRedCrossPicture[] = "redcross";
+
+// Registers every embedded picture with the platform (before the definitions).
+void RegisterPictures();
+
+} // namespace resources
