@@ -72,10 +72,10 @@ Message Parse(const std::string& data) {
 std::string DecodeWords(const std::string& value) {
     static const QRegularExpression word(R"(^=\?UTF-8\?B\?([A-Za-z0-9+/=]*)\?=$)");
     std::string out;
-    for (const QString& piece : QString::fromStdString(value).split(QRegularExpression("\r\n | "))) {
-        const auto match = word.match(piece);
-        EXPECT_TRUE(match.hasMatch()) << piece.toStdString();
-        EXPECT_LE(piece.size(), 75) << piece.toStdString();
+    for (const QString& chunk : QString::fromStdString(value).split(QRegularExpression("\r\n | "))) {
+        const auto match = word.match(chunk);
+        EXPECT_TRUE(match.hasMatch()) << chunk.toStdString();
+        EXPECT_LE(chunk.size(), 75) << chunk.toStdString();
         const QByteArray bytes = QByteArray::fromBase64(match.captured(1).toLatin1());
         EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes) << "a word splits a character";
         out += bytes.toStdString();
