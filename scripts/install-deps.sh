@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
-  libcurl4-openssl-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
+  libcurl4-openssl-dev ca-certificates libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth
   fonts-wqy-microhei fonts-arphic-uming fonts-liberation fontconfig
