@@ -22,13 +22,6 @@ int trunc(double v) {
     return static_cast<int>(v);
 }
 
-GridRange cell(int r, int c) {
-    return GridRange{r, c, r, c};
-}
-GridRange range(int r1, int c1, int r2, int c2) {
-    return GridRange{r1, c1, r2, c2};
-}
-
 } // namespace
 
 int GridHeightFor(int roofCanvasHeight) {
@@ -70,8 +63,9 @@ bool RoofPairOfSlot(int m, int t, int* a, int* d) {
 
 void PlaceCornerCanvas() {
     platform::DrawPanel& corner = MainWin().drawPanel(mw::kCornerCanvas);
-    corner.setTop(Grid().top() + g.rowHeight + 1);
-    corner.setHeight(6 * g.rowHeight - 2);
+    const HouseGeometry::Rect r = CurrentGeometry().cornerCanvas();
+    corner.setTop(r.top);
+    corner.setHeight(r.height);
     corner.clear();
     DrawCornerDiagonals();
 }
@@ -99,21 +93,92 @@ void PlaceGridBorderLines() {
     auto& b14 = w.control(mw::kGridTopBorder);
     b14.setLeft(grid.left());
     b14.setTop(grid.top());
-    b14.setWidth(35 * g.columnUnit);
+    b14.setWidth(HouseLayout::kMaxColumns * g.columnUnit);
     auto& b15 = w.control(mw::kGridLeftBorder);
     b15.setLeft(grid.left());
     b15.setTop(grid.top());
-    b15.setHeight(28 * g.rowHeight);
+    b15.setHeight(HouseLayout::kMaxRows * g.rowHeight);
 }
 
 void PlaceHeadingRows() {
-    const int top = Grid().top();
+    const HouseGeometry G = CurrentGeometry();
     for (int n = 1; n <= 29; ++n) {
         platform::Label& hl = HeadingLabel(n);
-        hl.setTop(top + g.rowHeight + 1);
-        hl.setHeight(6 * g.rowHeight - 1);
+        hl.setTop(G.headingTop());
+        hl.setHeight(G.headingHeight());
         platform::AppProcessEvents();
     }
+}
+
+HouseGeometry CurrentGeometry() {
+    const platform::AdvancedGrid& grid = Grid();
+    return HouseGeometry{CurrentLayout(), grid.left(), grid.top(), g.columnUnit, g.rowHeight};
+}
+
+void PlaceHeadingColumns() {
+    const HouseGeometry G = CurrentGeometry();
+    const HouseLayout& L = G.L;
+    for (int n = 2; n <= 21; ++n) {
+        platform::Label& hl = HeadingLabel(n);
+        const bool shown = n - 1 <= L.t;
+        if (shown) hl.setLeft(G.headingLabel(n).left);
+        hl.setVisible(shown);
+        platform::AppProcessEvents();
+    }
+    for (int e = 1; e <= 3; ++e) {
+        platform::Label& hl = HeadingLabel(HouseLayout::competitorHeading(e));
+        const bool shown = e <= L.competitorCount();
+        if (shown) hl.setLeft(G.headingLabel(HouseLayout::competitorHeading(e)).left);
+        hl.setVisible(shown);
+        platform::AppProcessEvents();
+    }
+    for (int n = 25; n <= 29; ++n) HeadingLabel(n).setLeft(G.headingLabel(n).left);
+    PlaceEvaluationLabelColumns();
+}
+
+void PlaceEvaluationLabelColumns() {
+    const HouseGeometry G = CurrentGeometry();
+    for (int n : {30, 31}) HeadingLabel(n).setLeft(G.evaluationLabelLeft(n));
+}
+
+void PlaceEvaluationLabels(int rows) {
+    const HouseGeometry G = CurrentGeometry();
+    for (int n : {30, 31}) {
+        platform::Label& l = HeadingLabel(n);
+        l.setTop(G.evaluationLabelTop());
+        l.setLeft(G.evaluationLabelLeft(n));
+        l.setHeight(HouseGeometry::evaluationLabelHeight(rows, g.rowHeight));
+    }
+}
+
+void PlaceRoofCanvas() {
+    const HouseGeometry::Rect r = CurrentGeometry().roofCanvas(g.roofHeight);
+    platform::DrawPanel& roof = MainWin().drawPanel(mw::kRoofCanvas);
+    roof.setLeft(r.left);
+    roof.setWidth(r.width);
+}
+
+void PlaceChartColumns() {
+    platform::Window& w = MainWin();
+    const platform::Control& roof = w.control(mw::kRoofCanvas);
+    const int left = roof.left() + roof.width();
+    w.control(mw::kSatisfactionChart).setLeft(left);
+    w.control(mw::kDescriptionBox).setLeft(left);
+    w.control(mw::kEvaluationChart).setLeft(left);
+}
+
+void PlaceCharts() {
+    if (ChartsZoomed()) return;
+    platform::Window& w = MainWin();
+    const platform::Control& roof = w.control(mw::kRoofCanvas);
+    const int width = g.columnUnit * Grid().columnCount() - roof.left() - roof.width();
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
+        platform::Control& chart = w.control(name);
+        chart.setWidth(width);
+        chart.setHeight(roof.height() / 2);
+    }
+    PlaceChartColumns();
+    g.chartHeight = roof.height() / 2;
 }
 
 bool ChartsZoomed() {
@@ -160,10 +225,10 @@ void PlaceRoofLabel(int slot, int a, int d) {
     if (!c) return;
     const platform::Control& tmpl = w.control(mw::kRoofLabelTemplate);
     const platform::DrawPanel& canvas = w.drawPanel(mw::kRoofCanvas);
-    double W = canvas.width(), H = canvas.height();
-    int t = g.technicalCount;
-    c->setLeft(trunc((a + (d - 1) / 2.0) * W / t - tmpl.width() / 2.0));
-    c->setTop(trunc((t - d) * H / t - tmpl.height() / 2.0));
+    const HouseGeometry::Rect r = HouseGeometry::roofLabel(a, d, g.technicalCount, canvas.width(),
+                                                           canvas.height(), tmpl.width(), tmpl.height());
+    c->setLeft(r.left);
+    c->setTop(r.top);
 }
 
 void DrawCornerDiagonals() {
@@ -210,250 +275,252 @@ void RebuildRoofLabels(int t) {
     g.roofTechnicalCount = t;
 }
 
-bool BuildHouse() {
-    // Counts of 0 take the defaults; anything else out of range is refused.
-    if (g.technicalCount == 0) g.technicalCount = 20;
-    if (g.customerCount == 0) g.customerCount = 15;
-    if (!CountsInRange(g.customerCount, g.technicalCount, g.singleCompetitor)) return false;
+namespace {
 
-    platform::Window& w = MainWin();
+// The grid emptied and sized for the counts, under a roof of the current height.
+void resetGrid(const HouseLayout& L) {
     platform::AdvancedGrid& grid = Grid();
-    const HouseLayout L = CurrentLayout();
-    const int c = L.c, t = L.t, o = L.o;
-    const bool chinese = IsChinese();
-    const unsigned back = g.themeBackColour, text = g.themeTextColour;
-
-    ClearTopBottomMarks();
-
     grid.reset();
     grid.setRowCount(L.rows());
     grid.setColumnCount(L.columns());
-
-    platform::DrawPanel& roof = w.drawPanel(mw::kRoofCanvas);
+    platform::DrawPanel& roof = MainWin().drawPanel(mw::kRoofCanvas);
     roof.setHeight(g.roofHeight);
     grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
     g.maxRowHeight = grid.height() / grid.rowCount();
-
-    const int u = g.columnUnit;
-    const int gl = grid.left(), y0 = grid.top();
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, g.rowHeight);
     platform::AppProcessEvents();
-    for (int k = 0; k < grid.columnCount(); ++k) grid.setColumnWidth(k, grid.width() / 35);
+    for (int k = 0; k < grid.columnCount(); ++k)
+        grid.setColumnWidth(k, grid.width() / HouseLayout::kMaxColumns);
     platform::AppProcessEvents();
+}
 
-    // Corner canvas with its diagonals and captions.
+// The frame around the grid: corner canvas, roof frame, marking modes, border lines, heading rows.
+void placeFrame() {
     PlaceCornerCanvas();
     PlaceCornerCaptions();
-
-    // Roof frame lines, marking-mode rows and grid border lines.
     PlaceRoofFrameLines();
     PlaceMarkingModeRows();
-    w.shape(mw::kGridTopBorder).setLineColor(g.themeLineColour);
+    MainWin().shape(mw::kGridTopBorder).setLineColor(g.themeLineColour);
     PlaceGridBorderLines();
     PlaceHeadingRows();
+}
 
-    platform::Control& chart1 = w.control(mw::kSatisfactionChart);
-    platform::Control& chart2 = w.control(mw::kEvaluationChart);
+// The roof canvas over the new technical columns, emptied, in the theme's colours.
+void prepareRoofCanvas() {
+    platform::Window& w = MainWin();
     if (!ChartsZoomed()) {
-        chart1.setTop(0);
-        chart2.setTop(g.roofHeight / 2);
-        chart1.setHeight(g.roofHeight / 2);
-        chart2.setHeight(g.roofHeight / 2);
+        w.control(mw::kSatisfactionChart).setTop(0);
+        w.control(mw::kEvaluationChart).setTop(g.roofHeight / 2);
+        w.control(mw::kSatisfactionChart).setHeight(g.roofHeight / 2);
+        w.control(mw::kEvaluationChart).setHeight(g.roofHeight / 2);
     }
-
-    roof.setLeft(gl + 7 * u);
-    roof.setWidth(t * u);
+    PlaceRoofCanvas();
+    platform::DrawPanel& roof = w.drawPanel(mw::kRoofCanvas);
     roof.setHeight(g.roofHeight);
-    roof.setBackColor(back);
+    roof.setBackColor(g.themeBackColour);
     roof.setPenColor(g.themeLineColour);
     roof.clear();
+}
 
-    // Technical and competitor heading labels.
-    for (int n = 2; n <= 21; ++n) {
-        platform::Label& hl = HeadingLabel(n);
-        hl.setCaption("");
-        hl.setVisible(false);
-    }
-    for (int k = 1; k <= t; ++k) {
-        platform::Label& hl = HeadingLabel(k + 1);
-        hl.setCaption("");
-        hl.setFontAngle(900);
-        hl.setLeft(gl + (k + 6) * u);
-        hl.setVisible(true);
-        platform::AppProcessEvents();
-    }
-    for (int n = 22; n <= 24; ++n) {
-        platform::Label& hl = HeadingLabel(n);
-        hl.setCaption("");
-        hl.setVisible(false);
-    }
-    for (int e = 1; e <= 3 - o; ++e) {
-        platform::Label& hl = HeadingLabel(21 + e);
-        hl.setCaption("");
-        hl.setLeft(gl + (t + 6 + e) * u);
-        hl.setVisible(true);
-        platform::AppProcessEvents();
-    }
+// Empty heading captions over the new columns; technical headings show vertical text.
+void resetHeadingLabels(const HouseLayout& L) {
+    for (int n = 2; n <= 24; ++n) HeadingLabel(n).setCaption("");
+    for (int k = 1; k <= L.t; ++k) HeadingLabel(k + 1).setFontAngle(900);
+    PlaceHeadingColumns();
+}
 
-    DrawRoofLattice();
-
-    RebuildRoofLabels(t);
-
-    // Grid cells.
-    grid.mergeCells(range(0, 0, 0, 6));
-    grid.setColumnWidth(0, 6 * u);
-    for (int k = 1; k <= 5; ++k) grid.setColumnWidth(k, 0);
-    for (int col = 6; col <= t + 14 - o; ++col) {
-        grid.mergeCells(range(1, col, 6, col));
-        grid.setTextColor(range(1, col, 6, col), 0xFFFFFF);
+// The name column six units wide over five hidden ones; merged heading cells with white text.
+void formatColumns(const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    const int u = g.columnUnit;
+    grid.mergeCells({HouseLayout::directionRow(), HouseLayout::nameColumn(), HouseLayout::directionRow(),
+                     HouseLayout::colImportance()});
+    grid.setColumnWidth(HouseLayout::nameColumn(), 6 * u);
+    for (int k = HouseLayout::firstHiddenColumn(); k <= HouseLayout::lastHiddenColumn(); ++k)
+        grid.setColumnWidth(k, 0);
+    for (int col = HouseLayout::colImportance(); col <= L.lastColumn(); ++col) {
+        grid.mergeCells(L.headingCells(col));
+        grid.setTextColor(L.headingCells(col), 0xFFFFFF);
     }
+}
 
-    // Direction row.
-    grid.setTextColor(range(0, 7, 0, t + 6), kDirectionColour);
-    grid.setFontStyle(range(0, 7, 0, t + 6), true);
-    grid.setAlignment(range(0, 7, 0, t + 6), 2);
-    for (int col : {t + 7, t + 11 - o}) {
-        grid.setTextColor(cell(0, col), kDirectionColour);
-        grid.setFontStyle(cell(0, col), true);
-        grid.setAlignment(cell(0, col), 2);
+// The direction row: bold, centred symbols; "+" and "-" in the legend.
+void formatDirectionRow(const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    grid.setTextColor(L.directionCells(), kDirectionColour);
+    grid.setFontStyle(L.directionCells(), true);
+    grid.setAlignment(L.directionCells(), 2);
+    for (int col : {L.colPositiveSymbol(), L.colNegativeSymbol()}) {
+        grid.setTextColor(L.cell(0, col), kDirectionColour);
+        grid.setFontStyle(L.cell(0, col), true);
+        grid.setAlignment(L.cell(0, col), 2);
     }
-    grid.setCellText(0, t + 7, "+");
-    grid.setCellText(0, t + 11 - o, "-");
-    // Theme text colours of the fixed areas.
-    grid.setTextColor(cell(0, 0), text);
-    grid.setTextColor(cell(0, t + 8), text);
-    grid.setTextColor(cell(0, t + 12 - o), text);
-    grid.setTextColor(range(7, t + 11 - o, c + 6, t + 11 - o), text);
-    grid.setTextColor(range(7, t + 13 - o, c + 6, t + 14 - o), text);
-    grid.setTextColor(range(c + 7, t + 7, c + 8, t + 10 - o), text);
-    grid.setTextColor(range(c + 7, t + 11 - o, c + 8, t + 14 - o), text);
-    grid.setTextColor(cell(c + 12 - o, 0), text);
-    grid.setTextColor(range(c + 9, t + 7, c + 12 - o, t + 7), text);
-    grid.setTextColor(range(c + 9, t + 11 - o, c + 12 - o, t + 11 - o), text);
+    grid.setCellText(0, L.colPositiveSymbol(), "+");
+    grid.setCellText(0, L.colNegativeSymbol(), "-");
+}
 
-    for (int k = 1; k <= t; ++k) {
-        grid.setCellText(c + 7, k + 6, "0");
-        grid.setCellText(c + 8, k + 6, "0");
+// The theme's text colour on the fixed areas.
+void colourFixedTexts(const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    const unsigned text = g.themeTextColour;
+    grid.setTextColor(L.cell(0, 0), text);
+    grid.setTextColor(L.cell(0, L.colPositiveText()), text);
+    grid.setTextColor(L.cell(0, L.colNegativeText()), text);
+    grid.setTextColor({HouseLayout::firstCustomerRow(), L.colRatio(), L.lastCustomerRow(), L.colRatio()},
+                      text);
+    grid.setTextColor(L.weights(), text);
+    grid.setTextColor(L.satisfactionBlock(), text);
+    grid.setTextColor(L.ratingScaleLegend(), text);
+    grid.setTextColor(L.cell(L.rowImprovementTarget(), 0), text);
+    grid.setTextColor(L.evaluationValues(), text);
+    grid.setTextColor(L.legendTexts(), text);
+}
+
+// The values of an empty house: zero importances, ratio 1, sales point 1.0, zero weights.
+void writeEmptyValues(const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    for (int k = 1; k <= L.t; ++k) {
+        grid.setCellText(L.rowAbsImportance(), L.technicalColumn(k), "0");
+        grid.setCellText(L.rowRelImportance(), L.technicalColumn(k), "0");
     }
-    for (int j = 1; j <= c; ++j) {
-        grid.setCellText(j + 6, t + 11 - o, "1");
-        grid.setCellText(j + 6, t + 12 - o, "1.0");
-        grid.setCellText(j + 6, t + 13 - o, "0");
-        grid.setCellText(j + 6, t + 14 - o, "0");
+    for (int j = 1; j <= L.c; ++j) {
+        grid.setCellText(L.customerRow(j), L.colRatio(), "1");
+        grid.setCellText(L.customerRow(j), L.colSalesPoint(), "1.0");
+        grid.setCellText(L.customerRow(j), L.colAbsWeight(), "0");
+        grid.setCellText(L.customerRow(j), L.colRelWeight(), "0");
     }
     platform::AppProcessEvents();
+}
 
-    for (int i = 0; i < 5; ++i) HeadingLabel(25 + i).setLeft(gl + (t + 10 - o + i) * u);
-
-    // Read-only ranges, with the merges and fixed colours between them.
-    grid.setReadOnly(range(0, 0, 1, 0), true);
-    grid.setReadOnly(range(c + 7, 0, c + 8, t + 14 - o), true);
-    grid.mergeCells(range(c + 7, 6, c + 12 - o, 6));
-    grid.setReadOnly(range(c + 7, 6, c + 12 - o, 6), true);
-    grid.mergeCells(range(c + 8, t + 7, c + 8, t + 10 - o));
-    grid.setReadOnly(cell(c + 8, t + 7), true);
-    grid.setReadOnly(cell(c + 12 - o, 0), true);
-    for (int col = t + 7; col <= t + 10 - o; ++col) grid.setCellText(c + 7, col, "0");
-    grid.setBackColor(range(c + 7, t + 7, c + 8, t + 10 - o), kSatisfactionColour);
-    grid.setReadOnly(range(c + 7, t + 7, c + 8, t + 10 - o), true);
-    for (int r = c + 9; r <= c + 12 - o; ++r) grid.setCellText(r, t + 7, "0");
-    grid.setBackColor(range(c + 9, t + 7, c + 12 - o, t + 8), kEvaluationColour);
-    grid.mergeCells(range(c + 9, t + 8, c + 12 - o, t + 8));
-    if (o == 0) grid.mergeCells(range(c + 9, t + 9, c + 12, t + 9));
-    grid.setReadOnly(range(c + 9, t + 7, c + 12 - o, t + 8), true);
-    grid.setReadOnly(range(0, t + 7, 0, t + 14 - o), true);
-    grid.setReadOnly(range(7, t + 11 - o, c + 7, t + 11 - o), true);
-    grid.setReadOnly(cell(c + 12 - o, 0), true);
-    grid.setReadOnly(range(7, t + 13 - o, c + 6, t + 14 - o), true);
-    grid.mergeCells(range(c + 7, t + 11 - o, c + 8, t + 14 - o));
-    grid.setWordWrap(cell(c + 7, t + 11 - o), true);
-    for (int r = c + 9; r <= c + 12 - o; ++r) grid.mergeCells(range(r, t + 11 - o, r, t + 14 - o));
-    grid.setReadOnly(range(c + 9, t + 9 - o, c + 12 - o, t + 11), true);
-    grid.setCellText(c + 7, 0, HeadingLabel(28).caption());
-    grid.setCellText(c + 8, 0, HeadingLabel(29).caption());
-    grid.setAlignment(range(7, 6, c + 6, t + 14 - o), 2);
-    grid.setAlignment(range(c + 7, 7, c + 8, t + 10 - o), 2);
-    grid.setAlignment(range(c + 9, 7, c + 12 - o, t + 7), 2);
+// Read-only ranges, with the merges, index values and colours between them.
+void lockDerivedCells(const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    grid.setReadOnly(L.directionCaption(), true);
+    grid.setReadOnly(L.importanceRows(), true);
+    grid.mergeCells(L.importanceColumnFoot());
+    grid.setReadOnly(L.importanceColumnFoot(), true);
+    grid.mergeCells(L.satisfactionCaption());
+    grid.setReadOnly(L.cell(L.rowRelImportance(), L.colRatingA()), true);
+    grid.setReadOnly(L.cell(L.rowImprovementTarget(), 0), true);
+    for (int m = 1; m <= L.evaluationCount(); ++m)
+        grid.setCellText(L.rowAbsImportance(), L.ratingColumn(m), "0");
+    grid.setBackColor(L.satisfactionBlock(), kSatisfactionColour);
+    grid.setReadOnly(L.satisfactionBlock(), true);
+    for (int r = 1; r <= L.evaluationCount(); ++r) grid.setCellText(L.evaluationRow(r), L.colRatingA(), "0");
+    grid.setBackColor(L.evaluationBlock(), kEvaluationColour);
+    grid.mergeCells(L.evaluationCaption());
+    if (L.o == 0) grid.mergeCells(L.evaluationSideColumn());
+    grid.setReadOnly(L.evaluationBlock(), true);
+    grid.setReadOnly(L.directionLegend(), true);
+    grid.setReadOnly({HouseLayout::firstCustomerRow(), L.colRatio(), L.rowAbsImportance(), L.colRatio()},
+                     true);
+    grid.setReadOnly(L.cell(L.rowImprovementTarget(), 0), true);
+    grid.setReadOnly(L.weights(), true);
+    grid.mergeCells(L.ratingScaleLegend());
+    grid.setWordWrap(L.cell(L.rowAbsImportance(), L.colRatio()), true);
+    for (int r = L.rowTechA(); r <= L.lastRow(); ++r) grid.mergeCells(L.legendRow(r));
+    grid.setReadOnly(L.evaluationRightReadOnly(), true);
+    grid.setCellText(L.rowAbsImportance(), 0, HeadingLabel(28).caption());
+    grid.setCellText(L.rowRelImportance(), 0, HeadingLabel(29).caption());
+    grid.setAlignment(L.customerBody(), 2);
+    grid.setAlignment(
+        {L.rowAbsImportance(), HouseLayout::firstTechnicalColumn(), L.rowRelImportance(), L.colTarget()}, 2);
+    grid.setAlignment({L.rowTechA(), HouseLayout::firstTechnicalColumn(), L.lastRow(), L.colRatingA()}, 2);
     platform::AppProcessEvents();
+}
 
-    // Labels 30 and 31 over the technical-evaluation caption block; row 0 legend merges.
-    {
-        auto& l30 = HeadingLabel(30);
-        auto& l31 = HeadingLabel(31);
-        int top = y0 + (c + 9) * g.rowHeight + 2;
-        int h = o == 0 ? 4 * g.rowHeight - 5 : 3 * g.rowHeight - 2;
-        l30.setTop(top);
-        l31.setTop(top);
-        l30.setLeft(gl + (t + 8) * u);
-        l31.setLeft(trunc(gl + (t + 8.5) * u - 1));
-        l30.setHeight(h);
-        l31.setHeight(h);
-    }
-    grid.mergeCells(range(0, t + 8, 0, t + 10 - o));
-    grid.mergeCells(range(0, t + 12 - o, 0, t + 14 - o));
-
-    // Texts of the interface language and the grid's face.
+// The fixed texts of the interface language, and the grid's face.
+void writeFixedTexts(const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    const bool chinese = IsChinese();
+    grid.mergeCells(L.positiveLegendText());
+    grid.mergeCells(L.negativeLegendText());
     grid.setCellText(0, 0, chinese ? "改进方向" : "Direction of improvement");
-    grid.setCellText(0, t + 8, chinese ? "正向改进" : "Pos. improvement");
-    grid.setCellText(0, t + 12 - o, chinese ? "反向改进" : "Neg. improvement");
-    grid.setCellText(c + 8, t + 7, chinese ? "客户满意度" : "Customer satisfaction");
-    grid.setCellText(c + 7, t + 11 - o, chinese ? "1 - 最差\r\n5 - 最好" : "1 - Worst\r\n5 - Best");
-    grid.setCellText(c + 12 - o, 0, chinese ? "改进目标" : "Design targets");
-    grid.setCellText(c + 9, t + 11 - o, chinese ? "强相关（9）" : "Strong relationship（9）");
-    grid.setCellText(c + 10, t + 11 - o, chinese ? "中等相关（3）" : "Moderate relationship（3）");
-    grid.setCellText(c + 11, t + 11 - o, chinese ? "弱相关（1）" : "Weak relationship（1）");
-    grid.setFontFace(range(0, 0, c + 12 - o, t + 15 - o), chinese ? "宋体" : "Arial");
+    grid.setCellText(0, L.colPositiveText(), chinese ? "正向改进" : "Pos. improvement");
+    grid.setCellText(0, L.colNegativeText(), chinese ? "反向改进" : "Neg. improvement");
+    grid.setCellText(L.rowRelImportance(), L.colRatingA(), chinese ? "客户满意度" : "Customer satisfaction");
+    grid.setCellText(L.rowAbsImportance(), L.colRatio(),
+                     chinese ? "1 - 最差\r\n5 - 最好" : "1 - Worst\r\n5 - Best");
+    grid.setCellText(L.rowImprovementTarget(), 0, chinese ? "改进目标" : "Design targets");
+    grid.setCellText(L.rowLegendStrong(), L.colLegendText(),
+                     chinese ? "强相关（9）" : "Strong relationship（9）");
+    grid.setCellText(L.rowLegendModerate(), L.colLegendText(),
+                     chinese ? "中等相关（3）" : "Moderate relationship（3）");
+    grid.setCellText(L.rowLegendWeak(), L.colLegendText(),
+                     chinese ? "弱相关（1）" : "Weak relationship（1）");
+    grid.setFontFace({0, 0, L.lastRow(), L.lastColumn() + 1}, chinese ? "宋体" : "Arial");
+}
 
-    Notify(Notice::HouseLaidOut);
-
-    // Backgrounds of the fixed areas, the name cells and the legend swatches.
-    grid.setBackColor(range(0, 0, 1, 0), back);
-    grid.setBackColor(range(0, t + 7, 0, t + 14 - o), back);
-    grid.setBackColor(range(1, 6, 6, 6), back);
-    grid.setBackColor(range(1, t + 10 - o, 6, t + 14 - o), back);
-    grid.setBackColor(range(7, t + 11 - o, c + 6, t + 11 - o), back);
-    grid.setBackColor(range(7, t + 13 - o, c + 6, t + 14 - o), back);
-    grid.setBackColor(range(c + 7, 0, c + 8, 0), back);
-    grid.setBackColor(range(c + 7, 7, c + 8, t + 6), back);
-    grid.setBackColor(range(c + 7, t + 11 - o, c + 12 - o, t + 14 - o), back);
-    grid.setBackColor(cell(c + 12 - o, 0), back);
-    if (o == 0)
-        grid.setBackColor(range(c + 9, t + 9, c + 12, t + 9), back);
+// Backgrounds of the fixed areas, the name cells and the legend swatches.
+void paintFixedBackgrounds(const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    const unsigned back = g.themeBackColour;
+    grid.setBackColor(L.directionCaption(), back);
+    grid.setBackColor(L.directionLegend(), back);
+    grid.setBackColor(L.headingCells(HouseLayout::colImportance()), back);
+    grid.setBackColor(L.rightHeadings(), back);
+    grid.setBackColor(L.ratios(), back);
+    grid.setBackColor(L.weights(), back);
+    grid.setBackColor(L.importanceCaptions(), back);
+    grid.setBackColor(L.importanceValues(), back);
+    grid.setBackColor(L.lowerRight(), back);
+    grid.setBackColor(L.cell(L.rowImprovementTarget(), 0), back);
+    if (L.o == 0)
+        grid.setBackColor(L.evaluationSideColumn(), back);
     else
-        grid.setBackColor(cell(c + 9, t + 8), back);
-    grid.setBackColor(range(c + 12 - o, t + 9 - o, c + 12 - o, t + 14 - o), back);
-    grid.setBackColor(range(c + 9, 0, c + 11 - o, 0), 0xFFFFFF);
-    grid.setBackColor(cell(c + 9, t + 10 - o), kStrongColour);
-    grid.setBackColor(cell(c + 10, t + 10 - o), kModerateColour);
-    grid.setBackColor(cell(c + 11, t + 10 - o), kWeakColour);
+        grid.setBackColor(L.cell(L.rowTechA(), L.colEvaluationCaption()), back);
+    grid.setBackColor(L.lastRowRight(), back);
+    grid.setBackColor(L.evaluationNames(), 0xFFFFFF);
+    grid.setBackColor(L.cell(L.rowLegendStrong(), L.colLegendSwatch()), kStrongColour);
+    grid.setBackColor(L.cell(L.rowLegendModerate(), L.colLegendSwatch()), kModerateColour);
+    grid.setBackColor(L.cell(L.rowLegendWeak(), L.colLegendSwatch()), kWeakColour);
     grid.setGridBackColor(back);
+}
 
-    // Line charts beside the roof, and the description box in their place.
-    if (!ChartsZoomed()) {
-        int width = u * grid.columnCount() - roof.left() - roof.width();
-        chart1.setWidth(width);
-        chart2.setWidth(width);
-        chart1.setLeft(roof.left() + roof.width());
-        w.control(mw::kDescriptionBox).setLeft(chart1.left());
-        chart2.setLeft(chart1.left());
-        chart1.setHeight(roof.height() / 2);
-        chart2.setHeight(roof.height() / 2);
-        g.chartHeight = roof.height() / 2;
-    }
+// Both line charts: one empty category per evaluation column; the lower chart's title.
+void resetCharts(const HouseLayout& L) {
+    platform::Window& w = MainWin();
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& ch = w.get<platform::LineChart>(name);
-        ch.setCategoryCount(4 - o);
-        for (int i = 0; i < 4 - o; ++i) {
+        ch.setCategoryCount(L.evaluationCount());
+        for (int i = 0; i < L.evaluationCount(); ++i) {
             ch.setCurrentCategory(i);
             ch.setCategoryName("");
             ch.setValue(0);
         }
     }
-    {
-        std::string a = HeadingLabel(30).caption(), b = HeadingLabel(31).caption();
-        w.get<platform::LineChart>(mw::kEvaluationChart).setTitle(IsEnglish() ? a + " " + b : a + b);
-    }
+    std::string a = HeadingLabel(30).caption(), b = HeadingLabel(31).caption();
+    w.get<platform::LineChart>(mw::kEvaluationChart).setTitle(IsEnglish() ? a + " " + b : a + b);
+}
+
+} // namespace
+
+bool BuildHouse() {
+    // Counts of 0 take the defaults; anything else out of range is refused.
+    if (g.technicalCount == 0) g.technicalCount = 20;
+    if (g.customerCount == 0) g.customerCount = 15;
+    if (!CountsInRange(g.customerCount, g.technicalCount, g.singleCompetitor)) return false;
+    const HouseLayout L = CurrentLayout();
+
+    ClearTopBottomMarks();
+    resetGrid(L);
+    placeFrame();
+    prepareRoofCanvas();
+    resetHeadingLabels(L);
+    DrawRoofLattice();
+    RebuildRoofLabels(L.t);
+    formatColumns(L);
+    formatDirectionRow(L);
+    colourFixedTexts(L);
+    writeEmptyValues(L);
+    lockDerivedCells(L);
+    PlaceEvaluationLabels(L.evaluationCount());
+    writeFixedTexts(L);
+    Notify(Notice::HouseLaidOut);
+    paintFixedBackgrounds(L);
+    PlaceCharts();
+    resetCharts(L);
     return true;
 }
 

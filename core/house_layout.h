@@ -1,9 +1,18 @@
 #pragma once
-// The positions of every section of the house as functions of the three counts,
-// the roof-pair slot numbering, and the layout builder.
+// The house's geometry in one place: where every section of the house lies in
+// the grid as a function of the three counts (HouseLayout), where the house's
+// controls stand on the window as a function of the grid's place, the column
+// unit and the row height (HouseGeometry), the roof-pair slot numbering, and
+// the routines that place each group of controls and build the house.
+
+#include "platform/grid_model.h"
 
 namespace core {
 
+using platform::GridRange;
+
+// Grid rows and columns of every section of the house for c customer
+// requirements, t technical requirements and o = 1 (one competitor) or 0 (two).
 struct HouseLayout {
     int c = 15; // customer requirements
     int t = 20; // technical requirements
@@ -11,9 +20,48 @@ struct HouseLayout {
 
     int rows() const { return c + 13 - o; }
     int columns() const { return t + 15 - o; }
+    int lastRow() const { return c + 12 - o; }
+    int lastColumn() const { return t + 14 - o; }
+    // The largest house the grid is laid out for at start-up.
+    static constexpr int kMaxRows = 28;
+    static constexpr int kMaxColumns = 35;
+
+    // ---- rows ----
+    static constexpr int directionRow() { return 0; }
+    // Rows 1 to 6 are the heading area; row 1 of the technical and competitor
+    // columns repeats their heading texts.
+    static constexpr int headingRow() { return 1; }
+    static constexpr int lastHeadingRow() { return 6; }
     int customerRow(int j) const { return j + 6; }
+    static constexpr int firstCustomerRow() { return 7; }
+    int lastCustomerRow() const { return c + 6; }
+    int rowAbsImportance() const { return c + 7; }
+    int rowRelImportance() const { return c + 8; }
+    // The technical evaluation: competitor A, B (two competitors only), own company, target.
+    int evaluationRow(int r) const { return c + 8 + r; } // r = 1 to evaluationCount()
+    int rowTechA() const { return c + 9; }
+    int rowTechB() const { return c + 10; } // two competitors only
+    int rowTechOwn() const { return c + 11 - o; }
+    int rowImprovementTarget() const { return c + 12 - o; }
+    // The relationship legend beside the technical evaluation: 9, 3 and 1.
+    int rowLegendStrong() const { return c + 9; }
+    int rowLegendModerate() const { return c + 10; }
+    int rowLegendWeak() const { return c + 11; }
+
+    // ---- columns ----
+    static constexpr int nameColumn() { return 0; }
+    // Columns 1 to 5 are hidden (width 0) under the wide name column.
+    static constexpr int firstHiddenColumn() { return 1; }
+    static constexpr int lastHiddenColumn() { return 5; }
+    static constexpr int colImportance() { return 6; }
     int technicalColumn(int k) const { return k + 6; }
-    int colImportance() const { return 6; }
+    static constexpr int firstTechnicalColumn() { return 7; }
+    int lastTechnicalColumn() const { return t + 6; }
+    bool isTechnicalColumn(int col) const {
+        return col >= firstTechnicalColumn() && col <= lastTechnicalColumn();
+    }
+    // The competitive evaluation: competitor A, B (two competitors only), own company, target.
+    int ratingColumn(int m) const { return t + 6 + m; } // m = 1 to evaluationCount()
     int colRatingA() const { return t + 7; }
     int colRatingB() const { return t + 8; } // two competitors only
     int colOwn() const { return t + 9 - o; }
@@ -22,16 +70,183 @@ struct HouseLayout {
     int colSalesPoint() const { return t + 12 - o; }
     int colAbsWeight() const { return t + 13 - o; }
     int colRelWeight() const { return t + 14 - o; }
-    int rowAbsImportance() const { return c + 7; }
-    int rowRelImportance() const { return c + 8; }
-    int rowTechA() const { return c + 9; }
-    int rowTechB() const { return c + 10; } // two competitors only
-    int rowTechOwn() const { return c + 11 - o; }
-    int rowImprovementTarget() const { return c + 12 - o; }
+    // The direction row's legend: "+" and its text over the rating columns,
+    // "-" and its text over the derived columns.
+    int colPositiveSymbol() const { return t + 7; }
+    int colPositiveText() const { return t + 8; }
+    int colNegativeSymbol() const { return t + 11 - o; }
+    int colNegativeText() const { return t + 12 - o; }
+    // The relationship legend: colour swatches, then the texts.
+    int colLegendSwatch() const { return t + 10 - o; }
+    int colLegendText() const { return t + 11 - o; }
+    // The technical-evaluation block's caption (heading labels 30 and 31 stand over it).
+    int colEvaluationCaption() const { return t + 8; }
+
+    // Competitors and own company (rows and columns above), and with the target.
+    int competitorCount() const { return 3 - o; }
+    int evaluationCount() const { return 4 - o; }
+
+    // ---- heading labels ----
+    // The column heading label n (1 to 29) stands over.
+    int headingColumn(int n) const {
+        if (n == 1) return colImportance();
+        if (n <= 21) return technicalColumn(n - 1);
+        if (n <= 24 - o) return ratingColumn(n - 21);
+        return colTarget() + (n - 25);
+    }
+    // The heading label of competitor (or own company) e, 1 to competitorCount().
+    static constexpr int competitorHeading(int e) { return 21 + e; }
+
+    // ---- regions ----
+    GridRange cell(int row, int col) const { return {row, col, row, col}; }
+    GridRange all() const { return {0, 0, lastRow(), lastColumn()}; }
+    // Every cell of the largest grid (the grid keeps 28 x 36 cells' formats).
+    static constexpr GridRange largestGrid() { return {0, 0, kMaxRows - 1, kMaxColumns}; }
+    GridRange directionCaption() const { return {0, 0, 1, 0}; }
+    GridRange directionCells() const { return {0, firstTechnicalColumn(), 0, lastTechnicalColumn()}; }
+    GridRange directionLegend() const { return {0, colPositiveSymbol(), 0, lastColumn()}; }
+    GridRange positiveLegendText() const { return {0, colPositiveText(), 0, colTarget()}; }
+    GridRange negativeLegendText() const { return {0, colNegativeText(), 0, lastColumn()}; }
+    GridRange headingCells(int col) const { return {headingRow(), col, lastHeadingRow(), col}; }
+    GridRange rightHeadings() const { return {headingRow(), colTarget(), lastHeadingRow(), lastColumn()}; }
+    GridRange relations() const {
+        return {firstCustomerRow(), firstTechnicalColumn(), lastCustomerRow(), lastTechnicalColumn()};
+    }
+    GridRange customerBody() const {
+        return {firstCustomerRow(), colImportance(), lastCustomerRow(), lastColumn()};
+    }
+    GridRange ratios() const { return {firstCustomerRow(), colRatio(), lastCustomerRow(), colRatio()}; }
+    GridRange weights() const {
+        return {firstCustomerRow(), colAbsWeight(), lastCustomerRow(), colRelWeight()};
+    }
+    GridRange importanceRows() const {
+        return {rowAbsImportance(), nameColumn(), rowRelImportance(), lastColumn()};
+    }
+    GridRange importanceCaptions() const {
+        return {rowAbsImportance(), nameColumn(), rowRelImportance(), nameColumn()};
+    }
+    GridRange importanceValues() const {
+        return {rowAbsImportance(), firstTechnicalColumn(), rowRelImportance(), lastTechnicalColumn()};
+    }
+    // The merged cell under the importances of the customer rows.
+    GridRange importanceColumnFoot() const {
+        return {rowAbsImportance(), colImportance(), lastRow(), colImportance()};
+    }
+    // Customer-satisfaction indexes (first row) and their caption (second row).
+    GridRange satisfactionBlock() const {
+        return {rowAbsImportance(), colRatingA(), rowRelImportance(), colTarget()};
+    }
+    GridRange satisfactionValues() const {
+        return {rowAbsImportance(), colRatingA(), rowAbsImportance(), colTarget()};
+    }
+    GridRange satisfactionCaption() const {
+        return {rowRelImportance(), colRatingA(), rowRelImportance(), colTarget()};
+    }
+    // The rating-scale legend ("1 - 最差 / 5 - 最好") over the derived columns.
+    GridRange ratingScaleLegend() const {
+        return {rowAbsImportance(), colRatio(), rowRelImportance(), lastColumn()};
+    }
+    // Technical-evaluation indexes (column A) and the block's caption column.
+    GridRange evaluationBlock() const {
+        return {rowTechA(), colRatingA(), lastRow(), colEvaluationCaption()};
+    }
+    GridRange evaluationValues() const { return {rowTechA(), colRatingA(), lastRow(), colRatingA()}; }
+    GridRange evaluationCaption() const {
+        return {rowTechA(), colEvaluationCaption(), lastRow(), colEvaluationCaption()};
+    }
+    GridRange evaluationRatings() const {
+        return {rowTechA(), firstTechnicalColumn(), lastRow(), lastTechnicalColumn()};
+    }
+    // The technical evaluation's row names (competitors and own company) and their importance column.
+    GridRange evaluationNames() const { return {rowTechA(), nameColumn(), rowTechOwn(), nameColumn()}; }
+    GridRange evaluationImportanceColumn() const {
+        return {rowTechA(), colImportance(), lastRow(), colImportance()};
+    }
+    // The cell right of the evaluation caption in the two-competitor house
+    // (the own company's column), or the caption column itself with one competitor.
+    GridRange evaluationSideColumn() const { return {rowTechA(), t + 9, lastRow(), t + 9}; }
+    // The derived columns right of the technical evaluation: legend rows and the last row.
+    GridRange lowerRight() const { return {rowAbsImportance(), colRatio(), lastRow(), lastColumn()}; }
+    GridRange legendRow(int row) const { return {row, colRatio(), row, lastColumn()}; }
+    GridRange legendTexts() const { return {rowTechA(), colRatio(), lastRow(), colRatio()}; }
+    // The read-only block between the evaluation caption and the legend texts.
+    GridRange evaluationRightReadOnly() const { return {rowTechA(), t + 9 - o, lastRow(), t + 11}; }
+    GridRange lastRowRight() const { return {lastRow(), t + 9 - o, lastRow(), lastColumn()}; }
+    GridRange lastRowRightOfTarget() const { return {lastRow(), t + 10, lastRow(), lastColumn()}; }
+    // The cell of the evaluation block's first row left of the target column.
+    GridRange evaluationCorner() const { return cell(rowTechA(), t + 9 - o); }
+    // Relationship legend texts as the theme colours them (a range that runs
+    // past the legend in the one-competitor house).
+    GridRange legendTextsThemed() const { return {rowTechA(), colRatio(), rowTechOwn(), t + 11}; }
+    // The technical importance rows as the theme colours their texts; the
+    // range runs past the grid's last column, which clips it.
+    GridRange importanceRowsThemed() const {
+        return {rowAbsImportance(), nameColumn(), rowRelImportance(), 3 * t + 19};
+    }
+};
+
+// Where the house's controls stand on the main window, from the grid's left
+// and top, the width of one column unit and the row height. Every pixel value
+// computed from decimals is truncated toward zero.
+struct HouseGeometry {
+    HouseLayout L;
+    int gridLeft = 0, gridTop = 0, unit = 0, rowHeight = 0;
+
+    struct Rect {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+
+    // Grid column k (k >= 6) begins at the grid's left + k units.
+    int columnLeft(int col) const { return gridLeft + col * unit; }
+    int rowTop(int row) const { return gridTop + row * rowHeight; }
+
+    // Heading labels 1 to 29 cover rows 1 to 6 of their column, less a pixel.
+    Rect headingLabel(int n) const {
+        return {columnLeft(L.headingColumn(n)), headingTop(), unit - 1, headingHeight()};
+    }
+    int headingTop() const { return rowTop(HouseLayout::headingRow()) + 1; }
+    int headingHeight() const { return 6 * rowHeight - 1; }
+    // Labels 30 and 31 stand side by side, half a unit wide each, over the
+    // technical-evaluation caption; rows is 4 (two competitors, as built) or 3.
+    int evaluationLabelLeft(int n) const {
+        const int col = L.colEvaluationCaption();
+        return n == 30 ? columnLeft(col) : static_cast<int>(gridLeft + (col + 0.5) * unit - 1);
+    }
+    int evaluationLabelTop() const { return rowTop(L.rowTechA()) + 2; }
+    int evaluationLabelWidth() const { return unit / 2 - 1; }
+    static int evaluationLabelHeight(int rows, int rowHeight) {
+        return rows == 4 ? 4 * rowHeight - 5 : 3 * rowHeight - 2;
+    }
+    // The roof canvas stands over the technical columns, the two line charts
+    // share the space right of it up to the grid's last column.
+    Rect roofCanvas(int roofHeight) const {
+        return {columnLeft(L.firstTechnicalColumn()), 0, L.t * unit, roofHeight};
+    }
+    Rect chart(int which, int roofHeight, int gridColumns) const {
+        const Rect roof = roofCanvas(roofHeight);
+        const int left = roof.left + roof.width;
+        return {left, which == 1 ? 0 : roofHeight / 2, unit * gridColumns - roof.left - roof.width,
+                roofHeight / 2};
+    }
+    // The corner canvas over the heading rows of the name column.
+    Rect cornerCanvas() const {
+        return {gridLeft + 1, rowTop(HouseLayout::headingRow()) + 1, 6 * unit - 2, 6 * rowHeight - 2};
+    }
+    // The label of roof pair (a, a + d) of t requirements, centred on its lattice
+    // crossing of a canvas W x H; w x h is the label's size.
+    static Rect roofLabel(int a, int d, int t, double W, double H, int w, int h) {
+        return {static_cast<int>((a + (d - 1) / 2.0) * W / t - w / 2.0),
+                static_cast<int>((t - d) * H / t - h / 2.0), w, h};
+    }
+    // The column marker's two side lines for column col.
+    int columnMarkerLeft(int col) const { return columnLeft(col) - 1; }
+    int columnMarkerRight(int col) const { return columnLeft(col + 1) - 1; }
 };
 
 // The layout of the counts in the globals.
 HouseLayout CurrentLayout();
+// CurrentLayout placed at the grid's place with the current unit and row height.
+HouseGeometry CurrentGeometry();
 bool CountsInRange(int customers, int technicals, int singleCompetitor);
 
 // Roof pairs (a, b), a < b, distance d = b - a: slots numbered by d, then a, from 1.
@@ -68,6 +283,21 @@ void PlaceRoofFrameLines();
 void PlaceGridBorderLines();
 // Heading labels 1 to 29 over grid rows 1 to 6 (top and height).
 void PlaceHeadingRows();
+// The heading labels' columns for the current counts: labels of the technical
+// requirements and the competitors shown over their columns (the others
+// hidden), the right-hand labels and labels 30 and 31 moved with them.
+void PlaceHeadingColumns();
+// Labels 30 and 31 over the technical-evaluation caption, rows high (4 or 3).
+void PlaceEvaluationLabels(int rows);
+// Only their left edges, for a new technical count.
+void PlaceEvaluationLabelColumns();
+// The roof canvas over the technical columns (left and width).
+void PlaceRoofCanvas();
+// The line charts (unless zoomed) and the description box right of the roof
+// canvas: their left edges only.
+void PlaceChartColumns();
+// Unless zoomed, the line charts in full (left, width, heights, and chartHeight).
+void PlaceCharts();
 // Places the marking-mode rows beside the roof (swatches, captions, boxes).
 void PlaceMarkingModeRows();
 // Draws the roof lattice on the roof canvas with its pen.
