@@ -24,10 +24,6 @@ std::string RowHeightRangeCaption(int n) {
 
 namespace {
 
-int trunc(double v) {
-    return static_cast<int>(v);
-}
-
 // The start window's range and current-height captions follow the new heights.
 void updateStartWindowTexts() {
     platform::Window* s = platform::FindWindow(sw::kWindow);
@@ -52,7 +48,7 @@ void updateStartWindowTexts() {
 void ApplyRowAndRoofHeight() {
     platform::Window& w = MainWin();
     platform::AdvancedGrid& grid = Grid();
-    const int c = g.customerCount, t = g.technicalCount, u = g.columnUnit;
+    const int t = g.technicalCount;
 
     HideSelectionMarkers();
 
@@ -62,7 +58,6 @@ void ApplyRowAndRoofHeight() {
     grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
     g.maxRowHeight = grid.height() / grid.rowCount();
-    const int gl = grid.left(), y0 = grid.top();
 
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, g.rowHeight);
     platform::AppProcessEvents();
@@ -85,12 +80,13 @@ void ApplyRowAndRoofHeight() {
     // chartHeight follows the roof even while zoomed, so un-zooming uses it.
     g.chartHeight = roof.height() / 2;
     if (!ChartsZoomed()) {
-        platform::Control& chart1 = w.control(mw::kSatisfactionChart);
-        platform::Control& chart2 = w.control(mw::kEvaluationChart);
-        chart1.setTop(0);
-        chart1.setHeight(roof.height() / 2);
-        chart2.setTop(roof.height() / 2);
-        chart2.setHeight(roof.height() / 2);
+        const HouseGeometry G = CurrentGeometry();
+        for (int which : {1, 2}) {
+            const HouseGeometry::Rect r = G.chart(which, roof.height(), grid.columnCount());
+            platform::Control& chart = w.control(which == 1 ? mw::kSatisfactionChart : mw::kEvaluationChart);
+            chart.setTop(r.top);
+            chart.setHeight(r.height);
+        }
     }
 
     // Roof lattice and labels; every label keeps its colour, and so its mark.
@@ -113,17 +109,7 @@ void ApplyRowAndRoofHeight() {
     }
 
     // Labels 30 and 31 take three rows in both competitor modes here.
-    {
-        auto& l30 = HeadingLabel(30);
-        auto& l31 = HeadingLabel(31);
-        int top = y0 + grid.rowHeight(0) * (c + 9) + 2;
-        l30.setTop(top);
-        l31.setTop(top);
-        l30.setLeft(gl + (t + 8) * u);
-        l31.setLeft(trunc(gl + (t + 8.5) * u - 1));
-        l30.setHeight(3 * g.rowHeight - 2);
-        l31.setHeight(3 * g.rowHeight - 2);
-    }
+    PlaceEvaluationLabels(3);
 
     for (platform::Control* cap : {&c4, &c5, &c6}) cap->setVisible(true);
     platform::AppProcessEvents();

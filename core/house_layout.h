@@ -94,6 +94,9 @@ struct HouseLayout {
         if (n <= 24 - o) return ratingColumn(n - 21);
         return colTarget() + (n - 25);
     }
+    // The heading label of technical requirement k, and the requirement of a technical column.
+    static constexpr int technicalHeading(int k) { return k + 1; }
+    static constexpr int requirementOfColumn(int col) { return col - 6; }
     // The heading label of competitor (or own company) e, 1 to competitorCount().
     static constexpr int competitorHeading(int e) { return 21 + e; }
 

@@ -43,7 +43,7 @@ void disableUndoRedo() {
 }
 
 bool isTechnicalColumn(int col) {
-    return col >= 7 && col <= g.technicalCount + 6;
+    return core::CurrentLayout().isTechnicalColumn(col);
 }
 
 // Steps shared by both commands up to the refusals: the focus cell and the roof
@@ -66,27 +66,12 @@ SavedRoofMarks beginColumnCommand() {
 // labels, and the charts beside it. Then the marks come back by name.
 void relayoutForCount(const SavedRoofMarks& saved) {
     platform::Window& w = core::MainWin();
-    platform::AdvancedGrid& grid = core::Grid();
-    const int t = g.technicalCount, o = g.singleCompetitor, u = g.columnUnit;
-    const int gl = grid.left();
+    const int t = g.technicalCount;
 
-    for (int i = 1; i <= 3 - o; ++i) {
-        platform::Label& hl = core::HeadingLabel(21 + i);
-        hl.setLeft(gl + (t + 6 + i) * u);
-        hl.setVisible(true);
-        platform::AppProcessEvents();
-    }
-    for (int n = 25; n <= 29; ++n) core::HeadingLabel(n).setLeft(gl + (t + n - 15 - o) * u);
-    core::HeadingLabel(30).setLeft(gl + (t + 8) * u);
-    core::HeadingLabel(31).setLeft(static_cast<int>(std::trunc(gl + (t + 8.5) * u - 1)));
-
+    core::PlaceHeadingColumns();
+    core::PlaceRoofCanvas();
+    core::PlaceChartColumns();
     platform::DrawPanel& roof = w.drawPanel(mw::kRoofCanvas);
-    roof.setLeft(gl + 7 * u);
-    roof.setWidth(t * u);
-    platform::Control& chart1 = w.control(mw::kSatisfactionChart);
-    chart1.setLeft(roof.left() + roof.width());
-    w.control(mw::kDescriptionBox).setLeft(chart1.left());
-    w.control(mw::kEvaluationChart).setLeft(chart1.left());
     roof.setBackColor(g.themeBackColour);
     roof.setPenColor(g.themeLineColour);
     roof.clear();
@@ -177,31 +162,32 @@ void InsertTechnicalColumn() {
     core::BusyStart();
 
     platform::AdvancedGrid& grid = core::Grid();
+    const core::HouseLayout L = core::CurrentLayout(); // the house before the insertion
     const int col = g.cursorColumn;
-    const int c = g.customerCount;
     grid.insertColumn(col);
     const int last = grid.rowCount() - 1;
-    grid.setAlignment({0, col, last, col}, 2);
+    const platform::GridRange newColumn{0, col, last, col};
+    grid.setAlignment(newColumn, 2);
     grid.setColumnWidth(col, g.columnUnit);
-    grid.mergeCells({1, col, 6, col});
-    // The ranges end at the old t + 6: the new column and every technical
-    // column but the last, which keeps the format it already had.
-    grid.setFontFace({0, 7, last, t + 6}, core::IsEnglish() ? "Arial" : "宋体");
-    grid.setFontStyle({0, 7, 0, t + 6}, true);
-    grid.setFontSize({0, col, last, col}, grid.fontSize(0, 0));
-    grid.setFontSize({0, 7, 0, t + 6}, grid.fontSize(0, t + 7));
-    grid.setTextColor({0, 7, 0, t + 6}, kDirectionColour);
-    grid.setBackColor({c + 7, col, c + 8, col}, g.themeBackColour);
-    grid.setReadOnly({c + 7, col, c + 8, col}, true);
+    grid.mergeCells(L.headingCells(col));
+    // The ranges end at the old last technical column: the new column and every
+    // technical column but the last, which keeps the format it already had.
+    grid.setFontFace({0, L.firstTechnicalColumn(), last, L.lastTechnicalColumn()},
+                     core::IsEnglish() ? "Arial" : "宋体");
+    grid.setFontStyle(L.directionCells(), true);
+    grid.setFontSize(newColumn, grid.fontSize(0, 0));
+    grid.setFontSize(L.directionCells(), grid.fontSize(0, L.colPositiveSymbol()));
+    grid.setTextColor(L.directionCells(), kDirectionColour);
+    const platform::GridRange importance{L.rowAbsImportance(), col, L.rowRelImportance(), col};
+    grid.setBackColor(importance, g.themeBackColour);
+    grid.setReadOnly(importance, true);
 
     // The captions of the requirements from the focus column on move one label
     // to the right; the new requirement's heading is empty.
-    platform::Label& newLast = core::HeadingLabel(t + 2);
-    newLast.setLeft(grid.left() + (t + 7) * g.columnUnit); // where the start-up build put it
-    newLast.setVisible(true);
-    for (int i = 1; i <= t + 7 - col; ++i) {
-        core::HeadingLabel(t + 3 - i).setCaption(core::HeadingLabel(t + 2 - i).caption());
-        core::HeadingLabel(t + 2 - i).setCaption("");
+    for (int k = t; k >= core::HouseLayout::requirementOfColumn(col); --k) {
+        core::HeadingLabel(core::HouseLayout::technicalHeading(k + 1))
+            .setCaption(core::HeadingLabel(core::HouseLayout::technicalHeading(k)).caption());
+        core::HeadingLabel(core::HouseLayout::technicalHeading(k)).setCaption("");
     }
     g.technicalCount = t + 1;
     platform::AppProcessEvents();
@@ -226,13 +212,12 @@ void DeleteTechnicalColumn() {
     const int col = g.cursorColumn;
     core::Grid().deleteColumn(col);
     // The captions of the requirements right of the deleted one move one label left.
-    for (int i = 1; i <= t + 6 - col; ++i) {
-        core::HeadingLabel(col - 6 + i).setCaption(core::HeadingLabel(col - 5 + i).caption());
-        core::HeadingLabel(col - 5 + i).setCaption("");
+    for (int k = core::HouseLayout::requirementOfColumn(col); k < t; ++k) {
+        core::HeadingLabel(core::HouseLayout::technicalHeading(k))
+            .setCaption(core::HeadingLabel(core::HouseLayout::technicalHeading(k + 1)).caption());
+        core::HeadingLabel(core::HouseLayout::technicalHeading(k + 1)).setCaption("");
     }
-    platform::Label& formerLast = core::HeadingLabel(t + 1);
-    formerLast.setCaption("");
-    formerLast.setVisible(false);
+    core::HeadingLabel(core::HouseLayout::technicalHeading(t)).setCaption("");
     g.technicalCount = t - 1;
     platform::AppProcessEvents();
 
