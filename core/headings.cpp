@@ -39,15 +39,10 @@ platform::CheckedArray<std::string>& CaptionParts(const std::string& labelName) 
 
 } // namespace
 
-int HeadingColumn(int n) {
-    if (n <= 21) return n + 5;
-    return CurrentLayout().t + n - 15;
-}
-
 void ShowHeadingEditPopup(int n) {
     platform::MenuShowPopup(MainWin(), mw::menu::kEditMenu, platform::MouseGetX(), platform::MouseGetY());
     // The chosen command runs after this handler, so it finds the focus here.
-    Grid().setFocusCell(1, HeadingColumn(n));
+    Grid().setFocusCell(1, CurrentLayout().headingColumn(n));
 }
 
 void ShowHeadingTip(int n) {
@@ -76,7 +71,7 @@ void RenameHeadingLabel(int n) {
     // competitor) stand over no column of theirs.
     if (!label.visible()) return;
     platform::AdvancedGrid& grid = Grid();
-    const int col = HeadingColumn(n);
+    const int col = CurrentLayout().headingColumn(n);
     const std::string old = label.caption();
 
     label.setBackColor(g.themeBackColour);

@@ -10,8 +10,6 @@ namespace core {
 // pointer, then the focus cell on row 1 of the label's column, so that a
 // command chosen from the popup acts on that column.
 void ShowHeadingEditPopup(int n);
-// Row-1 column that heading label n (2 to 24) stands over.
-int HeadingColumn(int n);
 
 // Hover tip of heading label n (2 to 24): its caption, or an invitation to
 // type one while it is empty.

@@ -43,6 +43,8 @@ struct HouseLayout {
     int rowTechB() const { return c + 10; } // two competitors only
     int rowTechOwn() const { return c + 11 - o; }
     int rowImprovementTarget() const { return c + 12 - o; }
+    // The last competitor's row (B, or A with one competitor).
+    int rowLastCompetitor() const { return c + 10 - o; }
     // The relationship legend beside the technical evaluation: 9, 3 and 1.
     int rowLegendStrong() const { return c + 9; }
     int rowLegendModerate() const { return c + 10; }
@@ -241,9 +243,19 @@ struct HouseGeometry {
         return {static_cast<int>((a + (d - 1) / 2.0) * W / t - w / 2.0),
                 static_cast<int>((t - d) * H / t - h / 2.0), w, h};
     }
-    // The column marker's two side lines for column col.
+    // The column marker: two side lines a pixel left of column col's edges,
+    // as high as gridRows rows, with the top and bottom lines between them.
     int columnMarkerLeft(int col) const { return columnLeft(col) - 1; }
     int columnMarkerRight(int col) const { return columnLeft(col + 1) - 1; }
+    int columnMarkerTop() const { return gridTop + 1; }
+    int columnMarkerHeight(int gridRows) const { return gridRows * rowHeight; }
+    int columnMarkerBottom(int gridRows) const { return gridTop + columnMarkerHeight(gridRows); }
+    // The row marker around row row (the corner cell of row 1, column 0, spans
+    // the six heading rows), as wide as gridColumns units.
+    int rowMarkerTop(int row) const { return rowTop(row); }
+    int rowMarkerBottom(int row, bool corner) const { return rowTop(corner ? 7 : row + 1); }
+    int rowMarkerSideHeight(bool corner) const { return (corner ? 6 : 1) * rowHeight + 1; }
+    int rowMarkerWidth(int gridColumns) const { return unit * gridColumns; }
 };
 
 // The layout of the counts in the globals.

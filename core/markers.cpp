@@ -40,42 +40,69 @@ void showAll(const char* const names[4], bool v) {
 }
 } // namespace
 
+void PlaceRowMarker(int row, int col) {
+    platform::Window& w = MainWin();
+    const platform::AdvancedGrid& grid = Grid();
+    const HouseLayout L = CurrentLayout();
+    // The row heights the grid holds (all rows have one height).
+    const HouseGeometry G{L, grid.left(), grid.top(), g.columnUnit, grid.rowHeight(row)};
+    const HouseGeometry Gside{L, grid.left(), grid.top(), g.columnUnit,
+                              grid.rowHeight(L.rowImprovementTarget())};
+    const bool corner = row == HouseLayout::headingRow() && col == HouseLayout::nameColumn();
+    showAll(kRowMarker, true);
+    auto& top = w.control(mw::kRowMarkerTop);
+    auto& bottom = w.control(mw::kRowMarkerBottom);
+    auto& left = w.control(mw::kRowMarkerLeft);
+    auto& right = w.control(mw::kRowMarkerRight);
+    top.setTop(G.rowMarkerTop(row));
+    left.setTop(top.top() + 1);
+    right.setTop(top.top() + 1);
+    bottom.setTop(G.rowMarkerBottom(row, corner));
+    left.setHeight(Gside.rowMarkerSideHeight(corner));
+    right.setHeight(Gside.rowMarkerSideHeight(corner));
+    top.setWidth(G.rowMarkerWidth(grid.columnCount()));
+    bottom.setWidth(top.width());
+    right.setLeft(top.width());
+}
+
+void PlaceColumnMarker(int col) {
+    platform::Window& w = MainWin();
+    const platform::AdvancedGrid& grid = Grid();
+    const HouseGeometry G{CurrentLayout(), grid.left(), grid.top(), g.columnUnit, grid.rowHeight(0)};
+    showAll(kColumnMarker, true);
+    auto& left = w.control(mw::kColumnMarkerLeft);
+    auto& right = w.control(mw::kColumnMarkerRight);
+    auto& top = w.control(mw::kColumnMarkerTop);
+    auto& bottom = w.control(mw::kColumnMarkerBottom);
+    left.setLeft(G.columnMarkerLeft(col));
+    right.setLeft(G.columnMarkerRight(col));
+    top.setLeft(left.left() + 1);
+    bottom.setLeft(left.left() + 1);
+    left.setTop(G.columnMarkerTop());
+    right.setTop(G.columnMarkerTop());
+    top.setTop(G.columnMarkerTop());
+    left.setHeight(G.columnMarkerHeight(grid.rowCount()));
+    right.setHeight(left.height());
+    bottom.setTop(G.columnMarkerBottom(grid.rowCount()));
+}
+
 void SelectColumnByHeading(int n) {
     platform::Window& w = MainWin();
     platform::AdvancedGrid& grid = Grid();
-    const HouseLayout L = CurrentLayout();
     CaptureCellBeforeEdit();
     showAll(kRowMarker, false);
     grid.setFocus();
-    int col;
-    if (n <= 21)
-        col = n + 5;
-    else if (n <= 24 - L.o)
-        col = L.t + n - 15;
-    else
-        col = L.t + n - 15 - L.o;
-    grid.setFocusCell(1, col);
-    const int u = g.columnUnit;
-    auto& left = w.control(mw::kColumnMarkerLeft);
-    auto& right = w.control(mw::kColumnMarkerRight);
-    left.setLeft(grid.left() + col * u - 1);
-    right.setLeft(grid.left() + (col + 1) * u - 1);
+    const int col = CurrentLayout().headingColumn(n);
+    grid.setFocusCell(HouseLayout::headingRow(), col);
     if (!w.menuItem(mw::menu::kMarkColumn).checked()) {
+        // The side lines still follow the column, hidden.
+        const HouseGeometry G = CurrentGeometry();
+        w.control(mw::kColumnMarkerLeft).setLeft(G.columnMarkerLeft(col));
+        w.control(mw::kColumnMarkerRight).setLeft(G.columnMarkerRight(col));
         showAll(kColumnMarker, false);
         return;
     }
-    showAll(kColumnMarker, true);
-    auto& top = w.control(mw::kColumnMarkerTop);
-    auto& bottom = w.control(mw::kColumnMarkerBottom);
-    top.setLeft(left.left() + 1);
-    bottom.setLeft(left.left() + 1);
-    left.setTop(grid.top() + 1);
-    right.setTop(grid.top() + 1);
-    top.setTop(grid.top() + 1);
-    int h = grid.rowCount() * grid.rowHeight(0);
-    left.setHeight(h);
-    right.setHeight(h);
-    bottom.setTop(grid.top() + h);
+    PlaceColumnMarker(col);
 }
 
 void HideSelectionMarkers() {

@@ -4,6 +4,10 @@
 
 namespace core {
 void ClearTopBottomMarks();
+// The row frame around cell (row, col), shown; the corner cell (1, 0) gets a frame six rows high.
+void PlaceRowMarker(int row, int col);
+// The column frame around column col, shown.
+void PlaceColumnMarker(int col);
 void SelectColumnByHeading(int n);
 void HideSelectionMarkers();
 void ToggleRowMarking();

@@ -41,29 +41,7 @@ void placeRowMarker(platform::AdvancedGrid& grid, int row, int col, const core::
         showShapes(kRowMarker, false);
         return;
     }
-    showShapes(kRowMarker, true);
-    auto& top = w.control(mw::kRowMarkerTop);
-    auto& bottom = w.control(mw::kRowMarkerBottom);
-    auto& left = w.control(mw::kRowMarkerLeft);
-    auto& right = w.control(mw::kRowMarkerRight);
-    const int h = grid.rowHeight(row);
-    const int hl = grid.rowHeight(L.rowImprovementTarget());
-    top.setTop(grid.top() + row * h);
-    left.setTop(top.top() + 1);
-    right.setTop(top.top() + 1);
-    if (row == 1 && col == 0) {
-        // The corner cell spans the six rows under the roof.
-        bottom.setTop(grid.top() + 7 * h);
-        left.setHeight(6 * hl + 1);
-        right.setHeight(6 * hl + 1);
-    } else {
-        bottom.setTop(grid.top() + (row + 1) * h);
-        left.setHeight(hl + 1);
-        right.setHeight(hl + 1);
-    }
-    top.setWidth(g.columnUnit * grid.columnCount());
-    bottom.setWidth(top.width());
-    right.setLeft(top.width());
+    core::PlaceRowMarker(row, col);
 }
 
 // The column frame around the focus column.
@@ -73,25 +51,9 @@ void placeColumnMarker(platform::AdvancedGrid& grid, int row, int col, const cor
         showShapes(kColumnMarker, false);
         return;
     }
-    if (inRange(col, 6, L.colRelWeight())) {
-        showShapes(kColumnMarker, true);
-        auto& left = w.control(mw::kColumnMarkerLeft);
-        auto& right = w.control(mw::kColumnMarkerRight);
-        auto& top = w.control(mw::kColumnMarkerTop);
-        auto& bottom = w.control(mw::kColumnMarkerBottom);
-        left.setLeft(grid.left() + col * g.columnUnit - 1);
-        right.setLeft(grid.left() + (col + 1) * g.columnUnit - 1);
-        top.setLeft(left.left() + 1);
-        bottom.setLeft(left.left() + 1);
-        left.setTop(grid.top() + 1);
-        right.setTop(grid.top() + 1);
-        left.setHeight(grid.rowCount() * grid.rowHeight(0));
-        right.setHeight(left.height());
-        top.setTop(grid.top() + 1);
-        bottom.setTop(grid.top() + left.height());
-    }
-    if (col == 0) showShapes(kColumnMarker, false);
-    if (row == L.rowAbsImportance() && col == 6) showShapes(kRowMarker, false);
+    if (inRange(col, L.colImportance(), L.colRelWeight())) core::PlaceColumnMarker(col);
+    if (col == L.nameColumn()) showShapes(kColumnMarker, false);
+    if (row == L.rowAbsImportance() && col == L.colImportance()) showShapes(kRowMarker, false);
 }
 
 // Attaches the input hint of the focus cell; returns whether it was the
@@ -104,24 +66,26 @@ bool attachInputHint(platform::AdvancedGrid& grid, int row, int col, const core:
     auto attach = [&](const std::string& text, int width) {
         tip.attach(grid, text, -1, u * col, rh * row, width, rh);
     };
-    const bool customerRow = inRange(row, 7, L.c + 6);
+    const bool customerRow = inRange(row, L.firstCustomerRow(), L.lastCustomerRow());
     bool relationship = false;
 
-    if (customerRow && col == 6) attach("(0-10]", u);
-    if (customerRow && inRange(col, 7, L.t + 6)) {
+    if (customerRow && col == L.colImportance()) attach("(0-10]", u);
+    if (customerRow && L.isTechnicalColumn(col)) {
         attach("1/3/9", u);
         relationship = true;
     }
     if (customerRow && inRange(col, L.colRatingA(), L.colTarget())) attach("1/2/3/4/5", u);
-    if (row == 0 && inRange(col, 7, L.t + 6)) attach("+/-", u);
-    if (inRange(row, L.rowTechA(), L.rowImprovementTarget()) && inRange(col, 7, L.t + 6))
+    if (row == L.directionRow() && L.isTechnicalColumn(col)) attach("+/-", u);
+    if (inRange(row, L.rowTechA(), L.rowImprovementTarget()) && L.isTechnicalColumn(col))
         attach("1/2/3/4/5", u);
     const std::string competitor = zh ? "竞争对手" : "Competitor";
-    if (row == L.c + 9 && col == 0) attach(competitor, 6 * u);
-    if (row == L.c + 10 - L.o && col == 0) attach(competitor, 6 * u);
-    if (row == L.rowTechOwn() && col == 0) attach(zh ? "贵公司" : "Your company", 6 * u);
-    if (row == 1 && col == 0) tip.attach(grid, zh ? "双击可修改" : "double click to modify", -1);
-    if (inRange(row, 7, L.c + 12) && col == L.colSalesPoint()) attach("1.0/1.2/1.5", u);
+    const bool nameColumn = col == L.nameColumn();
+    if (row == L.rowTechA() && nameColumn) attach(competitor, 6 * u);
+    if (row == L.rowLastCompetitor() && nameColumn) attach(competitor, 6 * u);
+    if (row == L.rowTechOwn() && nameColumn) attach(zh ? "贵公司" : "Your company", 6 * u);
+    if (row == L.headingRow() && nameColumn)
+        tip.attach(grid, zh ? "双击可修改" : "double click to modify", -1);
+    if (inRange(row, L.firstCustomerRow(), L.lastRow()) && col == L.colSalesPoint()) attach("1.0/1.2/1.5", u);
     return relationship;
 }
 
@@ -174,17 +138,17 @@ void DeleteCellContent(int keyCode, int /*keyState*/) {
     core::SetSaveEnabled(true);
     core::ClearTopBottomMarks();
 
-    if (row == 1) {
+    if (row == L.headingRow()) {
         // A heading cell: the heading label over it is emptied with it.
-        if (inRange(col, 7, L.t + 6)) {
-            core::HeadingLabel(col - 6 + 1).setCaption("");
-            grid.setCellText(1, col, "");
+        if (L.isTechnicalColumn(col)) {
+            core::HeadingLabel(L.technicalHeading(L.requirementOfColumn(col))).setCaption("");
+            grid.setCellText(row, col, "");
         } else if (inRange(col, L.colRatingA(), L.colOwn())) {
-            const int i = col - L.colRatingA();
-            platform::Label& label = core::HeadingLabel(22 + i);
+            const int e = col - L.colRatingA() + 1;
+            platform::Label& label = core::HeadingLabel(L.competitorHeading(e));
             label.setCaption("");
-            grid.setCellText(1, col, "");
-            grid.setCellText(L.rowTechA() + i, 0, label.caption());
+            grid.setCellText(row, col, "");
+            grid.setCellText(L.evaluationRow(e), L.nameColumn(), label.caption());
         }
         return;
     }
@@ -206,7 +170,8 @@ void TrackFocusCell(int /*x*/, int /*y*/) {
     g.cursorRow = row;
     g.cursorColumn = col;
     w.editBox(mw::kFocusCellBox).setContent(std::to_string(row) + "/" + std::to_string(col));
-    g.competitorNamesFromLabels = (col == 0 && inRange(row, L.c + 9, L.rowTechOwn())) ? 0 : 1;
+    g.competitorNamesFromLabels =
+        (col == L.nameColumn() && inRange(row, L.rowTechA(), L.rowTechOwn())) ? 0 : 1;
 
     placeRowMarker(grid, row, col, L);
     placeColumnMarker(grid, row, col, L);
