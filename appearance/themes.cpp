@@ -272,49 +272,49 @@ void paintSecondaryWindows() {
     }
 }
 
-void paintGridBackgrounds(platform::AdvancedGrid& grid, int c, int t, int o, Colour back) {
+void paintGridBackgrounds(platform::AdvancedGrid& grid, const core::HouseLayout& L, Colour back) {
     const GridRange ranges[] = {
-        {0, 0, 1, 0},                                    // direction caption and the cell under it
-        {0, 0, 0, 0},                                    // direction caption
-        {1, 6, 1, 6},                                    // importance heading
-        {0, t + 7, 0, t + 14 - o},                       // direction legend
-        {1, 0, 1, 0},                                    // under the direction caption
-        {1, t + 10 - o, 1, t + 14 - o},                  // target, ratio, sales point, weight headings
-        {7, t + 11 - o, c + 6, t + 11 - o},              // improvement ratios
-        {7, t + 13 - o, c + 6, t + 14 - o},              // weights
-        {c + 7, t + 11 - o, c + 12 - o, t + 11 - o},     // rating-scale and relationship legends
-        {c + 9, t + 9 - o, c + 9, t + 9 - o},            // top of the column beside or under labels 30, 31
-        {c + 7, 0, c + 8, t + 6},                        // technical importance rows
-        {c + 12 - o, 0, c + 12 - o, 0},                  // improvement-target caption
-        {c + 12 - o, t + 9 - o, c + 12 - o, t + 14 - o}, // right part of the last row
+        L.directionCaption(),
+        L.cell(0, 0),
+        L.cell(L.headingRow(), L.colImportance()),
+        L.directionLegend(),
+        L.cell(L.headingRow(), L.nameColumn()),
+        {L.headingRow(), L.colTarget(), L.headingRow(),
+         L.lastColumn()}, // target, ratio, sales point, weights
+        L.ratios(),
+        L.weights(),
+        {L.rowAbsImportance(), L.colRatio(), L.lastRow(),
+         L.colRatio()},       // rating-scale and relationship legends
+        L.evaluationCorner(), // beside or under labels 30 and 31
+        {L.rowAbsImportance(), L.nameColumn(), L.rowRelImportance(), L.lastTechnicalColumn()},
+        L.cell(L.rowImprovementTarget(), L.nameColumn()),
+        L.lastRowRight(),
     };
     for (const GridRange& r : ranges) grid.setBackColor(r, back);
-    grid.setBackColor({c + 9, 0, c + 9, 0}, 0xFFFFFF);
-    grid.setBackColor({c + 10, 0, c + 10, 0}, 0xFFFFFF);
-    grid.setBackColor({c + 11 - o, 0, c + 11 - o, 0}, 0xFFFFFF);
-    grid.setBackColor({c + 9, t + 10 - o, c + 9, t + 10 - o}, 0x0000FF);
-    grid.setBackColor({c + 10, t + 10 - o, c + 10, t + 10 - o}, 0xFF8800);
-    grid.setBackColor({c + 11, t + 10 - o, c + 11, t + 10 - o}, 0x606060);
-    grid.setBackColor({c + 12 - o, t + 10, c + 12 - o, t + 14 - o}, back);
+    for (int e = 1; e <= L.competitorCount(); ++e) grid.setBackColor(L.cell(L.evaluationRow(e), 0), 0xFFFFFF);
+    grid.setBackColor(L.cell(L.rowLegendStrong(), L.colLegendSwatch()), core::kStrongColour);
+    grid.setBackColor(L.cell(L.rowLegendModerate(), L.colLegendSwatch()), core::kModerateColour);
+    grid.setBackColor(L.cell(L.rowLegendWeak(), L.colLegendSwatch()), core::kWeakColour);
+    grid.setBackColor(L.lastRowRightOfTarget(), back);
 }
 
-void paintGridTexts(platform::AdvancedGrid& grid, int c, int t, int o, Colour text) {
+void paintGridTexts(platform::AdvancedGrid& grid, const core::HouseLayout& L, Colour text) {
     const GridRange ranges[] = {
-        {0, 0, 1, 0},
-        {0, 0, 0, 0},
-        {1, 6, 1, 6},
-        {0, t + 8, 0, t + 8},
-        {0, t + 12 - o, 0, t + 12 - o},
-        {1, 0, 1, 0},
-        {7, t + 11 - o, c + 6, t + 11 - o},
-        {7, t + 13 - o, c + 6, t + 14 - o},
-        {c + 7, t + 11 - o, c + 7, t + 11 - o},
-        {c + 9, 6, c + 12 - o, 6},
-        {c + 9, t + 7, c + 12 - o, t + 7},       // technical evaluation indexes
-        {c + 9, t + 11 - o, c + 11 - o, t + 11}, // relationship legend texts
-        {c + 7, 0, c + 8, 3 * t + 19},           // clipped by the grid
-        {c + 12 - o, 0, c + 12 - o, 0},
-        {c + 12 - o, t + 11 - o, c + 12 - o, t + 11 - o},
+        L.directionCaption(),
+        L.cell(0, 0),
+        L.cell(L.headingRow(), L.colImportance()),
+        L.cell(0, L.colPositiveText()),
+        L.cell(0, L.colNegativeText()),
+        L.cell(L.headingRow(), L.nameColumn()),
+        L.ratios(),
+        L.weights(),
+        L.cell(L.rowAbsImportance(), L.colRatio()),
+        L.evaluationImportanceColumn(),
+        L.evaluationValues(),
+        L.legendTextsThemed(),
+        L.importanceRowsThemed(),
+        L.cell(L.rowImprovementTarget(), L.nameColumn()),
+        L.cell(L.rowImprovementTarget(), L.colRatio()),
     };
     for (const GridRange& r : ranges) grid.setTextColor(r, text);
 }
@@ -370,14 +370,10 @@ void SetThemeMarksFromSetting() {
     if (stored == kCustomSetting) setMarks(kCustomItem);
 }
 
-void ApplyTheme() {
-    platform::Window& w = core::MainWin();
-    platform::AdvancedGrid& grid = core::Grid();
-    const core::HouseLayout L = core::CurrentLayout();
-    const int c = L.c, t = L.t, o = L.o;
-    const Colour back = g.themeBackColour, line = g.themeLineColour, text = g.themeTextColour;
+namespace {
 
-    // Corner canvas and its diagonals.
+// The corner and roof canvases with their lines; the captions on them take the text colour.
+void paintCanvases(platform::Window& w, Colour back, Colour line, Colour text) {
     auto& corner = w.drawPanel(mw::kCornerCanvas);
     corner.setBackColor(back);
     corner.setPenColor(line);
@@ -393,15 +389,16 @@ void ApplyTheme() {
     platform::AppProcessEvents();
     for (const char* name : mw::kRoofSideCaptions) w.label(name).setVisible(true);
 
-    // Roof canvas and its lattice.
     auto& roof = w.drawPanel(mw::kRoofCanvas);
     roof.setBackColor(back);
     roof.setPenColor(line);
     roof.clear();
     core::DrawRoofLattice();
     platform::AppProcessEvents();
+}
 
-    // Unmarked roof pairs show the background; marked ones keep their mark.
+// Unmarked roof pairs show the background; marked ones keep their mark.
+void paintRoofLabels(int t, Colour back) {
     for (int slot = 1; slot <= core::RoofSlotCount(t); ++slot) {
         auto* label = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(slot)));
         if (!label) continue;
@@ -409,8 +406,10 @@ void ApplyTheme() {
             label->setBackColor(back);
     }
     platform::AppProcessEvents();
+}
 
-    // The styled menu's own colours (shown with its custom scheme 0).
+// The styled menu's own colours (shown with its custom scheme 0).
+void paintMenu(platform::Window& w, Colour back, Colour line, Colour text) {
     auto& menu = w.get<platform::StyledMenu>(mw::kStyledMenu);
     menu.setColour("ItemTextColor", text);
     menu.setColour("PopupBackColor", back);
@@ -420,20 +419,23 @@ void ApplyTheme() {
     menu.setColour("StripColor2", back);
     menu.setColour("HotBarColor1", line);
     menu.setColour("HotBarColor2", back);
+}
 
-    // Backgrounds of the window and its frame.
+// The labels on the window's ground: the right-hand headings, the autosave caption, the footers.
+constexpr const char* kGroundLabels[] = {
+    mw::HeadingLabelName(1),  mw::HeadingLabelName(25), mw::HeadingLabelName(26), mw::HeadingLabelName(27),
+    mw::HeadingLabelName(28), mw::HeadingLabelName(29), mw::kAutosaveCaption,     mw::kWelcomeFooter,
+    mw::kTimingFooter,        mw::kLastSaveFooter,      mw::kClockFooter};
+
+// Backgrounds of the window and its frame, the markers and the grid's border lines.
+void paintFrame(platform::Window& w, Colour back, Colour line) {
     w.setBackColor(back);
     w.statusBar(mw::kStatusBar).setBackColor(back);
     w.toolBar(mw::kToolbar).setBackColor(back);
-    for (const char* name :
-         {mw::HeadingLabelName(1), mw::HeadingLabelName(25), mw::HeadingLabelName(26),
-          mw::HeadingLabelName(27), mw::HeadingLabelName(28), mw::HeadingLabelName(29), mw::kClearSwatch,
-          mw::kAutosaveCaption, mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter, mw::kClockFooter})
-        w.label(name).setBackColor(back);
+    for (const char* name : kGroundLabels) w.label(name).setBackColor(back);
+    w.label(mw::kClearSwatch).setBackColor(back);
     for (const char* name : {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox})
         w.checkBox(name).setBackColor(back);
-
-    // Selection markers and the grid's border lines.
     for (const char* name : mw::kMarkerLines) {
         auto& marker = w.shape(name);
         marker.setLineColor(g.themeMarkerColour);
@@ -441,15 +443,19 @@ void ApplyTheme() {
     }
     w.shape(mw::kGridTopBorder).setLineColor(line);
     w.shape(mw::kGridLeftBorder).setLineColor(line);
+}
 
-    // The grid.
-    paintGridBackgrounds(grid, c, t, o, back);
+void paintGrid(const core::HouseLayout& L, Colour back, Colour line, Colour text) {
+    platform::AdvancedGrid& grid = core::Grid();
+    paintGridBackgrounds(grid, L, back);
     grid.setGridLineColor(line);
     grid.setGridBackColor(back);
     grid.setSelectedTextColor(line);
-    paintGridTexts(grid, c, t, o, text);
+    paintGridTexts(grid, L, text);
+}
 
-    // Evaluation labels, charts, description box, footer and heading texts.
+// Evaluation labels, charts, description box, footer and heading texts.
+void paintChartsAndTexts(platform::Window& w, Colour back, Colour line, Colour text) {
     w.label(mw::HeadingLabelName(30)).setTextColor(text);
     w.label(mw::HeadingLabelName(31)).setTextColor(text);
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
@@ -460,18 +466,26 @@ void ApplyTheme() {
     auto& description = w.editBox(mw::kDescriptionBox);
     description.setBackColor(back);
     description.setTextColor(text);
-    for (const char* name :
-         {mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter, mw::kClockFooter,
-          mw::HeadingLabelName(1), mw::HeadingLabelName(25), mw::HeadingLabelName(26),
-          mw::HeadingLabelName(27), mw::HeadingLabelName(28), mw::HeadingLabelName(29), mw::kAutosaveCaption})
-        w.label(name).setTextColor(text);
+    for (const char* name : kGroundLabels) w.label(name).setTextColor(text);
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setTitleColor(text);
         chart.setAxisColor(text);
     }
+}
 
-    // The loaded secondary windows.
+} // namespace
+
+void ApplyTheme() {
+    platform::Window& w = core::MainWin();
+    const core::HouseLayout L = core::CurrentLayout();
+    const Colour back = g.themeBackColour, line = g.themeLineColour, text = g.themeTextColour;
+    paintCanvases(w, back, line, text);
+    paintRoofLabels(L.t, back);
+    paintMenu(w, back, line, text);
+    paintFrame(w, back, line);
+    paintGrid(L, back, line, text);
+    paintChartsAndTexts(w, back, line, text);
     paintSecondaryWindows();
 }
 
