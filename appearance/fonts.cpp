@@ -118,7 +118,6 @@ void ApplyFonts() {
     platform::Window& w = core::MainWin();
     platform::AdvancedGrid& grid = core::Grid();
     const core::HouseLayout L = core::CurrentLayout();
-    const int c = L.c, t = L.t, o = L.o;
     const int f = g.fontSize;
     const bool english = !core::IsChinese();
     const char* face = FaceOf(english);
@@ -138,21 +137,21 @@ void ApplyFonts() {
         caption.setVisible(true);
     }
 
-    grid.setFontFace(GridRange{0, 0, 27, 35}, face);
-    grid.setFontSize(GridRange{0, 0, 0, 0}, text);
-    grid.setFontSize(GridRange{0, 7, 0, t + 6}, symbol);
-    grid.setFontSize(GridRange{0, t + 7, 0, t + 7}, symbol);
-    grid.setFontSize(GridRange{0, t + 11 - o, 0, t + 11 - o}, symbol);
-    grid.setFontSize(GridRange{0, t + 8, 0, t + 8}, text);
-    grid.setFontSize(GridRange{0, t + 12 - o, 0, t + 12 - o}, text);
-    grid.setFontSize(GridRange{7, 0, c + 12 - o, 0}, text);
-    grid.setFontSize(GridRange{7, 6, c + 6, t + 14 - o}, text);
-    grid.setFontSize(GridRange{c + 7, 7, c + 12 - o, t + 6}, text);
-    grid.setFontSize(GridRange{c + 7, t + 7, c + 7, t + 10 - o}, text);
-    grid.setFontSize(GridRange{c + 7, t + 11 - o, c + 8, t + 14 - o}, text);
-    grid.setFontSize(GridRange{c + 9, t + 7, c + 12 - o, t + 7}, text);
-    grid.setFontSize(GridRange{c + 8, t + 7, c + 8, t + 7}, text);
-    grid.setFontSize(GridRange{c + 9, t + 11 - o, c + 12 - o, t + 11 - o}, text);
+    grid.setFontFace(core::HouseLayout::largestGrid(), face);
+    grid.setFontSize(L.cell(0, 0), text);
+    grid.setFontSize(L.directionCells(), symbol);
+    grid.setFontSize(L.cell(0, L.colPositiveSymbol()), symbol);
+    grid.setFontSize(L.cell(0, L.colNegativeSymbol()), symbol);
+    grid.setFontSize(L.cell(0, L.colPositiveText()), text);
+    grid.setFontSize(L.cell(0, L.colNegativeText()), text);
+    grid.setFontSize(L.nameColumnBelowHeadings(), text);
+    grid.setFontSize(L.customerBody(), text);
+    grid.setFontSize(L.lowerTechnicalCells(), text);
+    grid.setFontSize(L.satisfactionValues(), text);
+    grid.setFontSize(L.ratingScaleLegend(), text);
+    grid.setFontSize(L.evaluationValues(), text);
+    grid.setFontSize(L.cell(L.rowRelImportance(), L.colRatingA()), text);
+    grid.setFontSize(L.legendTexts(), text);
 
     // Zoomed charts keep the sizes the zoom gave them.
     if (!core::ChartsZoomed()) {

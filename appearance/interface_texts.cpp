@@ -140,25 +140,25 @@ constexpr GridText kDirectionRow[] = {
      false},
     {"positive legend symbol",
      [](const core::HouseLayout& L) {
-         return GridCell{0, L.t + 7};
+         return GridCell{0, L.colPositiveSymbol()};
      },
      {"+", "+"},
      false},
     {"positive direction text",
      [](const core::HouseLayout& L) {
-         return GridCell{0, L.t + 8};
+         return GridCell{0, L.colPositiveText()};
      },
      {"正向改进", "Pos. improvement"},
      false},
     {"negative legend symbol",
      [](const core::HouseLayout& L) {
-         return GridCell{0, L.t + 11 - L.o};
+         return GridCell{0, L.colNegativeSymbol()};
      },
      {"-", "-"},
      false},
     {"negative direction text",
      [](const core::HouseLayout& L) {
-         return GridCell{0, L.t + 12 - L.o};
+         return GridCell{0, L.colNegativeText()};
      },
      {"反向改进", "Neg. improvement"},
      false},
@@ -167,49 +167,49 @@ constexpr GridText kDirectionRow[] = {
 constexpr GridText kLowerRows[] = {
     {"absolute technical importance row",
      [](const core::HouseLayout& L) {
-         return GridCell{L.c + 7, 0};
+         return GridCell{L.rowAbsImportance(), 0};
      },
      {"绝对权重", "Absolute weights"},
      false},
     {"relative technical importance row",
      [](const core::HouseLayout& L) {
-         return GridCell{L.c + 8, 0};
+         return GridCell{L.rowRelImportance(), 0};
      },
      {"相对权重", "Relative weights"},
      false},
     {"rating-scale legend",
      [](const core::HouseLayout& L) {
-         return GridCell{L.c + 7, L.t + 11 - L.o};
+         return GridCell{L.rowAbsImportance(), L.colRatio()};
      },
      {"1 - 最差\r\n5 - 最好", "1 - Worst\r\n5 - Best"},
      true},
     {"improvement-target row",
      [](const core::HouseLayout& L) {
-         return GridCell{L.c + 12 - L.o, 0};
+         return GridCell{L.rowImprovementTarget(), 0};
      },
      {"改进目标", "Design targets"},
      false},
     {"customer-satisfaction caption",
      [](const core::HouseLayout& L) {
-         return GridCell{L.c + 8, L.t + 7};
+         return GridCell{L.rowRelImportance(), L.colRatingA()};
      },
      {"客户满意度", "Customer satisfaction"},
      false},
     {"legend of relationship 9",
      [](const core::HouseLayout& L) {
-         return GridCell{L.c + 9, L.t + 11 - L.o};
+         return GridCell{L.rowLegendStrong(), L.colLegendText()};
      },
      {"强相关（9）", "Strong relationship（9）"},
      false},
     {"legend of relationship 3",
      [](const core::HouseLayout& L) {
-         return GridCell{L.c + 10, L.t + 11 - L.o};
+         return GridCell{L.rowLegendModerate(), L.colLegendText()};
      },
      {"中等相关（3）", "Moderate relationship（3）"},
      false},
     {"legend of relationship 1",
      [](const core::HouseLayout& L) {
-         return GridCell{L.c + 11, L.t + 11 - L.o};
+         return GridCell{L.rowLegendWeak(), L.colLegendText()};
      },
      {"弱相关（1）", "Weak relationship（1）"},
      false},

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
+#include "core/recompute.h"
 #include "platform/chart.h"
 #include "platform/number.h"
 #include "platform/text.h"
@@ -126,34 +127,6 @@ void writeCaption(Window& w, const char* name, bool english) {
     w.label(name).setCaption(MainText(name).in(english));
 }
 
-void refillCharts(Window& w, bool english) {
-    platform::AdvancedGrid& grid = core::Grid();
-    const core::HouseLayout L = core::CurrentLayout();
-    const int c = L.c, t = L.t, o = L.o;
-    const int count = o == 0 ? 4 : 3;
-    auto& first = w.get<platform::LineChart>(mw::kSatisfactionChart);
-    auto& second = w.get<platform::LineChart>(mw::kEvaluationChart);
-    first.setCategoryCount(count);
-    second.setCategoryCount(count);
-
-    // Satisfaction indexes: the competitors and the own company by the names of
-    // the evaluation rows, the customer target last.
-    first.setTitle(grid.cellText(c + 8, t + 7));
-    for (int i = 0; i < count; ++i) {
-        first.setCurrentCategory(i);
-        first.setCategoryName(i < count - 1 ? grid.cellText(c + 9 + i, 0) : core::HeadingLabel(25).caption());
-        first.setValue(platform::ValueToNumber(grid.cellText(c + 7, t + 7 + i)));
-    }
-
-    const std::string a = core::HeadingLabel(30).caption(), b = core::HeadingLabel(31).caption();
-    second.setTitle(english ? a + " " + b : a + b);
-    for (int i = 0; i < count; ++i) {
-        second.setCurrentCategory(i);
-        second.setCategoryName(grid.cellText(c + 9 + i, 0));
-        second.setValue(platform::ValueToNumber(grid.cellText(c + 9 + i, t + 7)));
-    }
-}
-
 void switchTo(bool english) {
     Window& w = core::MainWin();
     const char* face = FaceOf(english);
@@ -213,7 +186,7 @@ void switchTo(bool english) {
         w.label(name).setFontFace(face);
 
     // Charts, their faces, the font sizes.
-    refillCharts(w, english);
+    core::FillLineCharts();
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setTitleFontFace(face);

@@ -98,29 +98,30 @@ int relationColumnTotal(const HouseLayout& L) {
 
 // Customer-satisfaction indexes (row c+7) and technical-evaluation indexes (column t+7).
 void writeIndexes(const HouseLayout& L, const Cells& cells, int total) {
-    const int n = 4 - L.o;
+    const int n = L.evaluationCount();
     float importanceSum = 0;
-    for (int j = 1; j <= L.c; ++j) importanceSum = AddSingle(importanceSum, cells.value(L.customerRow(j), 6));
+    for (int j = 1; j <= L.c; ++j)
+        importanceSum = AddSingle(importanceSum, cells.value(L.customerRow(j), L.colImportance()));
     std::vector<float> satisfaction(n, 0.0f), evaluation(n, 0.0f);
     for (int m = 1; m <= n; ++m)
         for (int j = 1; j <= L.c; ++j) {
             const int row = L.customerRow(j);
             satisfaction[m - 1] = AddSingle(satisfaction[m - 1], cells.value(row, L.colImportance()) *
-                                                                     cells.value(row, L.t + 6 + m));
+                                                                     cells.value(row, L.ratingColumn(m)));
         }
     for (int r = 1; r <= n; ++r)
         for (int k = 1; k <= L.t; ++k)
             evaluation[r - 1] =
-                AddSingle(evaluation[r - 1], cells.value(L.c + 8 + r, L.technicalColumn(k)) *
+                AddSingle(evaluation[r - 1], cells.value(L.evaluationRow(r), L.technicalColumn(k)) *
                                                  static_cast<double>(g.relationColumnSums(k)));
     // The division by 5 comes first, on the single-precision sum.
     for (int m = 1; m <= n; ++m) {
         const double s = static_cast<double>(satisfaction[m - 1]) / 5;
-        cells.write(L.rowAbsImportance(), L.t + 6 + m,
+        cells.write(L.rowAbsImportance(), L.ratingColumn(m),
                     CountsAsZero(importanceSum) ? "0.000"
                                                 : NumberToFormattedText(MathRound(s / importanceSum, 3), 3));
         const double e = static_cast<double>(evaluation[m - 1]) / 5;
-        cells.write(L.c + 8 + m, L.colRatingA(),
+        cells.write(L.evaluationRow(m), L.colRatingA(),
                     total == 0 ? "0.000" : NumberToFormattedText(MathRound(e / total, 3), 3));
     }
 }
@@ -131,46 +132,14 @@ void writeScores(const HouseLayout& L, const Cells& cells) {
     auto score = [&](int row, int col) { return static_cast<float>(cells.value(row, col) * 100); };
     const int ci = L.rowAbsImportance(), ct = L.colRatingA();
     ScoreSet& s = g.currentScores;
-    s(1) = score(ci, L.t + 7);
-    if (L.o == 0) s(2) = score(ci, L.t + 8);
+    s(1) = score(ci, L.colRatingA());
+    if (L.o == 0) s(2) = score(ci, L.colRatingB());
     s(3) = score(ci, L.colOwn());
     s(4) = score(ci, L.colTarget());
     s(5) = score(L.rowTechA(), ct);
     if (L.o == 0) s(6) = score(L.rowTechB(), ct);
     s(7) = score(L.rowTechOwn(), ct);
     s(8) = score(L.rowImprovementTarget(), ct);
-}
-
-void fillCharts(const HouseLayout& L, const Cells& cells) {
-    platform::Window& w = MainWin();
-    auto& satisfaction = w.get<platform::LineChart>(mw::kSatisfactionChart);
-    auto& evaluation = w.get<platform::LineChart>(mw::kEvaluationChart);
-    const int n = 4 - L.o;
-    satisfaction.setCategoryCount(n);
-    evaluation.setCategoryCount(n);
-
-    satisfaction.setTitle(cells.grid.cellText(L.rowRelImportance(), L.colRatingA()));
-    for (int i = 0; i < n; ++i) {
-        // The last category is the customer target, named after its heading.
-        const bool target = i == n - 1;
-        satisfaction.setCurrentCategory(i);
-        satisfaction.setCategoryName(target ? HeadingLabel(25).caption()
-                                            : cells.grid.cellText(L.rowTechA() + i, 0));
-        satisfaction.setValue(cells.value(L.rowAbsImportance(), L.t + 7 + i));
-    }
-
-    const std::string& first = HeadingLabel(30).caption();
-    const std::string& second = HeadingLabel(31).caption();
-    evaluation.setTitle(IsEnglish() ? first + " " + second : first + second);
-    for (int i = 0; i < n; ++i) {
-        evaluation.setCurrentCategory(i);
-        evaluation.setCategoryName(cells.grid.cellText(L.rowTechA() + i, 0));
-        evaluation.setValue(cells.value(L.rowTechA() + i, L.colRatingA()));
-    }
-
-    const bool shown = w.menuItem(mw::menu::kShowCharts).checked();
-    satisfaction.setVisible(shown);
-    evaluation.setVisible(shown);
 }
 
 } // namespace
@@ -203,7 +172,40 @@ void WriteDerivedValues() {
     writeIndexes(L, cells, total);
     platform::AppProcessEvents();
     writeScores(L, cells);
-    fillCharts(L, cells);
+    FillLineCharts();
+    const bool shown = MainWin().menuItem(mw::menu::kShowCharts).checked();
+    MainWin().control(mw::kSatisfactionChart).setVisible(shown);
+    MainWin().control(mw::kEvaluationChart).setVisible(shown);
+}
+
+void FillLineCharts() {
+    const HouseLayout L = CurrentLayout();
+    const Cells cells{Grid()};
+    platform::Window& w = MainWin();
+    auto& satisfaction = w.get<platform::LineChart>(mw::kSatisfactionChart);
+    auto& evaluation = w.get<platform::LineChart>(mw::kEvaluationChart);
+    const int n = L.evaluationCount();
+    satisfaction.setCategoryCount(n);
+    evaluation.setCategoryCount(n);
+
+    satisfaction.setTitle(cells.grid.cellText(L.rowRelImportance(), L.colRatingA()));
+    for (int i = 0; i < n; ++i) {
+        // The last category is the customer target, named after its heading.
+        const bool target = i == n - 1;
+        satisfaction.setCurrentCategory(i);
+        satisfaction.setCategoryName(target ? HeadingLabel(25).caption()
+                                            : cells.grid.cellText(L.evaluationRow(i + 1), 0));
+        satisfaction.setValue(cells.value(L.rowAbsImportance(), L.ratingColumn(i + 1)));
+    }
+
+    const std::string& first = HeadingLabel(30).caption();
+    const std::string& second = HeadingLabel(31).caption();
+    evaluation.setTitle(IsEnglish() ? first + " " + second : first + second);
+    for (int i = 0; i < n; ++i) {
+        evaluation.setCurrentCategory(i);
+        evaluation.setCategoryName(cells.grid.cellText(L.evaluationRow(i + 1), 0));
+        evaluation.setValue(cells.value(L.evaluationRow(i + 1), L.colRatingA()));
+    }
 }
 
 } // namespace core

@@ -159,6 +159,13 @@ struct HouseLayout {
     GridRange evaluationCaption() const {
         return {rowTechA(), colEvaluationCaption(), lastRow(), colEvaluationCaption()};
     }
+    GridRange nameColumnBelowHeadings() const {
+        return {firstCustomerRow(), nameColumn(), lastRow(), nameColumn()};
+    }
+    // The technical columns under the customer rows: importances and the technical evaluation.
+    GridRange lowerTechnicalCells() const {
+        return {rowAbsImportance(), firstTechnicalColumn(), lastRow(), lastTechnicalColumn()};
+    }
     GridRange evaluationRatings() const {
         return {rowTechA(), firstTechnicalColumn(), lastRow(), lastTechnicalColumn()};
     }

@@ -104,10 +104,10 @@ void CloseStaleComparison() {
 void CopyCompetitorNames() {
     const HouseLayout L = CurrentLayout();
     platform::AdvancedGrid& grid = Grid();
-    const int names = 3 - L.o; // labels 22 to 24-o and rows c+9 to c+11-o
-    for (int i = 0; i < names; ++i) {
-        platform::Label& label = HeadingLabel(22 + i);
-        const int row = L.rowTechA() + i;
+    // The competitors' heading labels and their rows of the technical evaluation.
+    for (int e = 1; e <= L.competitorCount(); ++e) {
+        platform::Label& label = HeadingLabel(HouseLayout::competitorHeading(e));
+        const int row = L.evaluationRow(e);
         if (g.competitorNamesFromLabels != 0)
             grid.setCellText(row, 0, label.caption());
         else

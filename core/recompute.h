@@ -52,6 +52,10 @@ void ComputeRelationColumnSums();
 bool ValidateInputRegions(std::optional<CellPos> editedCell);
 // Rewrites every derived cell, currentScores and both charts from the cells.
 void WriteDerivedValues();
+// Both line charts from the index cells: one category per competitor, the own
+// company and the target, named after the evaluation rows (and the target's
+// heading), titled from the grid and the evaluation labels.
+void FillLineCharts();
 
 // ---- arithmetic shared by the steps ------------------------------------------
 

@@ -77,7 +77,7 @@ void refuse(const Message& m, int row, int col, const std::optional<CellPos>& ed
 bool ValidateInputRegions(std::optional<CellPos> edited) {
     const HouseLayout L = CurrentLayout();
     platform::AdvancedGrid& grid = Grid();
-    const int c = L.c, t = L.t, o = L.o;
+    const int c = L.c, t = L.t;
 
     // Relationships, coloured as they pass.
     for (int j = 1; j <= c; ++j) {
@@ -124,8 +124,8 @@ bool ValidateInputRegions(std::optional<CellPos> edited) {
     // Customer ratings: competitor A, competitor B (two competitors), own company, target.
     for (int j = 1; j <= c; ++j) {
         const int row = L.customerRow(j);
-        for (int m = 1; m <= 4 - o; ++m) {
-            const int col = t + 6 + m;
+        for (int m = 1; m <= L.evaluationCount(); ++m) {
+            const int col = L.ratingColumn(m);
             if (!isRating(grid.cellText(row, col))) {
                 refuse(kRating, row, col, edited);
                 return false;
@@ -137,16 +137,16 @@ bool ValidateInputRegions(std::optional<CellPos> edited) {
     // Directions of improvement.
     for (int k = 1; k <= t; ++k) {
         const int col = L.technicalColumn(k);
-        if (!isDirection(grid.cellText(0, col))) {
-            refuse(kDirection, 0, col, edited);
+        if (!isDirection(grid.cellText(L.directionRow(), col))) {
+            refuse(kDirection, L.directionRow(), col, edited);
             return false;
         }
     }
     platform::AppProcessEvents();
 
     // Technical ratings and improvement targets.
-    for (int r = 1; r <= 4 - o; ++r) {
-        const int row = c + 8 + r;
+    for (int r = 1; r <= L.evaluationCount(); ++r) {
+        const int row = L.evaluationRow(r);
         for (int k = 1; k <= t; ++k) {
             const int col = L.technicalColumn(k);
             if (!isRating(grid.cellText(row, col))) {
