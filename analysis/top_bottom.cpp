@@ -104,7 +104,8 @@ void markExtremes(bool top) {
             setCellColour(grid, L.rowAbsImportance(), col, marked ? kMarked : g.themeTextColour);
             setCellColour(grid, L.rowRelImportance(), col, marked ? kMarked : g.themeTextColour);
             // The heading label of requirement k carries the tag k + 1.
-            core::HeadingLabel(k + 1).setTextColor(marked ? kMarked : kBlack);
+            core::HeadingLabel(core::HouseLayout::technicalHeading(k))
+                .setTextColor(marked ? kMarked : kBlack);
         }
     }
     if (!(customers.total > 0) && !(technicals.total > 0))

@@ -101,6 +101,13 @@ struct HouseLayout {
     static constexpr int requirementOfColumn(int col) { return col - 6; }
     // The heading label of competitor (or own company) e, 1 to competitorCount().
     static constexpr int competitorHeading(int e) { return 21 + e; }
+    static constexpr int headingCompetitorA() { return 22; }
+    static constexpr int headingCompetitorB() { return 23; } // two competitors only
+    int headingOwnCompany() const { return 24 - o; }
+    // The right-hand headings: target, improvement ratio, sales point, absolute and relative weight.
+    static constexpr int headingTarget() { return 25; }
+    static constexpr int headingAbsWeight() { return 28; }
+    static constexpr int headingRelWeight() { return 29; }
 
     // ---- regions ----
     GridRange cell(int row, int col) const { return {row, col, row, col}; }

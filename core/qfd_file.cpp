@@ -161,11 +161,11 @@ std::vector<QfdKey> SnapshotHouse() {
     add(kQfdCountsSection, "Hg", num(g.rowHeight));
     add(kQfdCountsSection, "Rh", num(g.roofHeight));
     // Directions and the twenty technical heading labels.
-    for (int k = 1; k <= t; ++k) add(M, "DI" + num(k), cell(0, k + 6));
-    for (int k = 1; k <= 20; ++k) add(M, "T" + num(k), label(k + 1));
+    for (int k = 1; k <= t; ++k) add(M, "DI" + num(k), cell(L.directionRow(), L.technicalColumn(k)));
+    for (int k = 1; k <= 20; ++k) add(M, "T" + num(k), label(HouseLayout::technicalHeading(k)));
     // Customer rows.
     for (int j = 1; j <= c; ++j) {
-        const int r = j + 6;
+        const int r = L.customerRow(j);
         const std::string n = num(j);
         add(M, "C" + n, cell(r, 0));
         add(M, "CI" + n, cell(r, L.colImportance()));
@@ -174,18 +174,18 @@ std::vector<QfdKey> SnapshotHouse() {
         add(M, "CS" + n, cell(r, L.colOwn()));
         add(M, "CT" + n, cell(r, L.colTarget()));
         add(M, "SP" + n, cell(r, L.colSalesPoint()));
-        for (int k = 1; k <= t; ++k) add(M, "C" + n + "T" + num(k), cell(r, k + 6));
+        for (int k = 1; k <= t; ++k) add(M, "C" + n + "T" + num(k), cell(r, L.technicalColumn(k)));
     }
     // Competitor names and the row names of the technical evaluation.
-    add(M, "CCA", label(22));
-    add(M, "CCB", o == 0 ? label(23) : std::string());
-    add(M, "CS", o == 0 ? label(24) : label(23));
+    add(M, "CCA", label(HouseLayout::headingCompetitorA()));
+    add(M, "CCB", o == 0 ? label(HouseLayout::headingCompetitorB()) : std::string());
+    add(M, "CS", label(L.headingOwnCompany()));
     add(M, "TCA", cell(L.rowTechA(), 0));
     add(M, "TCB", o == 0 ? cell(L.rowTechB(), 0) : std::string());
     add(M, "TS", cell(L.rowTechOwn(), 0));
     // Technical evaluation and targets.
     for (int k = 1; k <= t; ++k) {
-        const int col = k + 6;
+        const int col = L.technicalColumn(k);
         const std::string n = num(k);
         add(M, "TCA" + n, cell(L.rowTechA(), col));
         add(M, "TCB" + n, o == 0 ? cell(L.rowTechB(), col) : std::string());
@@ -404,16 +404,17 @@ void ShowQfdHouse(const QfdHouse& h) {
 
     // Directions and technical requirement names.
     for (int k = 1; k <= t; ++k) {
-        grid.setCellText(0, k + 6, h.directions[static_cast<std::size_t>(k - 1)]);
-        platform::Label& hl = HeadingLabel(k + 1);
+        grid.setCellText(L.directionRow(), L.technicalColumn(k),
+                         h.directions[static_cast<std::size_t>(k - 1)]);
+        platform::Label& hl = HeadingLabel(HouseLayout::technicalHeading(k));
         hl.setCaption(h.technicalNames[static_cast<std::size_t>(k - 1)]);
-        grid.setCellText(1, k + 6, hl.caption());
+        grid.setCellText(L.headingRow(), L.technicalColumn(k), hl.caption());
     }
 
     // Customer rows; a sales point of 0 (or none) keeps the empty house's "1.0".
     for (int j = 1; j <= c; ++j) {
         const QfdHouse::CustomerRow& row = h.rows[static_cast<std::size_t>(j - 1)];
-        const int r = j + 6;
+        const int r = L.customerRow(j);
         grid.setCellText(r, 0, row.name);
         grid.setCellText(r, L.colImportance(), row.importance);
         grid.setCellText(r, L.colRatingA(), row.ratingA);
@@ -423,20 +424,16 @@ void ShowQfdHouse(const QfdHouse& h) {
         double sp = platform::ValueToNumber(row.salesPoint);
         if (sp > 1e-7 || sp < -1e-7) grid.setCellText(r, L.colSalesPoint(), row.salesPoint);
         for (int k = 1; k <= t; ++k)
-            grid.setCellText(r, k + 6, row.relations[static_cast<std::size_t>(k - 1)]);
+            grid.setCellText(r, L.technicalColumn(k), row.relations[static_cast<std::size_t>(k - 1)]);
     }
 
     // Competitor names, also into the heading row.
-    HeadingLabel(22).setCaption(h.competitorA);
-    if (o == 0) {
-        HeadingLabel(23).setCaption(h.competitorB);
-        HeadingLabel(24).setCaption(h.ownCompany);
-    } else {
-        HeadingLabel(23).setCaption(h.ownCompany);
-    }
-    grid.setCellText(1, t + 7, HeadingLabel(22).caption());
-    grid.setCellText(1, t + 8, HeadingLabel(23).caption());
-    if (o == 0) grid.setCellText(1, t + 9, HeadingLabel(24).caption());
+    HeadingLabel(HouseLayout::headingCompetitorA()).setCaption(h.competitorA);
+    if (o == 0) HeadingLabel(HouseLayout::headingCompetitorB()).setCaption(h.competitorB);
+    HeadingLabel(L.headingOwnCompany()).setCaption(h.ownCompany);
+    for (int e = 1; e <= L.competitorCount(); ++e)
+        grid.setCellText(L.headingRow(), L.ratingColumn(e),
+                         HeadingLabel(HouseLayout::competitorHeading(e)).caption());
 
     // Technical evaluation.
     grid.setCellText(L.rowTechA(), 0, h.techRowA);
@@ -444,10 +441,10 @@ void ShowQfdHouse(const QfdHouse& h) {
     grid.setCellText(L.rowTechOwn(), 0, h.techRowOwn);
     for (int k = 1; k <= t; ++k) {
         const QfdHouse::TechnicalColumn& col = h.columns[static_cast<std::size_t>(k - 1)];
-        grid.setCellText(L.rowTechA(), k + 6, col.ratingA);
-        if (o == 0) grid.setCellText(L.rowTechB(), k + 6, col.ratingB);
-        grid.setCellText(L.rowTechOwn(), k + 6, col.ratingOwn);
-        grid.setCellText(L.rowImprovementTarget(), k + 6, col.target);
+        grid.setCellText(L.rowTechA(), L.technicalColumn(k), col.ratingA);
+        if (o == 0) grid.setCellText(L.rowTechB(), L.technicalColumn(k), col.ratingB);
+        grid.setCellText(L.rowTechOwn(), L.technicalColumn(k), col.ratingOwn);
+        grid.setCellText(L.rowImprovementTarget(), L.technicalColumn(k), col.target);
     }
 
     // Roof marks, then the clear mode's pointers on exactly the marked pairs.

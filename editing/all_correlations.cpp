@@ -36,8 +36,9 @@ platform::Colour pairColour(int slot) {
 
 void appendPair(platform::EditBox& list, int number, int a, int b) {
     list.setContent(list.content() + " " + platform::ValueToText(number) + ") " +
-                    core::HeadingLabel(a + 1).caption() + " * ");
-    list.setContent(list.content() + core::HeadingLabel(b + 1).caption() + "\r\n");
+                    core::HeadingLabel(core::HouseLayout::technicalHeading(a)).caption() + " * ");
+    list.setContent(list.content() + core::HeadingLabel(core::HouseLayout::technicalHeading(b)).caption() +
+                    "\r\n");
 }
 
 } // namespace

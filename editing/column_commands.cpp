@@ -113,7 +113,7 @@ SavedRoofMarks SaveRoofMarksByName() {
                 else if (l->backColor() == core::kNegativeMark)
                     letter = "Y";
                 if (!letter.empty()) {
-                    left = core::HeadingLabel(a + 1).caption();
+                    left = core::HeadingLabel(core::HouseLayout::technicalHeading(a)).caption();
                     right = core::HeadingLabel(a + d + 1).caption();
                 }
             }
@@ -133,7 +133,7 @@ void CarryRoofMarksByName(const SavedRoofMarks& saved) {
             ++slot;
             platform::Label* label = roofLabel(slot);
             if (!label) continue;
-            const std::string left = core::HeadingLabel(a + 1).caption();
+            const std::string left = core::HeadingLabel(core::HouseLayout::technicalHeading(a)).caption();
             const std::string right = core::HeadingLabel(a + d + 1).caption();
             // Every entry is compared, so the last matching old slot decides.
             for (size_t e = 0; e < saved.letters.size(); ++e) {

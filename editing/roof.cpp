@@ -180,7 +180,7 @@ void InspectRoofPair() {
     if (!positive && back != core::kNegativeMark) return;
 
     platform::Window& w = MainWin();
-    platform::Label& labelA = core::HeadingLabel(a + 1);
+    platform::Label& labelA = core::HeadingLabel(core::HouseLayout::technicalHeading(a));
     platform::Label& labelB = core::HeadingLabel(a + d + 1);
     // A positive pair colours only the right requirement's background.
     highlight(labelA, back, !positive);

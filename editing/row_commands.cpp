@@ -200,18 +200,19 @@ void ClearTechnicalColumn() {
     disableUndoRedo();
     captureFocusCell();
     platform::AppProcessEvents();
-    const int t = g.technicalCount;
-    if (!inRange(g.cursorColumn, 7, t + 6)) {
+    const core::HouseLayout L = core::CurrentLayout();
+    const int t = L.t;
+    if (!L.isTechnicalColumn(g.cursorColumn)) {
         core::ShowStopMessage("The column is forbidden to be cleared!", "禁止清空该列！");
         return;
     }
 
     core::BusyStart();
     closeAllCorrelationsWindow();
-    const int k = g.cursorColumn - 6;
+    const int k = L.requirementOfColumn(g.cursorColumn);
     // Direction, heading, relationships, importances and evaluation ratings.
-    grid.clearCells({0, k + 6, grid.rowCount() - 1, k + 6});
-    core::HeadingLabel(k + 1).setCaption("");
+    grid.clearCells({0, L.technicalColumn(k), grid.rowCount() - 1, L.technicalColumn(k)});
+    core::HeadingLabel(L.technicalHeading(k)).setCaption("");
 
     // Every roof pair that contains requirement k loses its mark.
     for (int a = k - 1; a >= 1; --a) clearRoofMark(a, k, t);

@@ -1,6 +1,7 @@
 #include "editing/undo_redo.h"
 
 #include "core/globals.h"
+#include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/notifications.h"
 #include "platform/controls.h"
@@ -288,9 +289,13 @@ void engineStep(bool undo) {
 void refreshHeadingLabels() {
     platform::AdvancedGrid* grid = undoGrid();
     if (!grid || !core::MainWindowLoaded()) return;
-    const int t = g.technicalCount, o = g.singleCompetitor;
-    for (int k = 1; k <= t; ++k) core::HeadingLabel(k + 1).setCaption(grid->cellText(1, k + 6));
-    for (int e = 0; e < 3 - o; ++e) core::HeadingLabel(22 + e).setCaption(grid->cellText(1, t + 7 + e));
+    const core::HouseLayout L = core::CurrentLayout();
+    for (int k = 1; k <= L.t; ++k)
+        core::HeadingLabel(L.technicalHeading(k))
+            .setCaption(grid->cellText(L.headingRow(), L.technicalColumn(k)));
+    for (int e = 1; e <= L.competitorCount(); ++e)
+        core::HeadingLabel(L.competitorHeading(e))
+            .setCaption(grid->cellText(L.headingRow(), L.ratingColumn(e)));
 }
 
 } // namespace
