@@ -79,6 +79,20 @@ void PlaceCornerCaptions() {
     w.control(mw::kCorrelationCornerCaption).setTop(trunc(0.6 * H + 1));
 }
 
+void SizeCornerCaptions() {
+    platform::Window& w = MainWin();
+    const platform::Control& corner = w.control(mw::kCornerCanvas);
+    const char* names[] = {mw::kTechnicalCornerCaption, mw::kCustomerCornerCaption,
+                           mw::kCorrelationCornerCaption};
+    for (int n = 4; n <= 6; ++n) {
+        const HouseGeometry::Rect r = HouseGeometry::cornerCaption(n, corner.width(), corner.height());
+        platform::Control& caption = w.control(names[n - 4]);
+        caption.setLeft(r.left);
+        caption.setWidth(r.width);
+        caption.setHeight(r.height);
+    }
+}
+
 void PlaceRoofFrameLines() {
     platform::Window& w = MainWin();
     const int h = w.control(mw::kRoofCanvas).height();

@@ -257,6 +257,15 @@ struct HouseGeometry {
         return {static_cast<int>((a + (d - 1) / 2.0) * W / t - w / 2.0),
                 static_cast<int>((t - d) * H / t - h / 2.0), w, h};
     }
+    // The three captions on a corner canvas W x H: 4 technical (top right),
+    // 5 customer (bottom left), 6 correlation (lower right).
+    static Rect cornerCaption(int n, double W, double H) {
+        const int side = static_cast<int>(0.45 * W - 1), high = static_cast<int>(H / 4 - 1);
+        if (n == 4) return {static_cast<int>(W - side + 1), 1, side, high};
+        if (n == 5) return {1, static_cast<int>(H - high - 1), side, high};
+        const int h6 = static_cast<int>(H / 5 - 1);
+        return {static_cast<int>(0.6 * W), static_cast<int>(0.6 * H + 1), static_cast<int>(0.35 * W - 1), h6};
+    }
     // The column marker: two side lines a pixel left of column col's edges,
     // as high as gridRows rows, with the top and bottom lines between them.
     int columnMarkerLeft(int col) const { return columnLeft(col) - 1; }
@@ -306,6 +315,8 @@ int GridHeightFor(int roofCanvasHeight);
 void PlaceCornerCanvas();
 // The three captions on the corner canvas, placed by its height.
 void PlaceCornerCaptions();
+// Their sizes and left edges for the corner canvas's size (start-up).
+void SizeCornerCaptions();
 // The roof's two frame lines, as high as the roof canvas.
 void PlaceRoofFrameLines();
 // The grid's two border lines at its top-left corner, spanning the largest house.

@@ -86,6 +86,29 @@ void PlaceColumnMarker(int col) {
     bottom.setTop(G.columnMarkerBottom(grid.rowCount()));
 }
 
+void SizeMarkersForLargestGrid() {
+    platform::Window& w = MainWin();
+    const platform::AdvancedGrid& grid = Grid();
+    const int u = g.columnUnit, h = grid.rowHeight(HouseLayout::kMaxRows - 1), top = grid.top();
+    const int width = HouseLayout::kMaxColumns * u;
+    for (const char* n : {mw::kRowMarkerTop, mw::kRowMarkerBottom}) {
+        w.control(n).setLeft(1);
+        w.control(n).setWidth(width - 1);
+    }
+    w.control(mw::kRowMarkerLeft).setLeft(2);
+    w.control(mw::kRowMarkerRight).setLeft(width);
+    w.control(mw::kRowMarkerLeft).setHeight(h + 1);
+    w.control(mw::kRowMarkerRight).setHeight(h + 1);
+    for (const char* n : {mw::kColumnMarkerLeft, mw::kColumnMarkerRight}) {
+        w.control(n).setTop(top + 1);
+        w.control(n).setHeight(HouseLayout::kMaxRows * h - 1);
+    }
+    w.control(mw::kColumnMarkerTop).setTop(top + 1);
+    w.control(mw::kColumnMarkerBottom).setTop(top + HouseLayout::kMaxRows * h);
+    w.control(mw::kColumnMarkerTop).setWidth(u + 1);
+    w.control(mw::kColumnMarkerBottom).setWidth(u + 1);
+}
+
 void SelectColumnByHeading(int n) {
     platform::Window& w = MainWin();
     platform::AdvancedGrid& grid = Grid();

@@ -9,6 +9,8 @@ void PlaceRowMarker(int row, int col);
 // The column frame around column col, shown.
 void PlaceColumnMarker(int col);
 void SelectColumnByHeading(int n);
+// The marker lines' sizes for the largest grid (start-up), hidden.
+void SizeMarkersForLargestGrid();
 void HideSelectionMarkers();
 void ToggleRowMarking();
 void ToggleColumnMarking();
