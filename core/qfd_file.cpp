@@ -348,122 +348,143 @@ std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) 
 
 // The values come from memory, so filling the built house takes a moment and
 // lets no other events run (the build itself keeps the window painting).
-void ShowQfdHouse(const QfdHouse& h) {
-    DocumentIoGuard guard;
-    platform::Window& w = MainWin();
-    platform::AdvancedGrid& grid = Grid();
-    const bool chinese = IsChinese();
+namespace {
 
-    g.technicalCount = h.t;
-    g.customerCount = h.c;
-    g.singleCompetitor = h.o;
-    g.rowHeight = h.rowHeight;
-    g.roofHeight = h.roofHeight;
+platform::Label* roofLabelOfSlot(int m) {
+    return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
+}
 
-    // The start window shows the heights of the open document.
-    if (platform::Window* s = platform::FindWindow(sw::kWindow))
-        if (auto* l6 = dynamic_cast<platform::Label*>(s->find(sw::kHeightsCaption)))
-            l6->setCaption(chinese
-                               ? "当前屋顶高度：" + num(g.roofHeight) + "\r\n当前行高：" + num(g.rowHeight)
+// The start window shows the heights of the open document.
+void showHeightsInStartWindow(bool chinese) {
+    platform::Window* s = platform::FindWindow(sw::kWindow);
+    if (!s) return;
+    if (auto* l6 = dynamic_cast<platform::Label*>(s->find(sw::kHeightsCaption)))
+        l6->setCaption(chinese ? "当前屋顶高度：" + num(g.roofHeight) + "\r\n当前行高：" + num(g.rowHeight)
                                : "Current Roof Height: " + num(g.roofHeight) +
                                      "\r\nCurrent Row Height: " + num(g.rowHeight));
+}
 
-    if (!BuildHouse()) return; // the counts were checked when the file was read
-    const HouseLayout L = CurrentLayout();
-    const int c = L.c, t = L.t, o = L.o;
+// The document's corner captions, or the language's defaults for empty ones.
+void showCornerCaptions(const QfdHouse& h, bool chinese) {
+    platform::Window& w = MainWin();
+    auto& l4 = w.label(mw::kTechnicalCornerCaption);
+    l4.setVisible(false);
+    l4.setCaption(!h.technicalCaption.empty() ? h.technicalCaption
+                  : chinese                   ? "技术\r\n需求"
+                                              : "Technical\r\nRequirements");
+    l4.setVisible(true);
+    auto& l5 = w.label(mw::kCustomerCornerCaption);
+    l5.setVisible(false);
+    l5.setCaption(!h.customerCaption.empty() ? h.customerCaption
+                  : chinese                  ? "客户\r\n需求"
+                                             : "Customer\r\nRequirements");
+    l5.setVisible(true);
+}
 
-    // Corner captions.
-    {
-        auto& l4 = w.label(mw::kTechnicalCornerCaption);
-        l4.setVisible(false);
-        l4.setCaption(!h.technicalCaption.empty() ? h.technicalCaption
-                      : chinese                   ? "技术\r\n需求"
-                                                  : "Technical\r\nRequirements");
-        l4.setVisible(true);
-        auto& l5 = w.label(mw::kCustomerCornerCaption);
-        l5.setVisible(false);
-        l5.setCaption(!h.customerCaption.empty() ? h.customerCaption
-                      : chinese                  ? "客户\r\n需求"
-                                                 : "Customer\r\nRequirements");
-        l5.setVisible(true);
-    }
-
-    // Marking modes; the pointers of the clear mode depend on the marks and follow them.
-    auto roofLabel = [](int m) {
-        return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
-    };
-    const int slots = RoofSlotCount(t);
+// Marking modes; the pointers of the clear mode depend on the marks and follow them.
+void showMarkingModes(const QfdHouse& h, int slots) {
+    platform::Window& w = MainWin();
     const char* boxes[3] = {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox};
     for (int i = 0; i < 3; ++i) {
         w.checkBox(boxes[i]).setChecked(h.modes[i]);
         if (!h.modes[i] || i == 2) continue;
         const std::string& cursor = i == 0 ? PositiveMarkCursor() : NegativeMarkCursor();
         for (int m = 1; m <= slots; ++m)
-            if (auto* l = roofLabel(m)) l->setMousePointer(cursor);
+            if (auto* l = roofLabelOfSlot(m)) l->setMousePointer(cursor);
     }
+}
 
-    // Directions and technical requirement names.
-    for (int k = 1; k <= t; ++k) {
+// Directions and technical requirement names.
+void showTechnicalRequirements(const QfdHouse& h, const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    for (int k = 1; k <= L.t; ++k) {
         grid.setCellText(L.directionRow(), L.technicalColumn(k),
                          h.directions[static_cast<std::size_t>(k - 1)]);
         platform::Label& hl = HeadingLabel(HouseLayout::technicalHeading(k));
         hl.setCaption(h.technicalNames[static_cast<std::size_t>(k - 1)]);
         grid.setCellText(L.headingRow(), L.technicalColumn(k), hl.caption());
     }
+}
 
-    // Customer rows; a sales point of 0 (or none) keeps the empty house's "1.0".
-    for (int j = 1; j <= c; ++j) {
+// Customer rows; a sales point of 0 (or none) keeps the empty house's "1.0".
+void showCustomerRows(const QfdHouse& h, const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
+    for (int j = 1; j <= L.c; ++j) {
         const QfdHouse::CustomerRow& row = h.rows[static_cast<std::size_t>(j - 1)];
         const int r = L.customerRow(j);
-        grid.setCellText(r, 0, row.name);
+        grid.setCellText(r, L.nameColumn(), row.name);
         grid.setCellText(r, L.colImportance(), row.importance);
         grid.setCellText(r, L.colRatingA(), row.ratingA);
-        if (o == 0) grid.setCellText(r, L.colRatingB(), row.ratingB);
+        if (L.o == 0) grid.setCellText(r, L.colRatingB(), row.ratingB);
         grid.setCellText(r, L.colOwn(), row.ratingOwn);
         grid.setCellText(r, L.colTarget(), row.target);
         double sp = platform::ValueToNumber(row.salesPoint);
         if (sp > 1e-7 || sp < -1e-7) grid.setCellText(r, L.colSalesPoint(), row.salesPoint);
-        for (int k = 1; k <= t; ++k)
+        for (int k = 1; k <= L.t; ++k)
             grid.setCellText(r, L.technicalColumn(k), row.relations[static_cast<std::size_t>(k - 1)]);
     }
+}
 
-    // Competitor names, also into the heading row.
+// Competitor names, also into the heading row; the technical evaluation.
+void showEvaluation(const QfdHouse& h, const HouseLayout& L) {
+    platform::AdvancedGrid& grid = Grid();
     HeadingLabel(HouseLayout::headingCompetitorA()).setCaption(h.competitorA);
-    if (o == 0) HeadingLabel(HouseLayout::headingCompetitorB()).setCaption(h.competitorB);
+    if (L.o == 0) HeadingLabel(HouseLayout::headingCompetitorB()).setCaption(h.competitorB);
     HeadingLabel(L.headingOwnCompany()).setCaption(h.ownCompany);
     for (int e = 1; e <= L.competitorCount(); ++e)
         grid.setCellText(L.headingRow(), L.ratingColumn(e),
                          HeadingLabel(HouseLayout::competitorHeading(e)).caption());
 
-    // Technical evaluation.
-    grid.setCellText(L.rowTechA(), 0, h.techRowA);
-    if (o == 0) grid.setCellText(L.rowTechB(), 0, h.techRowB);
-    grid.setCellText(L.rowTechOwn(), 0, h.techRowOwn);
-    for (int k = 1; k <= t; ++k) {
+    grid.setCellText(L.rowTechA(), L.nameColumn(), h.techRowA);
+    if (L.o == 0) grid.setCellText(L.rowTechB(), L.nameColumn(), h.techRowB);
+    grid.setCellText(L.rowTechOwn(), L.nameColumn(), h.techRowOwn);
+    for (int k = 1; k <= L.t; ++k) {
         const QfdHouse::TechnicalColumn& col = h.columns[static_cast<std::size_t>(k - 1)];
         grid.setCellText(L.rowTechA(), L.technicalColumn(k), col.ratingA);
-        if (o == 0) grid.setCellText(L.rowTechB(), L.technicalColumn(k), col.ratingB);
+        if (L.o == 0) grid.setCellText(L.rowTechB(), L.technicalColumn(k), col.ratingB);
         grid.setCellText(L.rowTechOwn(), L.technicalColumn(k), col.ratingOwn);
         grid.setCellText(L.rowImprovementTarget(), L.technicalColumn(k), col.target);
     }
+}
 
-    // Roof marks, then the clear mode's pointers on exactly the marked pairs.
+// Roof marks, then the clear mode's pointers on exactly the marked pairs.
+void showRoofMarks(const QfdHouse& h, int slots) {
     for (int m = 1; m <= slots; ++m) {
-        platform::Label* l = roofLabel(m);
+        platform::Label* l = roofLabelOfSlot(m);
         if (!l) continue;
         char mark = h.marks[static_cast<std::size_t>(m - 1)];
         l->setBackColor(mark == 'B' ? kPositiveMark : mark == 'Y' ? kNegativeMark : g.themeBackColour);
     }
-    if (h.modes[2]) {
-        for (int m = 1; m <= slots; ++m) {
-            platform::Label* l = roofLabel(m);
-            if (!l) continue;
-            bool marked = l->backColor() == kPositiveMark || l->backColor() == kNegativeMark;
-            l->setMousePointer(marked ? ClearMarkCursor() : DefaultPointer());
-        }
+    if (!h.modes[2]) return;
+    for (int m = 1; m <= slots; ++m) {
+        platform::Label* l = roofLabelOfSlot(m);
+        if (!l) continue;
+        bool marked = l->backColor() == kPositiveMark || l->backColor() == kNegativeMark;
+        l->setMousePointer(marked ? ClearMarkCursor() : DefaultPointer());
     }
+}
 
-    w.editBox(mw::kDescriptionBox).setContent(h.description);
+} // namespace
+
+void ShowQfdHouse(const QfdHouse& h) {
+    DocumentIoGuard guard;
+    const bool chinese = IsChinese();
+    g.technicalCount = h.t;
+    g.customerCount = h.c;
+    g.singleCompetitor = h.o;
+    g.rowHeight = h.rowHeight;
+    g.roofHeight = h.roofHeight;
+    showHeightsInStartWindow(chinese);
+    if (!BuildHouse()) return; // the counts were checked when the file was read
+    const HouseLayout L = CurrentLayout();
+    const int slots = RoofSlotCount(L.t);
+    showCornerCaptions(h, chinese);
+    showMarkingModes(h, slots);
+    showTechnicalRequirements(h, L);
+    showCustomerRows(h, L);
+    showEvaluation(h, L);
+    showRoofMarks(h, slots);
+    MainWin().editBox(mw::kDescriptionBox).setContent(h.description);
 }
 
 bool ReadQfdFile(QfdMessage* error) {

@@ -66,7 +66,7 @@ std::string HeadingCaption(int n) {
 
 // Appends a control with its kind and design place; the caller sets the rest.
 
-void AddControls(std::vector<ControlDef>& c) {
+void addHelpersAndTimers(std::vector<ControlDef>& c) {
     // Invisible helpers: styled menu bar look, file dialog, balloon tips.
     Add(c, mw::kStyledMenu, Kind::StyledMenu);
     Add(c, mw::kFileDialog, Kind::CommonDlg).props = {{"filter", "QFD文件(*.qfd)|*.qfd"},
@@ -78,7 +78,9 @@ void AddControls(std::vector<ControlDef>& c) {
     Add(c, mw::kAutosaveTimer, Kind::Timer).props = {{"period", "0"}};
     Add(c, mw::kUpdateCheckTimer, Kind::Timer).props = {{"period", "0"}};
     Add(c, mw::kBusyTimer, Kind::Timer).props = {{"period", "0"}};
+}
 
+void addToolbarRow(std::vector<ControlDef>& c) {
     // Toolbar row: the buttons (index 0 and 6 are separators; captions double
     // as tips), the autosave interval caption and box, and the two lines that
     // close the row below and on the right.
@@ -100,13 +102,17 @@ void AddControls(std::vector<ControlDef>& c) {
     // Row/column of the grid's focus cell, written on every grid click; kept
     // out of sight.
     Add(c, mw::kFocusCellBox, Kind::EditBox, rowEnd + 5, 3, 40, 20).visible = false;
+}
 
+void addFrameLines(std::vector<ControlDef>& c) {
     // Frame of the upper area: top line across the window, left line and the
     // right line at the grid's right edge, both as high as the roof.
     Add(c, mw::kFrameTopLine, Kind::ShapeBox, 0, 0, 899, 1);
     Add(c, mw::kFrameLeftLine, Kind::ShapeBox, 0, 0, 1, kRoof);
     Add(c, mw::kFrameRightLine, Kind::ShapeBox, kGridWidth, 0, 1, kRoof);
+}
 
+void addMarkingModes(std::vector<ControlDef>& c) {
     // Roof marking modes, top left: check box, legend swatch and caption per
     // mode (positive, negative, clear). The swatch colours are the marks.
     constexpr int gap = (kRoof - kToolbarHeight - 3 * 16) / 4;
@@ -122,7 +128,9 @@ void AddControls(std::vector<ControlDef>& c) {
     Add(c, mw::kPositiveModeCaption, Kind::TransLabel, 42, row1, 110, 16).text = " 正相关";
     Add(c, mw::kNegativeModeCaption, Kind::TransLabel, 42, row2, 110, 16).text = " 负相关";
     Add(c, mw::kClearModeCaption, Kind::TransLabel, 42, row3, 110, 16).text = " 清除相关性";
+}
 
+void addRoofAndCharts(std::vector<ControlDef>& c) {
     // Correlation roof canvas over the technical columns, with the hidden
     // template that every roof-pair label is copied from.
     Add(c, mw::kRoofCanvas, Kind::DrawPanel, kGridLeft + 7 * kUnit, 0, 20 * kUnit, kRoof);
@@ -147,14 +155,18 @@ void AddControls(std::vector<ControlDef>& c) {
         d.visible = false;
         d.props = {{"multiline", "1"}};
     }
+}
 
+void addGrid(std::vector<ControlDef>& c) {
     // The grid that holds the house (largest house: 28 rows, 35 columns; made
     // editable once start-up has built it) and its top and left border lines.
     Add(c, mw::kGrid, Kind::AdvancedGrid, kGridLeft, kGridTop, kGridWidth, kGridHeight).props = {
         {"rows", "28"}, {"cols", "35"}, {"editable", "0"}};
     Add(c, mw::kGridTopBorder, Kind::ShapeBox, kGridLeft, kGridTop, kGridWidth, 1);
     Add(c, mw::kGridLeftBorder, Kind::ShapeBox, kGridLeft, kGridTop, 1, kGridHeight);
+}
 
+void addCornerCanvas(std::vector<ControlDef>& c) {
     // Corner canvas over the heading rows of column 0: the two corner captions
     // (technical and customer requirements) and the correlation caption.
     constexpr int cornerWidth = 6 * kUnit - 2;
@@ -180,7 +192,9 @@ void AddControls(std::vector<ControlDef>& c) {
         d.text = "相关性";
         d.parent = mw::kCornerCanvas;
     }
+}
 
+void addHeadingLabels(std::vector<ControlDef>& c) {
     // Heading labels over the grid's heading rows, found by their tags 1 to 31:
     // 1 importance, 2-21 technical requirements, 22-24 competitors and own
     // company, 25-29 the customer columns on the right, 30-31 the two words of
@@ -205,7 +219,9 @@ void AddControls(std::vector<ControlDef>& c) {
             label.props = {{"backColor", "65535"}, {"textColor", "0"}};
         }
     }
+}
 
+void addMarkers(std::vector<ControlDef>& c) {
     // Selection markers: the row frame (top, bottom, left, right lines) and the
     // column frame (left, right, top, bottom lines), shown by grid clicks.
     constexpr int rowTop = kGridTop + 7 * kRow;
@@ -221,7 +237,10 @@ void AddControls(std::vector<ControlDef>& c) {
     Add(c, mw::kColumnMarkerTop, Kind::ShapeBox, columnLeft + 1, kGridTop + 1, kUnit + 1, 1).visible = false;
     Add(c, mw::kColumnMarkerBottom, Kind::ShapeBox, columnLeft + 1, kGridTop + kGridHeight, kUnit + 1, 1)
         .visible = false;
+}
 
+// The status bar with its footer labels and the busy indicator.
+void addStatusBar(std::vector<ControlDef>& c) {
     // Status bar: welcome, timing, last save and clock panes.
     Add(c, mw::kStatusBar, Kind::StatusBar, 0, kStatusTop, 900, kStatusHeight).props = {
         {"panes", "4"}, {"paneWidths", "225,280,300,120"}};
@@ -242,6 +261,20 @@ void AddControls(std::vector<ControlDef>& c) {
         text.text = " 加载中...";
         text.visible = false;
     }
+}
+
+// In creation order, which is also the stacking order: later controls lie on top.
+void AddControls(std::vector<ControlDef>& c) {
+    addHelpersAndTimers(c);
+    addToolbarRow(c);
+    addFrameLines(c);
+    addMarkingModes(c);
+    addRoofAndCharts(c);
+    addGrid(c);
+    addCornerCanvas(c);
+    addHeadingLabels(c);
+    addMarkers(c);
+    addStatusBar(c);
 }
 
 MenuDef Item(int level, std::string name, std::string caption = {}) {
