@@ -56,7 +56,7 @@ SavedRoofMarks beginColumnCommand() {
     g.cursorRow = grid.focusRow();
     g.cursorColumn = grid.focusColumn();
     platform::AppProcessEvents();
-    SavedRoofMarks saved = SaveRoofMarksByName();
+    SavedRoofMarks saved = SaveRoofMarks();
     platform::AppProcessEvents();
     return saved;
 }
@@ -64,7 +64,7 @@ SavedRoofMarks beginColumnCommand() {
 // Everything right of the technical columns follows the new count: the
 // competitor and right-hand heading labels, the roof canvas with its lattice and
 // labels, and the charts beside it. Then the marks come back by name.
-void relayoutForCount(const SavedRoofMarks& saved) {
+void relayoutForCount(const SavedRoofMarks& saved, const std::function<int(int)>& newPosition) {
     platform::Window& w = core::MainWin();
     const int t = g.technicalCount;
 
@@ -80,7 +80,7 @@ void relayoutForCount(const SavedRoofMarks& saved) {
 
     core::RebuildRoofLabels(t);
     platform::AppProcessEvents();
-    CarryRoofMarksByName(saved);
+    CarryRoofMarks(saved, newPosition);
     platform::AppProcessEvents();
 }
 
@@ -99,50 +99,31 @@ void finishColumnCommand(core::Operation op) {
 
 } // namespace
 
-SavedRoofMarks SaveRoofMarksByName() {
+SavedRoofMarks SaveRoofMarks() {
     SavedRoofMarks saved;
-    const int t = g.technicalCount;
-    int slot = 0;
-    for (int d = 1; d <= t - 1; ++d) {
-        for (int a = 1; a <= t - d; ++a) {
-            ++slot;
-            std::string letter, left, right;
-            if (platform::Label* l = roofLabel(slot)) {
-                if (l->backColor() == core::kPositiveMark)
-                    letter = "B";
-                else if (l->backColor() == core::kNegativeMark)
-                    letter = "Y";
-                if (!letter.empty()) {
-                    left = core::HeadingLabel(core::HouseLayout::technicalHeading(a)).caption();
-                    right = core::HeadingLabel(a + d + 1).caption();
-                }
-            }
-            saved.letters.push_back(letter);
-            saved.leftNames.push_back(left);
-            saved.rightNames.push_back(right);
-        }
+    saved.t = g.technicalCount;
+    saved.marks.assign(static_cast<std::size_t>(core::RoofSlotCount(saved.t)), 0);
+    for (int m = 1; m <= core::RoofSlotCount(saved.t); ++m) {
+        platform::Label* l = roofLabel(m);
+        if (!l) continue;
+        if (l->backColor() == core::kPositiveMark)
+            saved.marks[static_cast<std::size_t>(m - 1)] = 'B';
+        else if (l->backColor() == core::kNegativeMark)
+            saved.marks[static_cast<std::size_t>(m - 1)] = 'Y';
     }
     return saved;
 }
 
-void CarryRoofMarksByName(const SavedRoofMarks& saved) {
+void CarryRoofMarks(const SavedRoofMarks& saved, const std::function<int(int)>& newPosition) {
     const int t = g.technicalCount;
-    int slot = 0;
-    for (int d = 1; d <= t - 1; ++d) {
-        for (int a = 1; a <= t - d; ++a) {
-            ++slot;
-            platform::Label* label = roofLabel(slot);
-            if (!label) continue;
-            const std::string left = core::HeadingLabel(core::HouseLayout::technicalHeading(a)).caption();
-            const std::string right = core::HeadingLabel(a + d + 1).caption();
-            // Every entry is compared, so the last matching old slot decides.
-            for (size_t e = 0; e < saved.letters.size(); ++e) {
-                if (saved.leftNames[e] != left || saved.rightNames[e] != right) continue;
-                if (saved.letters[e] == "B")
-                    label->setBackColor(core::kPositiveMark);
-                else if (saved.letters[e] == "Y")
-                    label->setBackColor(core::kNegativeMark);
-            }
+    for (int d = 1; d <= saved.t - 1; ++d) {
+        for (int a = 1; a <= saved.t - d; ++a) {
+            const char mark = saved.marks[static_cast<std::size_t>(core::RoofSlot(a, d, saved.t) - 1)];
+            if (mark == 0) continue;
+            const int na = newPosition(a), nb = newPosition(a + d);
+            if (na < 1 || nb < 1 || na >= nb || nb > t) continue;
+            if (platform::Label* label = roofLabel(core::RoofSlot(na, nb - na, t)))
+                label->setBackColor(mark == 'B' ? core::kPositiveMark : core::kNegativeMark);
         }
     }
 }
@@ -192,7 +173,9 @@ void InsertTechnicalColumn() {
     g.technicalCount = t + 1;
     platform::AppProcessEvents();
 
-    relayoutForCount(saved);
+    // Requirements from the focus column on move one place right.
+    const int inserted = core::HouseLayout::requirementOfColumn(col);
+    relayoutForCount(saved, [inserted](int k) { return k < inserted ? k : k + 1; });
     finishColumnCommand(core::Operation::InsertColumn);
 }
 
@@ -221,7 +204,9 @@ void DeleteTechnicalColumn() {
     g.technicalCount = t - 1;
     platform::AppProcessEvents();
 
-    relayoutForCount(saved);
+    // The deleted requirement's pairs go; those right of it move one place left.
+    const int deleted = core::HouseLayout::requirementOfColumn(col);
+    relayoutForCount(saved, [deleted](int k) { return k < deleted ? k : k == deleted ? 0 : k - 1; });
     finishColumnCommand(core::Operation::DeleteColumn);
 }
 

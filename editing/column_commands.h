@@ -3,26 +3,26 @@
 // column at the grid's focus cell, with the re-layout of everything right of
 // the technical columns and the roof rebuilt for the new count.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace editing {
 
-// The correlation marks of the roof, one entry per slot in slot order: the mark
-// letter ("B" positive, "Y" negative, empty for none) and the heading captions of
-// the pair's left and right requirement (empty for an unmarked pair).
+// The correlation marks of the roof of t requirements, one per slot in slot
+// order: 'B' positive, 'Y' negative, 0 for none.
 struct SavedRoofMarks {
-    std::vector<std::string> letters;
-    std::vector<std::string> leftNames;
-    std::vector<std::string> rightNames;
+    int t = 0;
+    std::vector<char> marks;
 };
 
 // Reads the marks of the current roof (technicalCount requirements).
-SavedRoofMarks SaveRoofMarksByName();
-// Gives every pair of the current roof the mark of each saved pair whose two
-// names equal its own (left with left, right with right); a later saved slot
-// overrides an earlier one, and pairs that match no marked entry stay unmarked.
-void CarryRoofMarksByName(const SavedRoofMarks& saved);
+SavedRoofMarks SaveRoofMarks();
+// Gives the pairs of the current roof the saved marks, each pair (a, b) of the
+// old roof moving to (newPosition(a), newPosition(b)); a requirement whose new
+// position is 0 is gone and its pairs with it. Pairs that no saved mark reaches
+// (those of an inserted requirement) stay unmarked.
+void CarryRoofMarks(const SavedRoofMarks& saved, const std::function<int(int)>& newPosition);
 
 // Both run on the interface thread. A focus cell outside the technical columns,
 // or a count at its limit, is refused with a message: the house and the undo

@@ -1,7 +1,7 @@
 // Inserting and deleting a technical requirement column in the running program:
 // refusals and limits, the moved heading captions and cells, the re-layout of
 // the labels, roof canvas and charts right of the technical columns, the roof
-// marks carried over by the names of their requirements, and the frame
+// marks carried over with their columns, and the frame
 // (modified mark, Save, undo history, timing texts).
 #include "core/globals.h"
 #include "core/house_layout.h"
@@ -330,7 +330,7 @@ struct Carry {
     std::map<std::pair<int, int>, unsigned> expected;
 };
 
-TEST_F(ColumnCommands, MarksFollowTheNamesOfTheirRequirements) {
+TEST_F(ColumnCommands, MarksFollowTheirColumns) {
     constexpr unsigned P = core::kPositiveMark, N = core::kNegativeMark;
     const Carry cases[] = {
         {"insert before requirement 3, distinct names",
@@ -340,20 +340,27 @@ TEST_F(ColumnCommands, MarksFollowTheNamesOfTheirRequirements) {
          {{{2, 3}, P}, {{1, 4}, N}},
          9,
          {{{2, 4}, P}, {{1, 5}, N}}},
-        {"insert with two unnamed requirements marked",
+        {"insert before two unnamed requirements marked",
          kInsert,
          4,
          {"A", "", "", "D"},
          {{{2, 3}, P}},
          8,
-         {{{2, 3}, P}, {{2, 4}, P}, {{3, 4}, P}}},
-        {"insert with equal names, the later slot wins",
+         {{{3, 4}, P}}},
+        {"insert with equal names: marks stay with their columns",
          kInsert,
          4,
          {"X", "X", "X", "D"},
          {{{1, 2}, N}, {{1, 3}, P}},
          10,
-         {{{1, 2}, P}, {{1, 3}, P}, {{2, 3}, P}}},
+         {{{1, 2}, N}, {{1, 3}, P}}},
+        {"insert into the unnamed default house",
+         kInsert,
+         20 - 1,
+         {},
+         {{{1, 2}, P}, {{5, 9}, N}},
+         9,
+         {{{1, 2}, P}, {{6, 10}, N}}},
         {"delete requirement 3, distinct names",
          kDelete,
          5,
@@ -361,13 +368,20 @@ TEST_F(ColumnCommands, MarksFollowTheNamesOfTheirRequirements) {
          {{{1, 2}, P}, {{2, 4}, N}, {{1, 3}, P}},
          9,
          {{{1, 2}, P}, {{2, 3}, N}}},
-        {"delete requirement 1 named like requirement 3",
+        {"delete requirement 1 named like requirement 3: its pairs go",
          kDelete,
          4,
          {"X", "B", "X", "Y"},
          {{{1, 4}, P}},
          7,
-         {{{2, 3}, P}}},
+         {}},
+        {"delete from the unnamed default house",
+         kDelete,
+         20,
+         {},
+         {{{1, 2}, P}, {{5, 9}, N}, {{3, 7}, P}},
+         9,
+         {{{1, 2}, P}, {{4, 8}, N}}},
         {"delete the last requirement",
          kDelete,
          4,
