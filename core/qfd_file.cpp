@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/encoding.h"
 #include "platform/events.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/ini_file.h"
 #include "platform/number.h"
@@ -205,24 +206,55 @@ std::vector<QfdKey> SnapshotHouse() {
     return keys;
 }
 
-bool WriteQfdKeys(const std::string& path, const std::vector<QfdKey>& keys, QfdMessage* error) {
+namespace {
+QfdMessage saveError(const std::string& path, const std::string& english, const std::string& chinese) {
+    return {"The file could not be saved: " + path + "\r\n" + english,
+            "文件保存失败：" + path + "\r\n" + chinese};
+}
+
+// Writes keys into the file at path with one atomic replacement. The keys of
+// the file there are kept when the reader would take it as a document (a
+// regular file within the size limit, without NUL bytes); any other file is
+// replaced by the keys alone, or, with intoDocumentOnly, refused. What would
+// be too large to be opened again is never written.
+bool writeKeys(const std::string& path, const std::vector<QfdKey>& keys, bool intoDocumentOnly,
+               QfdMessage* error) {
     auto fail = [&](const std::string& english, const std::string& chinese) {
-        if (error) {
-            error->english = "The file could not be saved: " + path + "\r\n" + english;
-            error->chinese = "文件保存失败：" + path + "\r\n" + chinese;
-        }
+        if (error) *error = saveError(path, english, chinese);
         return false;
     };
     if (path.empty()) return fail("No file name was given.", "没有文件名。");
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return fail("A folder of this name exists.", "已有同名的文件夹。");
-
     DocumentIoGuard guard;
-    platform::IniBatch batch(path);
+    platform::FileReadResult target = platform::ReadRegularFile(path, kQfdMaxFileBytes);
+    if (target.status == platform::FileReadStatus::NotRegular) {
+        std::error_code ec;
+        if (fs::is_directory(path, ec)) return fail("A folder of this name exists.", "已有同名的文件夹。");
+        return fail("It is not a regular file (a pipe or a device, for example).",
+                    "它不是普通文件（例如管道或设备）。");
+    }
+    const bool document =
+        target.status == platform::FileReadStatus::Ok && target.bytes.find('\0') == std::string::npos;
+    if (!document) target.bytes.clear();
+    if (intoDocumentOnly && !document && target.status != platform::FileReadStatus::Missing)
+        return fail("It is no QFD document that can be opened.", "它不是可以打开的QFD文件。");
+
+    platform::IniBatch batch(path, platform::IniBytes{target.bytes}, kQfdMaxFileBytes);
     for (const QfdKey& k : keys) batch.write(k.section, k.key, k.value);
+    if (batch.size() > kQfdMaxFileBytes)
+        return fail("The document would be larger than 4 MiB and could not be opened again.",
+                    "文件将大于4 MiB，保存后无法再打开。");
     std::string reason;
     if (!batch.commit(&reason)) return fail(reason, reason);
     return true;
+}
+} // namespace
+
+bool WriteQfdKeys(const std::string& path, const std::vector<QfdKey>& keys, QfdMessage* error) {
+    return writeKeys(path, keys, false, error);
+}
+
+bool WriteQfdKey(const std::string& path, const QfdKey& key, QfdMessage* error) {
+    return writeKeys(path, {key}, true, error);
 }
 
 bool WriteQfdFile(QfdMessage* error) {
@@ -259,25 +291,24 @@ std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) 
     };
     DocumentIoGuard guard;
 
-    // What is there: nothing (the defaults), a file, or something that is no file.
-    std::error_code ec;
-    fs::file_status st = fs::status(path, ec);
-    const bool exists = !ec && fs::exists(st);
-    if (exists) {
-        if (!fs::is_regular_file(st)) return refuse("It is not a file.", "它不是文件。");
-        std::uintmax_t size = fs::file_size(path, ec);
-        if (ec) return refuse("The file cannot be read.", "文件无法读取。");
-        if (size > kQfdMaxFileBytes)
-            return refuse("The file is larger than 4 MiB; it is no QFD document.",
-                          "文件大于4 MiB，不是QFD文件。");
-        std::optional<std::string> bytes = platform::FileReadAll(path, kQfdMaxFileBytes);
-        if (!bytes) return refuse("The file cannot be read.", "文件无法读取。");
-        if (bytes->find('\0') != std::string::npos)
-            return refuse("It is not a text file, so it is no QFD document.",
-                          "它不是文本文件，不是QFD文件。");
+    // What is there: nothing (the defaults), a file, or something that is no
+    // file. One read, and the bytes checked are the bytes parsed.
+    platform::FileReadResult file = platform::ReadRegularFile(path, kQfdMaxFileBytes);
+    switch (file.status) {
+    case platform::FileReadStatus::Missing:
+    case platform::FileReadStatus::Ok:
+        break;
+    case platform::FileReadStatus::NotRegular:
+        return refuse("It is not a file.", "它不是文件。");
+    case platform::FileReadStatus::TooLarge:
+        return refuse("The file is larger than 4 MiB; it is no QFD document.",
+                      "文件大于4 MiB，不是QFD文件。");
+    case platform::FileReadStatus::Unreadable:
+        return refuse("The file cannot be read.", "文件无法读取。");
     }
-    platform::IniReader ini(path, kQfdMaxFileBytes);
-    if (!ini.ok()) return refuse("The file cannot be read.", "文件无法读取。");
+    if (file.bytes.find('\0') != std::string::npos)
+        return refuse("It is not a text file, so it is no QFD document.", "它不是文本文件，不是QFD文件。");
+    const platform::IniReader ini(platform::IniBytes{file.bytes});
     const char* M = kQfdMainSection;
     auto value = [&](const std::string& key) { return ini.read(M, key); };
 

@@ -20,7 +20,7 @@ extern const char* const kQfdCountsSection;
 extern const char* const kQfdTitleSection;
 extern const char* const kQfdMemoSection;
 
-// Larger files are no house and are refused unread.
+// Larger files are no house: refused unread, and never written.
 inline constexpr std::size_t kQfdMaxFileBytes = 4u << 20;
 // Heights outside 1 to this read as the defaults (keeps the layout's pixel sums in range).
 inline constexpr int kQfdMaxHeight = 10000;
@@ -49,9 +49,17 @@ struct QfdKey {
 // The house in the main window as the keys of its file, in writing order.
 // Taken in one pass, without letting other events run.
 std::vector<QfdKey> SnapshotHouse();
-// Writes the keys into the file with one atomic replacement; the keys of an
-// existing file that are not written stay as they were.
+// Writes the keys into the file with one atomic replacement. The keys of an
+// existing file that are not written stay as they were when the reader would
+// open that file (a regular file of at most kQfdMaxFileBytes without NUL
+// bytes); any other file is replaced by the keys alone. Refused, with nothing
+// written: a result larger than kQfdMaxFileBytes, a target that is no regular
+// file, and a write-protected one.
 bool WriteQfdKeys(const std::string& path, const std::vector<QfdKey>& keys, QfdMessage* error);
+// Writes one key into the document at path (or a new file), keeping the rest
+// of it; refused like WriteQfdKeys and also when the file there is one the
+// reader would not open.
+bool WriteQfdKey(const std::string& path, const QfdKey& key, QfdMessage* error);
 // Writes the house to savePath. False (the file unchanged) with the reason
 // when it could not be written.
 bool WriteQfdFile(QfdMessage* error = nullptr);

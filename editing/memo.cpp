@@ -14,6 +14,7 @@
 #include <string>
 
 namespace memow = resources::memo_window;
+
 namespace mw = resources::main_window;
 namespace sw = resources::start_window;
 
@@ -70,8 +71,10 @@ void SaveMemo() {
         return;
     }
     // Only the [Memo] key changes; the rest of the document stays as it is.
-    if (!platform::IniWriteValue(g.documentPath, core::kQfdMemoSection, "Content",
-                                 core::EscapeLineBreaks(w->editBox(memow::kMemoBox).content()))) {
+    if (!core::WriteQfdKey(
+            g.documentPath,
+            {core::kQfdMemoSection, "Content", core::EscapeLineBreaks(w->editBox(memow::kMemoBox).content())},
+            nullptr)) {
         // A failed write is reported, not followed by the success message.
         platform::MessageBoxShow(english ? "The memo could not be saved: " + g.documentPath
                                          : "备忘保存失败：" + g.documentPath,

@@ -3,11 +3,9 @@
 #include "platform/encoding.h"
 #include "platform/file_io.h"
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 #include <unordered_map>
 #include <vector>
 
@@ -85,45 +83,39 @@ std::string NameToGb(const std::string& name) {
     return std::string(TrimBlanks(ToGb(name)));
 }
 
-// A read value: one pair of enclosing quotes removed, then cut to the limit
-// before the first character that does not fit whole.
+// A read value: one pair of enclosing quotes removed; the rest is read whole.
 std::string ValueFromGb(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value.remove_prefix(1);
         value.remove_suffix(1);
     }
-    if (value.size() > kIniMaxValueBytes) {
-        std::size_t end = 0;
-        while (end < value.size()) {
-            const std::size_t next = end + GbCharLength(value, end);
-            if (next > kIniMaxValueBytes) break;
-            end = next;
-        }
-        value = value.substr(0, end);
-    }
     return FromGb(value);
 }
 
 enum class Load { Missing, Loaded, Failed };
 
+// One read of the file, from the very descriptor that was checked to be a
+// regular file within the limit.
 Load LoadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return Load::Missing;
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return Load::Failed;
+    FileReadResult read = ReadRegularFile(path, maxBytes);
+    switch (read.status) {
+    case FileReadStatus::Missing:
+        return Load::Missing;
+    case FileReadStatus::Ok:
+        bytes = std::move(read.bytes);
+        return Load::Loaded;
+    case FileReadStatus::NotRegular:
+        error = "cannot read " + path + ": it is not a regular file";
+        break;
+    case FileReadStatus::TooLarge:
+        error = "cannot read " + path + ": the file is too large";
+        break;
+    case FileReadStatus::Unreadable:
+        error = "cannot read " + path + ": " + std::strerror(read.error);
+        break;
     }
-    std::optional<std::string> read = ReadFileBytes(path, maxBytes);
-    if (!read) {
-        error = "cannot read " + path +
-                (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > maxBytes
-                     ? ": the file is too large"
-                     : "");
-        return Load::Failed;
-    }
-    bytes = std::move(*read);
-    return Load::Loaded;
+    return Load::Failed;
 }
 
 } // namespace
@@ -154,12 +146,16 @@ public:
         }
     }
 
-    std::string serialize() const {
+    std::size_t size() const {
         std::size_t total = 0;
         for (const Section& s : sections_)
             for (const IniLine& l : s.lines) total += l.text.size() + l.eol.size();
+        return total;
+    }
+
+    std::string serialize() const {
         std::string out;
-        out.reserve(total);
+        out.reserve(size());
         for (const Section& s : sections_)
             for (const IniLine& l : s.lines) {
                 out += l.text;
@@ -279,6 +275,10 @@ IniReader::IniReader(const std::string& path, std::size_t maxFileBytes)
     }
 }
 
+IniReader::IniReader(IniBytes content) : doc_(std::make_unique<IniDocument>()), ok_(true), exists_(true) {
+    doc_->parse(content.bytes);
+}
+
 IniReader::~IniReader() = default;
 
 std::string IniReader::read(const std::string& section, const std::string& key) const {
@@ -288,11 +288,17 @@ std::string IniReader::read(const std::string& section, const std::string& key) 
 
 // ---- IniBatch --------------------------------------------------------------
 
-IniBatch::IniBatch(const std::string& path) : path_(path), doc_(std::make_unique<IniDocument>()) {
+IniBatch::IniBatch(const std::string& path, std::size_t maxFileBytes)
+    : path_(path), maxFileBytes_(maxFileBytes), doc_(std::make_unique<IniDocument>()) {
     std::string bytes;
-    const Load load = LoadFile(path, kIniMaxFileBytes, bytes, loadError_);
+    const Load load = LoadFile(path, maxFileBytes, bytes, loadError_);
     if (load == Load::Loaded) doc_->parse(bytes);
     loadFailed_ = load == Load::Failed;
+}
+
+IniBatch::IniBatch(const std::string& path, IniBytes content, std::size_t maxFileBytes)
+    : path_(path), maxFileBytes_(maxFileBytes), doc_(std::make_unique<IniDocument>()) {
+    doc_->parse(content.bytes);
 }
 
 IniBatch::~IniBatch() = default;
@@ -307,6 +313,10 @@ std::string IniBatch::read(const std::string& section, const std::string& key) c
     return raw ? ValueFromGb(*raw) : std::string();
 }
 
+std::size_t IniBatch::size() const {
+    return doc_->size();
+}
+
 bool IniBatch::commit(std::string* error) {
     if (loadFailed_) {
         // Rewriting a file that could not be read would lose its content.
@@ -314,6 +324,13 @@ bool IniBatch::commit(std::string* error) {
         return false;
     }
     if (!pending_) return true;
+    // A file too large to be read again is not written.
+    if (doc_->size() > maxFileBytes_) {
+        if (error)
+            *error = "cannot write " + path_ + ": the file would be larger than " +
+                     std::to_string(maxFileBytes_) + " bytes";
+        return false;
+    }
     if (!WriteFileAtomic(path_, doc_->serialize(), error)) return false;
     pending_ = false;
     return true;

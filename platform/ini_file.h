@@ -4,8 +4,9 @@
 //   are used; names match case-insensitively for ASCII letters only (never
 //   inside a double-byte character), blanks around names are ignored;
 // - a read value loses the blanks around it and one pair of matching single
-//   or double quotes that encloses all of it, and is at most 10,239 bytes
-//   (cut before a character that would not fit whole);
+//   or double quotes that encloses all of it; it is read whole, however long
+//   (unlike the Windows functions, which cut it at 10,239 bytes), so that what
+//   is written reads back;
 // - lines whose first non-blank character is ';' are comments; lines end with
 //   CR, LF or CR LF;
 // - a missing file, section or key reads as the empty text;
@@ -16,17 +17,24 @@
 // Files hold GB18030 bytes; names and values are UTF-8 at this interface.
 // Lines that a write does not change keep their bytes exactly, and a file is
 // always replaced atomically (temporary file in the same folder, then rename).
+// Only regular files are read or replaced; a FIFO or device at the path is
+// never opened for reading in a way that could block.
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
-// The longest value a read returns, in bytes of the file's encoding.
-inline constexpr std::size_t kIniMaxValueBytes = 10239;
-// Larger files are refused: not read, and not rewritten.
+// Larger files are refused: not read, not rewritten, and never written.
 inline constexpr std::size_t kIniMaxFileBytes = 64u << 20;
+
+// The bytes of a file that the caller has already read (and checked), to be
+// parsed instead of reading the file again.
+struct IniBytes {
+    std::string_view bytes;
+};
 
 std::string IniReadValue(const std::string& path, const std::string& section, const std::string& key);
 // False when the file exists but cannot be read, or cannot be replaced.
@@ -39,6 +47,8 @@ class IniDocument;
 class IniReader {
 public:
     explicit IniReader(const std::string& path, std::size_t maxFileBytes = kIniMaxFileBytes);
+    // Reads from bytes already read; ok() and exists() are true.
+    explicit IniReader(IniBytes content);
     ~IniReader();
     IniReader(const IniReader&) = delete;
     IniReader& operator=(const IniReader&) = delete;
@@ -59,7 +69,11 @@ private:
 // the same as writing the keys one by one with IniWriteValue in the same order.
 class IniBatch {
 public:
-    explicit IniBatch(const std::string& path);
+    // maxFileBytes limits both the file read and the file written.
+    explicit IniBatch(const std::string& path, std::size_t maxFileBytes = kIniMaxFileBytes);
+    // Starts from content (the file's bytes as the caller read them, or empty
+    // for a new file) instead of reading the file at path.
+    IniBatch(const std::string& path, IniBytes content, std::size_t maxFileBytes = kIniMaxFileBytes);
     ~IniBatch();
     IniBatch(const IniBatch&) = delete;
     IniBatch& operator=(const IniBatch&) = delete;
@@ -67,13 +81,17 @@ public:
     void write(const std::string& section, const std::string& key, const std::string& value);
     // Sees the writes not yet committed.
     std::string read(const std::string& section, const std::string& key) const;
+    // Bytes of the file that commit would write.
+    std::size_t size() const;
     // Replaces the file with the result of all writes (nothing to do when
-    // there were none). False when the file existed but could not be read, or
+    // there were none). False when the file existed but could not be read,
+    // when the result would be larger than maxFileBytes, or when the file
     // could not be replaced; error then says why.
     bool commit(std::string* error = nullptr);
 
 private:
     std::string path_;
+    std::size_t maxFileBytes_;
     std::unique_ptr<IniDocument> doc_;
     bool loadFailed_ = false;
     std::string loadError_;

@@ -78,9 +78,11 @@ void RunQueuedRoutines();
 bool FileExists(const std::string& path);
 bool FileDelete(const std::string& path);
 bool FileRename(const std::string& from, const std::string& to);
-// Whole file; nullopt when missing, unreadable or larger than maxBytes.
+// Whole file; nullopt when missing, no regular file, unreadable or larger
+// than maxBytes. Never blocks on a FIFO or device at the path.
 std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxBytes = 64u << 20);
-// Replaces the file atomically (temporary file in the same folder, then rename).
+// Replaces the file atomically (temporary file in the same folder, then
+// rename); refuses write-protected and non-regular targets (WriteFileAtomic).
 bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
 void BrowserOpenUrl(const std::string& url);

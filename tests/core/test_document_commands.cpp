@@ -8,6 +8,7 @@
 #include "core/qfd_file.h"
 #include "editing/undo_redo.h"
 #include "platform/events.h"
+#include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
 #include "tests/support/program.h"
@@ -17,9 +18,16 @@
 
 #include "resources/main_window.h"
 #include "resources/start_window.h"
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace mw = resources::main_window;
 
@@ -33,14 +41,6 @@ std::string readBytes(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string readHead(const std::string& path, std::size_t n) {
-    std::ifstream in(path, std::ios::binary);
-    std::string head(n, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(n));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    return head;
 }
 
 std::string inDir(const std::string& name) {
@@ -222,6 +222,66 @@ TEST(Save, SaveAsOfAnUntitledHouseNamesIt) {
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "edited need");
 }
 
+// A text of at least the given bytes in lines of 93 letters joined by CR LF,
+// which the edit box lays out quickly.
+std::string linesOf(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + 96);
+    while (text.size() < bytes) {
+        if (!text.empty()) text += "\r\n";
+        text += std::string(93, 'm');
+    }
+    return text;
+}
+
+std::vector<std::string> tempFilesIn(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind(platform::kTempFilePrefix, 0) == 0)
+            found.push_back(e.path().filename().string());
+    return found;
+}
+
+std::set<std::string> folderEntries(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// A save blocked in opening a FIFO of the program directory is let go after a
+// few seconds by opening the FIFO for writing, so that a regression fails the
+// test instead of hanging it.
+class FifoWatchdog {
+public:
+    FifoWatchdog()
+        : thread_([this, dir = qfdtest::programDir()] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+              while (!stop_ && std::chrono::steady_clock::now() < deadline)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              while (!stop_) {
+                  for (const auto& e : fs::directory_iterator(dir)) {
+                      if (!e.is_fifo()) continue;
+                      const int fd = ::open(e.path().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                      if (fd < 0) continue;
+                      fired_ = true;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          }) {}
+    ~FifoWatchdog() { stop(); }
+    // Ends the watch; true when something had blocked on a FIFO.
+    bool stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return fired_;
+    }
+
+private:
+    std::atomic<bool> stop_{false}, fired_{false};
+    std::thread thread_;
+};
+
 struct FailCase {
     const char* name;
     const char* command;
@@ -234,32 +294,50 @@ void PrintTo(const FailCase& c, std::ostream* os) {
 
 class FailedSave : public ::testing::TestWithParam<FailCase> {};
 
-// Tests run as root, so the targets are made unwritable by what is at the path.
-TEST_P(FailedSave, IsReportedAndKeepsTheModifiedMark) {
+// Tests run as root, so write-protection comes from the missing write bits.
+TEST_P(FailedSave, IsRefusedBeforeWritingAndKeepsTheModifiedMark) {
     const FailCase p = GetParam();
     platform::Window& w = start();
     const std::string kind = p.name;
+    auto protectedCopy = [](const std::string& name) {
+        const std::string path = inDir(name);
+        fs::copy_file(qfdtest::fixture("qfd/house_3x3x1.qfd"), path);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        return path;
+    };
     std::string path;
-    std::string before;
     if (kind == "Folder") {
         path = inDir("folder.qfd");
         fs::create_directory(path);
     } else if (kind == "UnderAFile") {
         std::ofstream(inDir("plain.txt")) << "x";
         path = inDir("plain.txt") + "/doc.qfd";
+    } else if (kind == "NamedPipe") {
+        path = inDir("pipe.qfd");
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    } else if (kind == "WriteProtected") {
+        path = protectedCopy("protected.qfd");
+    } else if (kind == "LinkToWriteProtected") {
+        path = inDir("link.qfd");
+        fs::create_symlink(protectedCopy("protected_target.qfd"), path);
     } else {
-        // An existing file too large to be read back is not rewritten.
         path = inDir("large.qfd");
-        std::ofstream(path) << "[QFD6]\r\nQtyt=5\r\n";
-        fs::resize_file(path, (64u << 20) + 1);
-        before = readHead(path, 64);
+        fs::copy_file(qfdtest::fixture("qfd/house_3x3x1.qfd"), path);
     }
     const std::string command = p.command;
     editedHouse(command == mw::menu::kSave ? path : "");
+    if (kind == "TooLargeToOpenAgain") w.editBox(mw::kDescriptionBox).setContent(linesOf(5u << 20));
     const std::string caption = w.caption();
+    struct stat before {};
+    const bool existed = ::stat(path.c_str(), &before) == 0;
+    const std::string bytesBefore = existed && S_ISREG(before.st_mode) ? readBytes(path) : "";
+    const std::set<std::string> entriesBefore = folderEntries(qfdtest::programDir());
+
     if (command == mw::menu::kSaveAs) qfdtest::dialogs().queueText(path);
     qfdtest::dialogs().queueButton(platform::kIdOk);
+    FifoWatchdog watchdog;
     choose(command);
+    EXPECT_FALSE(watchdog.stop()) << "the save blocked on the pipe";
 
     const platform::DialogRequest& m = lastDialog();
     EXPECT_EQ(m.style, 16);
@@ -272,20 +350,155 @@ TEST_P(FailedSave, IsReportedAndKeepsTheModifiedMark) {
     EXPECT_FALSE(saveDisabled());
     EXPECT_EQ(pane(2), "");
     EXPECT_EQ(g.documentPath, command == mw::menu::kSave ? path : "");
-    if (!before.empty()) {
-        EXPECT_EQ(fs::file_size(path), (64u << 20) + 1);
-        EXPECT_TRUE(readHead(path, 64) == before);
+    // Nothing at the path changed, and nothing was left beside it.
+    struct stat after {};
+    EXPECT_EQ(::stat(path.c_str(), &after) == 0, existed);
+    if (existed) {
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (S_ISREG(before.st_mode)) {
+            EXPECT_TRUE(readBytes(path) == bytesBefore);
+        }
     }
-    // Nothing half-written is left beside the target.
-    for (auto& entry : fs::directory_iterator(qfdtest::programDir()))
-        EXPECT_EQ(entry.path().filename().string().rfind(".~", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(tempFilesIn(qfdtest::programDir()), std::vector<std::string>());
+    EXPECT_EQ(folderEntries(qfdtest::programDir()), entriesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FailedSave,
-                         ::testing::Values(FailCase{"Folder", mw::menu::kSave, "已有同名的文件夹"},
-                                           FailCase{"UnderAFile", mw::menu::kSaveAs, "Not a directory"},
-                                           FailCase{"TooLargeToRewrite", mw::menu::kSave, "too large"}),
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailedSave,
+    ::testing::Values(FailCase{"Folder", mw::menu::kSave, "已有同名的文件夹"},
+                      FailCase{"UnderAFile", mw::menu::kSaveAs, "Not a directory"},
+                      FailCase{"NamedPipe", mw::menu::kSaveAs, "它不是普通文件"},
+                      FailCase{"WriteProtected", mw::menu::kSave, "write-protected"},
+                      FailCase{"LinkToWriteProtected", mw::menu::kSaveAs, "write-protected"},
+                      FailCase{"TooLargeToOpenAgain", mw::menu::kSave, "文件将大于4 MiB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OverCase {
+    const char* name;
+    const char* command;
+    bool keepsOldKeys; // the old file was a document: its memo stays
+};
+
+void PrintTo(const OverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavedOver : public ::testing::TestWithParam<OverCase> {};
+
+// Saves that must succeed, and give a file that opens again: long names,
+// links, and targets the reader would refuse, which the document replaces whole.
+TEST_P(SavedOver, GivesAFileThatOpensAgain) {
+    const OverCase p = GetParam();
+    platform::Window& w = start();
+    const std::string kind = p.name;
+    const std::string memo = "[Memo]\r\nContent=old memo\r\n";
+    std::string path, target;
+    if (kind == "LongName") {
+        std::string name;
+        for (int i = 0; i < 81; ++i) name += "质"; // 243 bytes, legal, no room for a suffix
+        path = inDir(name + ".qfd");
+    } else if (kind == "SymbolicLink") {
+        target = inDir("real.qfd");
+        std::ofstream(target, std::ios::binary) << memo;
+        path = inDir("link.qfd");
+        fs::create_symlink("real.qfd", path);
+    } else if (kind == "KeepsModeAndMemo") {
+        path = inDir("private.qfd");
+        std::ofstream(path, std::ios::binary) << memo;
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    } else if (kind == "OverNulBytes") {
+        path = inDir("binary.qfd");
+        fs::copy_file(qfdtest::fixture("qfd/binary.qfd"), path);
+        std::ofstream(path, std::ios::binary | std::ios::app) << memo;
+    } else if (kind == "OverFiveMiB") {
+        path = inDir("five.qfd");
+        std::ofstream(path, std::ios::binary) << memo << linesOf(5u << 20) << "\r\n";
+    } else {
+        path = inDir("huge.qfd");
+        std::ofstream(path, std::ios::binary) << memo;
+        fs::resize_file(path, (64u << 20) + 1);
+    }
+    const std::string command = p.command;
+    editedHouse(command == mw::menu::kSave ? path : "");
+    if (command == mw::menu::kSaveAs) qfdtest::dialogs().queueText(path);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose(command);
+
+    EXPECT_EQ(lastDialog().text, "保存成功！");
+    EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
+    EXPECT_EQ(g.documentPath, path);
+    EXPECT_LE(fs::file_size(path), core::kQfdMaxFileBytes);
+    if (!target.empty()) {
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(platform::IniReadValue(target, core::kQfdMainSection, "C1"), "edited need");
+    }
+    if (kind == "KeepsModeAndMemo") {
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(readBytes(path).find('\0'), std::string::npos);
+    EXPECT_EQ(tempFilesIn(qfdtest::programDir()), std::vector<std::string>());
+
+    // Another house, then the saved file through File > Open: no refusal.
+    build(4, 5, 0);
+    qfdtest::dialogs().clearShown();
+    qfdtest::dialogs().queueText(path);
+    choose(mw::menu::kOpen);
+    EXPECT_EQ(qfdtest::dialogs().shown().size(), 1u) << lastDialog().text;
+    EXPECT_EQ(core::Grid().cellText(7, 0), "edited need");
+    EXPECT_EQ(g.technicalCount, 3);
+    EXPECT_EQ(platform::IniReadValue(path, core::kQfdMemoSection, "Content"),
+              p.keepsOldKeys ? "old memo" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SavedOver,
+                         ::testing::Values(OverCase{"LongName", mw::menu::kSaveAs, false},
+                                           OverCase{"SymbolicLink", mw::menu::kSave, true},
+                                           OverCase{"KeepsModeAndMemo", mw::menu::kSave, true},
+                                           OverCase{"OverNulBytes", mw::menu::kSaveAs, false},
+                                           OverCase{"OverFiveMiB", mw::menu::kSaveAs, false},
+                                           OverCase{"OverHugeFile", mw::menu::kSave, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A save whose file is exactly as large as the reader takes succeeds and opens
+// again whole; one byte more is refused and the file stays as it was.
+TEST(Save, ExactlyTheReadersLimitAndOneByteMore) {
+    platform::Window& w = start();
+    const std::string path = inDir("limit.qfd");
+    editedHouse(path);
+    auto& box = w.editBox(mw::kDescriptionBox);
+    box.setContent(linesOf(7u << 19)); // 3.5 MiB; each CR LF grows by two bytes in the file
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose(mw::menu::kSave);
+    ASSERT_EQ(lastDialog().text, "保存成功！");
+    const std::size_t room = core::kQfdMaxFileBytes - static_cast<std::size_t>(fs::file_size(path));
+    const std::string whole = box.content() + std::string(room, 'm');
+
+    box.setContent(whole);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose(mw::menu::kSave);
+    EXPECT_EQ(lastDialog().text, "保存成功！");
+    ASSERT_EQ(fs::file_size(path), core::kQfdMaxFileBytes);
+    const std::string saved = readBytes(path);
+
+    box.setContent(whole + "m");
+    core::MarkModified();
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose(mw::menu::kSave);
+    EXPECT_EQ(lastDialog().style, 16);
+    EXPECT_EQ(lastDialog().text.rfind("文件保存失败：" + path + "\r\n", 0), 0u) << lastDialog().text;
+    EXPECT_NE(lastDialog().text.find("文件将大于4 MiB"), std::string::npos);
+    EXPECT_TRUE(readBytes(path) == saved);
+    EXPECT_EQ(w.caption().back(), '*');
+
+    // The refused change is dropped; the saved file opens with the whole description.
+    box.setContent("");
+    qfdtest::dialogs().queueButton(platform::kIdNo);
+    qfdtest::dialogs().queueText(path);
+    choose(mw::menu::kOpen);
+    EXPECT_EQ(lastDialog().kind, "file");
+    EXPECT_TRUE(box.content() == whole);
+}
 
 // ---- Open -------------------------------------------------------------------------
 

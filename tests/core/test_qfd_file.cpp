@@ -21,6 +21,7 @@
 #include "resources/main_window.h"
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace mw = resources::main_window;
@@ -376,6 +377,54 @@ INSTANTIATE_TEST_SUITE_P(Houses, QfdRoundTrip,
                                     std::to_string(p.o) + (p.chinese ? "Chinese" : "");
                          });
 
+// Values are read whole: 6,000 Chinese characters (12,000 bytes in the file,
+// beyond the 10,239 bytes of the profile functions) come back unchanged from
+// every kind of value a user types.
+TEST(QfdRoundTripLong, SixThousandChineseCharactersComeBackWhole) {
+    build(3, 3, 0);
+    platform::Window& w = core::MainWin();
+    auto& grid = core::Grid();
+    auto text = [](const std::string& head) {
+        std::string t = head;
+        while (t.size() < 6000 * 3) t += "质量功能展开";
+        return t;
+    };
+    struct Place {
+        const char* what;
+        std::string value;
+        std::function<void(const std::string&)> set;
+        std::function<std::string()> get;
+    };
+    const std::vector<Place> places = {
+        {"description", text("说明") + "\r\n" + text("第二行"),
+         [&](const std::string& v) { w.editBox(mw::kDescriptionBox).setContent(v); },
+         [&] { return w.editBox(mw::kDescriptionBox).content(); }},
+        {"customer requirement", text("需求"), [&](const std::string& v) { grid.setCellText(7, 0, v); },
+         [&] { return grid.cellText(7, 0); }},
+        {"technical requirement", text("技术"),
+         [&](const std::string& v) {
+             core::HeadingLabel(2).setCaption(v);
+             grid.setCellText(1, 7, v);
+         },
+         [&] { return core::HeadingLabel(2).caption(); }},
+        {"corner caption", text("角") + "\r\n" + text("落"),
+         [&](const std::string& v) { w.label(mw::kTechnicalCornerCaption).setCaption(v); },
+         [&] { return w.label(mw::kTechnicalCornerCaption).caption(); }},
+    };
+    for (const Place& p : places) p.set(p.value);
+    core::MarkModified();
+    const std::string path = inDir("long.qfd");
+    saveAsViaMenu(path);
+
+    replaceWithOtherHouse();
+    openViaMenu(path);
+    for (const Place& p : places) {
+        const std::string got = p.get();
+        EXPECT_EQ(got.size(), p.value.size()) << p.what;
+        EXPECT_TRUE(got == p.value) << p.what;
+    }
+}
+
 // ---- reading ---------------------------------------------------------------------
 
 TEST(QfdRead, FixtureLandsInTheCellsOfTheLayout) {
@@ -579,6 +628,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"Huge", "huge", true, 0, 0, 0, 0, 0},
                       Hostile{"Folder", "folder", true, 0, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The reader's size limit at its edge: a document of exactly 4 MiB opens with
+// its longest value whole; one byte more is refused with the message.
+TEST(QfdRead, ExactlyFourMiBOpensAndOneByteMoreIsRefused) {
+    const std::string head = "[QFD6]\r\nQtyt=3\r\nQtyc=3\r\n[Title]\r\nContent=", tail = "\r\n";
+    for (std::size_t extra : {0u, 1u}) {
+        SCOPED_TRACE(extra ? "one byte more" : "exactly 4 MiB");
+        std::string value;
+        while (value.size() < core::kQfdMaxFileBytes) value += std::string(93, 'd') + "#hhf";
+        value.resize(core::kQfdMaxFileBytes + extra - head.size() - tail.size());
+        const std::string path = inDir(extra ? "over.qfd" : "limit.qfd");
+        writeBytes(path, head + value + tail);
+        ASSERT_EQ(fs::file_size(path), core::kQfdMaxFileBytes + extra);
+
+        build(5, 6, 0);
+        platform::EditBox& box = core::MainWin().editBox(mw::kDescriptionBox);
+        box.setContent("before");
+        auto& dialogs = qfdtest::dialogs();
+        dialogs.clearShown();
+        dialogs.queueText(path);
+        if (extra) dialogs.queueButton(platform::kIdOk);
+        choose(mw::menu::kOpen);
+        if (extra) {
+            ASSERT_EQ(dialogs.shown().size(), 2u);
+            EXPECT_EQ(dialogs.shown()[1].style, 16);
+            EXPECT_EQ(dialogs.shown()[1].text, "无法打开文件：" + path + "\r\n文件大于4 MiB，不是QFD文件。");
+            EXPECT_EQ(box.content(), "before");
+            EXPECT_EQ(g.technicalCount, 6);
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), 1u);
+            EXPECT_EQ(g.technicalCount, 3);
+            EXPECT_TRUE(box.content() == core::UnescapeLineBreaks(value));
+        }
+    }
+}
 
 TEST(QfdRead, RefusalMessageInEnglish) {
     qfdtest::WriteSettings("Lan=EN");

@@ -14,15 +14,17 @@
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "resources/main_window.h"
 #include "resources/memo_window.h"
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 
 namespace memow = resources::memo_window;
+
 namespace mw = resources::main_window;
 
 namespace {
@@ -159,21 +161,107 @@ TEST_F(Memo, SavingAgainReplacesTheMemoAndKeepsOneStar) {
     EXPECT_EQ(raw->find("old"), std::string::npos);
 }
 
-TEST_F(Memo, AFailedWriteIsReportedAndMarksNothing) {
-    // The document's path is a folder: the memo cannot be written there.
-    const std::string folder = qfdtest::programDir() + "/a_folder.qfd";
-    std::filesystem::create_directories(folder);
-    g.documentPath = folder;
-    w->setCaption("House");
+struct RefusedCase {
+    const char* name;
+};
+
+std::ostream& operator<<(std::ostream& os, const RefusedCase& c) {
+    return os << c.name;
+}
+
+class MemoRefused : public Memo, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A memo is written only into a file that opens again afterwards: never into
+// what is no document, a write-protected file (tests run as root, so the
+// missing write bits make it so) or a result over the reader's 4 MiB.
+TEST_P(MemoRefused, IsReportedAndNothingChanges) {
+    const std::string kind = GetParam().name;
+    const std::string dir = qfdtest::programDir();
+    std::string path = dir + "/doc.qfd";
+    std::string memoText = "note";
+    if (kind == "Folder") {
+        path = dir + "/a_folder.qfd";
+        std::filesystem::create_directories(path);
+    } else {
+        savedDocument();
+        std::filesystem::rename(g.documentPath, path);
+        if (kind == "WriteProtected") {
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+        } else if (kind == "NulBytes") {
+            std::ofstream(path, std::ios::binary | std::ios::app) << std::string("x=\0\r\n", 5);
+        } else if (kind == "FiveMiBDocument") {
+            std::ofstream out(path, std::ios::binary | std::ios::app);
+            for (int i = 0; i < 5 * 11000; ++i) out << "; " << std::string(93, 'p') << "\r\n";
+        } else {
+            // Short enough as typed, too long once every line break is "#hhf".
+            memoText.clear();
+            for (int i = 0; i < 44000; ++i) memoText += std::string(i ? "\r\n" : "") + std::string(93, 'm');
+            ASSERT_LT(memoText.size(), core::kQfdMaxFileBytes);
+        }
+    }
+    g.documentPath = path;
+    struct stat before {};
+    const bool existed = ::stat(path.c_str(), &before) == 0;
+    std::optional<std::string> bytesBefore = platform::ReadFileBytes(path, 64u << 20);
+
     platform::Window& memo = open();
-    memo.editBox(memow::kMemoBox).setContent("note");
+    memo.editBox(memow::kMemoBox).setContent(memoText);
+    qfdtest::dialogs().clearShown();
     qfdtest::dialogs().queueButton(platform::kIdOk);
     clickSave(memo);
-    ASSERT_FALSE(qfdtest::dialogs().shown().empty());
+    ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
     const platform::DialogRequest& r = qfdtest::dialogs().shown().back();
     EXPECT_EQ(r.style, 16);
-    EXPECT_EQ(r.text, (core::IsEnglish() ? "The memo could not be saved: " : "备忘保存失败：") + folder);
+    EXPECT_EQ(r.text, (core::IsEnglish() ? "The memo could not be saved: " : "备忘保存失败：") + path);
     EXPECT_EQ(w->caption(), "House");
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after) == 0, existed);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(platform::ReadFileBytes(path, 64u << 20) == bytesBefore);
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_NE(e.path().filename().string().rfind(platform::kTempFilePrefix, 0), 0u) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, MemoRefused,
+                         ::testing::Values(RefusedCase{"Folder"}, RefusedCase{"WriteProtected"},
+                                           RefusedCase{"NulBytes"}, RefusedCase{"FiveMiBDocument"},
+                                           RefusedCase{"FortyFourThousandLines"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// 6,000 Chinese characters are 12,000 bytes in the file: saved and shown again whole.
+TEST_F(Memo, LongMemoComesBackWhole) {
+    const std::string path = savedDocument();
+    std::string text;
+    while (text.size() < 6000 * 3) text += "备忘录";
+    text += "\r\n" + text;
+    platform::Window& memo = open();
+    memo.editBox(memow::kMemoBox).setContent(text);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    clickSave(memo);
+    EXPECT_EQ(qfdtest::dialogs().shown().back().text, "The memo was saved successfully!");
+    close();
+    platform::Window& again = open();
+    EXPECT_EQ(again.editBox(memow::kMemoBox).content().size(), text.size());
+    EXPECT_TRUE(again.editBox(memow::kMemoBox).content() == text);
+}
+
+// A document that is a symbolic link gets the memo in its target; the link stays.
+TEST_F(Memo, SavedThroughALinkIntoItsTarget) {
+    const std::string target = savedDocument();
+    const std::string link = qfdtest::programDir() + "/link.qfd";
+    std::filesystem::create_symlink(target, link);
+    g.documentPath = link;
+    platform::Window& memo = open();
+    memo.editBox(memow::kMemoBox).setContent("linked");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    clickSave(memo);
+    EXPECT_EQ(qfdtest::dialogs().shown().back().text, "The memo was saved successfully!");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(platform::IniReadValue(target, core::kQfdMemoSection, "Content"), "linked");
+    EXPECT_EQ(platform::IniReadValue(target, core::kQfdTitleSection, "Content"), "title");
 }
 
 TEST_F(Memo, ChineseDoneMessageAndThemeColours) {

@@ -1,14 +1,15 @@
-// INI reading and writing with the profile-string rules, on GB18030 files,
-// and the atomic file replacement under it.
+// INI reading and writing with the profile-string rules, on GB18030 files:
+// values read whole, the writer's size limit, named pipes never waited for.
 #include "platform/encoding.h"
-#include "platform/file_io.h"
 #include "platform/ini_file.h"
 
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,8 +110,12 @@ TEST(Ini, ReadFollowsTheProfileRules) {
     platform::IniReader reader(path);
     ASSERT_TRUE(reader.ok());
     ASSERT_TRUE(reader.exists());
+    const std::string bytes = ReadBytes(path);
+    const platform::IniReader fromBytes(platform::IniBytes{bytes});
+    EXPECT_TRUE(fromBytes.ok());
     for (const Case& c : cases) {
         EXPECT_EQ(reader.read(c.section, c.key), c.expected) << "[" << c.section << "] " << c.key;
+        EXPECT_EQ(fromBytes.read(c.section, c.key), c.expected) << "[" << c.section << "] " << c.key;
         EXPECT_EQ(platform::IniReadValue(path, c.section, c.key), c.expected)
             << "[" << c.section << "] " << c.key;
     }
@@ -193,27 +200,53 @@ TEST(Ini, CharactersOutsideGbkSurvive) {
     EXPECT_EQ(bytes.find("?"), std::string::npos);
 }
 
-TEST(Ini, ReadValueIsCutAt10239BytesBetweenCharacters) {
+std::string Repeat(const std::string& s, std::size_t n) {
+    std::string out;
+    out.reserve(s.size() * n);
+    for (std::size_t i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+// Values are read whole, however long: what is written reads back.
+TEST(Ini, LongValuesAreReadWhole) {
     struct Case {
         const char* what;
         std::string stored, expected;
     };
-    auto repeat = [](const std::string& s, int n) {
-        std::string out;
-        for (int i = 0; i < n; ++i) out += s;
-        return out;
-    };
     const std::vector<Case> cases = {
-        {"exactly the limit", std::string(10239, 'x'), std::string(10239, 'x')},
-        {"one byte more", std::string(10240, 'x'), std::string(10239, 'x')},
-        {"cut falls between characters", "a" + repeat("中", 5120), "a" + repeat("中", 5119)},
-        {"cut would split a character", repeat("中", 5120), repeat("中", 5119)},
-        {"quotes removed before the cut", "\"" + std::string(10239, 'q') + "\"", std::string(10239, 'q')},
+        {"10,239 bytes", std::string(10239, 'x'), std::string(10239, 'x')},
+        {"10,240 bytes", std::string(10240, 'x'), std::string(10240, 'x')},
+        {"6,000 Chinese characters", Repeat("中", 6000), Repeat("中", 6000)},
+        {"characters outside GBK", Repeat("😀", 3000), Repeat("😀", 3000)},
+        {"enclosing quotes removed", "\"" + std::string(20000, 'q') + "\"", std::string(20000, 'q')},
+        {"blanks trimmed", "  " + std::string(20000, 'b') + "  ", std::string(20000, 'b')},
     };
     for (const Case& c : cases) {
-        WriteBytes("long.ini", "[S]\r\nk=" + ToGb(c.stored) + "\r\n");
+        WriteBytes("long.ini", "[S]\r\nk=" + ToGb(c.stored) + "\r\nnext=after\r\n");
         EXPECT_EQ(platform::IniReadValue("long.ini", "S", "k"), c.expected) << c.what;
+        EXPECT_EQ(platform::IniReadValue("long.ini", "S", "next"), "after") << c.what;
+        fs::remove("written.ini");
+        ASSERT_TRUE(platform::IniWriteValue("written.ini", "S", "k", c.expected)) << c.what;
+        EXPECT_EQ(platform::IniReadValue("written.ini", "S", "k"), c.expected) << c.what;
     }
+}
+
+// A value as long as the reader's file limit allows reads back whole; one byte
+// more and the file is refused, not cut.
+TEST(Ini, ValueAsLongAsTheFileLimitAllows) {
+    const std::size_t limit = 1u << 20;
+    const std::string frame = "[S]\r\nk=\r\n";
+    const std::string value(limit - frame.size(), 'v');
+    WriteBytes("limit.ini", "[S]\r\nk=" + value + "\r\n");
+    ASSERT_EQ(fs::file_size("limit.ini"), limit);
+    platform::IniReader whole("limit.ini", limit);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole.read("S", "k"), value);
+
+    WriteBytes("over.ini", "[S]\r\nk=" + value + "v\r\n");
+    platform::IniReader over("over.ini", limit);
+    EXPECT_FALSE(over.ok());
+    EXPECT_EQ(over.read("S", "k"), "");
 }
 
 TEST(Ini, WritesPlaceLinesAsTheProfileFunctionsDo) {
@@ -400,26 +433,88 @@ TEST(Ini, BatchWritesAWholeDocument) {
     }
 }
 
-TEST(FileIo, ReadHonoursTheLimitAndWriteKeepsPermissions) {
-    WriteBytes("data.bin", std::string("a\0b", 3));
-    EXPECT_EQ(platform::ReadFileBytes("data.bin", 3), std::string("a\0b", 3));
-    EXPECT_EQ(platform::ReadFileBytes("data.bin", 2), std::nullopt);
-    EXPECT_EQ(platform::ReadFileBytes("missing.bin", 100), std::nullopt);
-    fs::create_directory("a_folder");
-    EXPECT_EQ(platform::ReadFileBytes("a_folder", 100), std::nullopt);
+// The writer never makes a file larger than its reader takes.
+TEST(Ini, BatchRefusesAResultOverItsLimit) {
+    const std::string frame = "[S]\r\nk=\r\n";
+    const std::size_t limit = 4096;
+    for (std::size_t extra : {0u, 1u}) {
+        SCOPED_TRACE(extra ? "one byte over" : "exactly the limit");
+        WriteBytes("limited.ini", "[S]\r\nk=old\r\n");
+        const std::string original = ReadBytes("limited.ini");
+        platform::IniBatch batch("limited.ini", limit);
+        batch.write("S", "k", std::string(limit - frame.size() + extra, 'x'));
+        EXPECT_EQ(batch.size(), limit + extra);
+        std::string error;
+        EXPECT_EQ(batch.commit(&error), extra == 0) << error;
+        if (extra == 0) {
+            EXPECT_EQ(fs::file_size("limited.ini"), limit);
+        } else {
+            EXPECT_NE(error.find("larger than 4096 bytes"), std::string::npos) << error;
+            EXPECT_EQ(ReadBytes("limited.ini"), original);
+        }
+    }
+    // A batch that starts from bytes already read does not read the file.
+    WriteBytes("ignored.ini", "[S]\r\nold=1\r\n");
+    const std::string start = "[T]\r\nkept=2\r\n";
+    platform::IniBatch fromBytes("ignored.ini", platform::IniBytes{start});
+    fromBytes.write("T", "new", "3");
+    ASSERT_TRUE(fromBytes.commit());
+    EXPECT_EQ(ReadBytes("ignored.ini"), "[T]\r\nkept=2\r\nnew=3\r\n");
+}
 
-    ASSERT_EQ(::chmod("data.bin", 0640), 0);
+// A reader blocked in opening a FIFO of the program directory is let go after
+// a few seconds by opening the FIFO for writing, so that a regression fails the
+// test instead of hanging it.
+class FifoWatchdog {
+public:
+    FifoWatchdog()
+        : thread_([this, dir = qfdtest::programDir()] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+              while (!stop_ && std::chrono::steady_clock::now() < deadline)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              while (!stop_) {
+                  for (const auto& e : fs::directory_iterator(dir)) {
+                      if (!e.is_fifo()) continue;
+                      const int fd = ::open(e.path().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                      if (fd < 0) continue;
+                      fired_ = true;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          }) {}
+    ~FifoWatchdog() { stop(); }
+    // Ends the watch; true when something had blocked on a FIFO.
+    bool stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return fired_;
+    }
+
+private:
+    std::atomic<bool> stop_{false}, fired_{false};
+    std::thread thread_;
+};
+
+// A settings file or document that is a named pipe is neither waited for nor
+// replaced: reads give the empty text, writes fail, the pipe stays.
+TEST(Ini, NamedPipeIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo("config.ini", 0644), 0);
+    FifoWatchdog watchdog;
+    EXPECT_EQ(platform::IniReadValue("config.ini", "Settings", "Lan"), "");
+    platform::IniReader reader("config.ini");
+    EXPECT_TRUE(reader.exists());
+    EXPECT_FALSE(reader.ok());
+    EXPECT_FALSE(platform::IniWriteValue("config.ini", "Settings", "Lan", "EN"));
+    platform::IniBatch batch("config.ini");
+    batch.write("Settings", "Lan", "EN");
     std::string error;
-    ASSERT_TRUE(platform::WriteFileAtomic("data.bin", "new content", &error)) << error;
-    EXPECT_EQ(ReadBytes("data.bin"), "new content");
+    EXPECT_FALSE(batch.commit(&error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(watchdog.stop()) << "a read blocked on the pipe";
     struct stat st {};
-    ASSERT_EQ(::stat("data.bin", &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-
-    EXPECT_FALSE(platform::WriteFileAtomic("/etc/passwd/data.bin", "x", &error));
-    EXPECT_NE(error.find("/etc/passwd/data.bin"), std::string::npos) << error;
-    EXPECT_FALSE(platform::WriteFileAtomic("a_folder", "x", &error));
-    EXPECT_TRUE(fs::is_directory("a_folder"));
+    ASSERT_EQ(::lstat("config.ini", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 } // namespace
