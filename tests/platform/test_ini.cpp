@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fifo_watchdog.h"
+
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -462,39 +464,7 @@ TEST(Ini, BatchRefusesAResultOverItsLimit) {
     EXPECT_EQ(ReadBytes("ignored.ini"), "[T]\r\nkept=2\r\nnew=3\r\n");
 }
 
-// A reader blocked in opening a FIFO of the program directory is let go after
-// a few seconds by opening the FIFO for writing, so that a regression fails the
-// test instead of hanging it.
-class FifoWatchdog {
-public:
-    FifoWatchdog()
-        : thread_([this, dir = qfdtest::programDir()] {
-              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-              while (!stop_ && std::chrono::steady_clock::now() < deadline)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-              while (!stop_) {
-                  for (const auto& e : fs::directory_iterator(dir)) {
-                      if (!e.is_fifo()) continue;
-                      const int fd = ::open(e.path().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                      if (fd < 0) continue;
-                      fired_ = true;
-                      ::close(fd);
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-              }
-          }) {}
-    ~FifoWatchdog() { stop(); }
-    // Ends the watch; true when something had blocked on a FIFO.
-    bool stop() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        return fired_;
-    }
-
-private:
-    std::atomic<bool> stop_{false}, fired_{false};
-    std::thread thread_;
-};
+using qfdtest::FifoWatchdog;
 
 // A settings file or document that is a named pipe is neither waited for nor
 // replaced: reads give the empty text, writes fail, the pipe stays.
