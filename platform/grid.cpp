@@ -365,16 +365,18 @@ protected:
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
-        Qt::MouseButton button = e->button();
-        EventArgs a;
-        a.x = static_cast<int>(e->position().x());
-        a.y = static_cast<int>(e->position().y());
-        a.keyState = keyStateOf(e->modifiers());
+        const Qt::MouseButton button = e->button();
+        std::unique_ptr<QMouseEvent> copy(static_cast<QMouseEvent*>(e->clone()));
         QTableView::mouseReleaseEvent(e);
-        if (impl && button == Qt::RightButton) impl->raise(Event::RightButtonUp, a);
+        // The right release goes to whatever control is under the pointer.
+        if (impl && button == Qt::RightButton) RaiseMouseReleaseAtPointer(*copy);
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
+        if (ConsumeProgramPointerMove(e->globalPosition().toPoint())) {
+            QTableView::mouseMoveEvent(e);
+            return;
+        }
         EventArgs a;
         a.x = static_cast<int>(e->position().x());
         a.y = static_cast<int>(e->position().y());

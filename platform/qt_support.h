@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMouseEvent>
+#include <QPoint>
 #include <QString>
 
 namespace platform {
@@ -26,6 +28,18 @@ inline QString QDisplay(const std::string& s) {
 
 // The Qt font for a logical face and a size in points (or pixels when pixels is true).
 QFont MakeQFont(const std::string& face, int size, bool bold = false, bool pixels = false);
+
+// The control under a global pointer position (a widget of ours or its nearest
+// control ancestor); nullptr when there is none. A window's client area gives
+// nullptr with *client set to that window.
+Control* ControlAtGlobal(const QPoint& global, Window** client);
+// Raises a mouse release where the window system would without the press's
+// grab: at the control (or client area) under the pointer, in its coordinates.
+void RaiseMouseReleaseAtPointer(const QMouseEvent& e);
+// SetCursorPos moves the pointer for the program; the move it causes is no
+// user's move. True (once) when a move to global is that echo.
+bool ConsumeProgramPointerMove(const QPoint& global);
+void NoteProgramPointerMove(const QPoint& global);
 
 // Registers the font substitutions for the logical faces ("宋体", "Arial").
 void InstallFontSubstitutions();

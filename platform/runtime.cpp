@@ -220,6 +220,7 @@ int MouseGetY() {
     return QCursor::pos().y();
 }
 void SetCursorPos(int x, int y) {
+    NoteProgramPointerMove(QPoint(x, y));
     QCursor::setPos(x, y);
 }
 

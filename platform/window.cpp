@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace platform {
@@ -126,6 +127,20 @@ Window* windowOfTopWidget(QWidget* top) {
     return nullptr;
 }
 
+// The window whose client area o is, or nullptr.
+Window* clientWindowOf(QObject* o) {
+    QVariant wid = o->property("qfdWindow");
+    QVariant cid = o->property("qfdControl");
+    if (!wid.isValid() || !cid.isValid() || cid.toInt() != 0) return nullptr;
+    Window* win = WindowFromRef(ControlRef{wid.toInt(), 0});
+    return win && o == win->client() ? win : nullptr;
+}
+
+struct ProgramMove {
+    QPoint at;
+    std::chrono::steady_clock::time_point until{};
+} g_programMove;
+
 // Turns mouse, key and focus events of a control's widget into the control's events.
 class EventBridge : public QObject {
 public:
@@ -171,17 +186,9 @@ public:
                 raise(Event::RightButtonDown, a);
             return false;
         }
-        case QEvent::MouseButtonRelease: {
-            auto* me = static_cast<QMouseEvent*>(e);
-            a.x = static_cast<int>(me->position().x());
-            a.y = static_cast<int>(me->position().y());
-            a.keyState = keyStateOf(me->modifiers());
-            if (me->button() == Qt::LeftButton)
-                raise(Event::LeftButtonUp, a);
-            else if (me->button() == Qt::RightButton)
-                raise(Event::RightButtonUp, a);
+        case QEvent::MouseButtonRelease:
+            RaiseMouseReleaseAtPointer(*static_cast<QMouseEvent*>(e));
             return false;
-        }
         case QEvent::MouseButtonDblClick: {
             auto* me = static_cast<QMouseEvent*>(e);
             a.x = static_cast<int>(me->position().x());
@@ -192,6 +199,7 @@ public:
         }
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(e);
+            if (ConsumeProgramPointerMove(me->globalPosition().toPoint())) return false;
             a.x = static_cast<int>(me->position().x());
             a.y = static_cast<int>(me->position().y());
             a.keyState = keyStateOf(me->modifiers());
@@ -221,6 +229,52 @@ public:
         }
     }
 };
+
+} // namespace
+
+Control* ControlAtGlobal(const QPoint& global, Window** client) {
+    if (client) *client = nullptr;
+    for (QWidget* w = QApplication::widgetAt(global); w; w = w->parentWidget()) {
+        if (Control* c = controlOfWidget(w)) return c;
+        if (Window* win = clientWindowOf(w)) {
+            if (client) *client = win;
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void RaiseMouseReleaseAtPointer(const QMouseEvent& e) {
+    const QPoint global = e.globalPosition().toPoint();
+    Window* client = nullptr;
+    Control* c = ControlAtGlobal(global, &client);
+    QWidget* target = c ? c->widget() : client ? client->client() : nullptr;
+    if (!target) return;
+    EventArgs a;
+    const QPoint local = target->mapFromGlobal(global);
+    a.x = local.x();
+    a.y = local.y();
+    a.keyState = keyStateOf(e.modifiers());
+    const Event ev = e.button() == Qt::LeftButton ? Event::LeftButtonUp : Event::RightButtonUp;
+    if (e.button() != Qt::LeftButton && e.button() != Qt::RightButton) return;
+    if (c)
+        RaiseControlEvent(*c, ev, a);
+    else
+        RaiseEvent(*client, "", client->ref(), ev, a);
+}
+
+void NoteProgramPointerMove(const QPoint& global) {
+    g_programMove.at = global;
+    g_programMove.until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+}
+
+bool ConsumeProgramPointerMove(const QPoint& global) {
+    if (std::chrono::steady_clock::now() > g_programMove.until || global != g_programMove.at) return false;
+    g_programMove.until = {};
+    return true;
+}
+
+namespace {
 
 EventBridge* bridge() {
     static EventBridge* b = new EventBridge(qApp);
