@@ -10,6 +10,9 @@ struct HouseLayout {
     int o = 0;  // 1 = one competitor, 0 = two
 
     int rows() const { return c + 13 - o; }
+    int rowDirection() const { return 0; }
+    int rowHeadings() const { return 1; } // the heading texts of the technical and rating columns
+    int colNames() const { return 0; }    // customer requirements and the evaluation rows' names
     int columns() const { return t + 15 - o; }
     int customerRow(int j) const { return j + 6; }
     int technicalColumn(int k) const { return k + 6; }

@@ -83,6 +83,9 @@ std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxB
 // Replaces the file atomically (temporary file in the same folder, then rename).
 bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// Hands the address to the desktop's default browser and returns at once.
 void BrowserOpenUrl(const std::string& url);
+// Receives the addresses in place of the browser (tests); null = the browser.
+void SetBrowserForTesting(std::function<void(const std::string&)> open);
 
 } // namespace platform

@@ -62,9 +62,9 @@ inline constexpr char kCustomerCornerCaption[] = "透明标签5";
 inline constexpr char kCorrelationCornerCaption[] = "透明标签6";
 // Selection markers: the row frame.
 // The transparent captions beside the roof and on the corner canvas.
-inline constexpr const char* kRoofSideCaptions[6] = {kPositiveModeCaption,    kNegativeModeCaption,
-                                                     kClearModeCaption,       kTechnicalCornerCaption,
-                                                     kCustomerCornerCaption,  kCorrelationCornerCaption};
+inline constexpr const char* kRoofSideCaptions[6] = {kPositiveModeCaption,   kNegativeModeCaption,
+                                                     kClearModeCaption,      kTechnicalCornerCaption,
+                                                     kCustomerCornerCaption, kCorrelationCornerCaption};
 inline constexpr char kRowMarkerTop[] = "外形框1";
 inline constexpr char kRowMarkerBottom[] = "外形框2";
 inline constexpr char kRowMarkerLeft[] = "外形框5";
@@ -75,8 +75,8 @@ inline constexpr char kColumnMarkerRight[] = "外形框4";
 inline constexpr char kColumnMarkerTop[] = "外形框7";
 inline constexpr char kColumnMarkerBottom[] = "外形框8";
 // The eight marker lines, row frame first.
-inline constexpr const char* kMarkerLines[8] = {kRowMarkerTop,     kRowMarkerBottom, kColumnMarkerLeft,
-                                                kColumnMarkerRight, kRowMarkerLeft,   kRowMarkerRight,
+inline constexpr const char* kMarkerLines[8] = {kRowMarkerTop,      kRowMarkerBottom,   kColumnMarkerLeft,
+                                                kColumnMarkerRight, kRowMarkerLeft,     kRowMarkerRight,
                                                 kColumnMarkerTop,   kColumnMarkerBottom};
 inline constexpr char kStatusBar[] = "状态条1";
 // Footer labels over the status panes.
