@@ -74,10 +74,14 @@ PictureBox::Placement PictureBox::placement() const {
     if (scaled_) return {0, 0, width_, height_};
     int w = pictureWidth_, h = pictureHeight_;
     if (w > width_ || h > height_) {
-        // Shrunk to fit: the tighter side decides.
-        const double f = std::min(static_cast<double>(width_) / w, static_cast<double>(height_) / h);
-        w = std::max(1, static_cast<int>(w * f));
-        h = std::max(1, static_cast<int>(h * f));
+        // Shrunk to fit: the tighter side takes the box's size, the other follows.
+        if (static_cast<long long>(w) * height_ >= static_cast<long long>(h) * width_) {
+            h = std::max(1, static_cast<int>(static_cast<long long>(h) * width_ / w));
+            w = width_;
+        } else {
+            w = std::max(1, static_cast<int>(static_cast<long long>(w) * height_ / h));
+            h = height_;
+        }
     }
     return {(width_ - w) / 2, (height_ - h) / 2, w, h};
 }
