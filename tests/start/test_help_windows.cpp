@@ -139,6 +139,10 @@ struct Language {
     bool english;
 };
 
+void PrintTo(const Language& l, std::ostream* os) {
+    *os << l.name;
+}
+
 class AboutTexts : public ::testing::TestWithParam<Language> {};
 
 TEST_P(AboutTexts, CaptionsFaceAndThemeOfTheLanguage) {

@@ -547,6 +547,8 @@ TEST(Example, TheStartWindowTakesNoInputUntilTheClosingSecondHasPassed) {
     EXPECT_EQ(qfdtest::dialogs().shown().front().owner, sw::kWindow);
     // The second is counted on the tick counter, which these tests move on fast.
     EXPECT_LT(clock.elapsed(), 900);
+    platform::Bind(mw::kWindow, mw::kDescriptionBox, platform::Event::ContentChanged,
+                   [](platform::EventArgs&) {});
 }
 
 } // namespace
