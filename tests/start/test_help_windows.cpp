@@ -204,6 +204,15 @@ TEST(About, CertificateButtonOpensTheReportAndStopsShowingItsFocus) {
     EXPECT_EQ(opened(), std::vector<std::string>{"https://scan.example.org/report?id=7"});
     EXPECT_EQ(button.bkColorFocus(), g.themeBackColour);
     EXPECT_TRUE(qfdtest::dialogs().shown().empty());
+
+    // A theme chosen while it is open repaints it.
+    choose(mw::menu::kThemeRed);
+    EXPECT_EQ(g.themeBackColour, 0xDCDCFFu);
+    EXPECT_EQ(about().backColor(), g.themeBackColour);
+    EXPECT_EQ(button.bkColorOut(), g.themeBackColour);
+    EXPECT_EQ(button.fgColorOut(), g.themeTextColour);
+    for (const char* name : {aboutw::kTitle, aboutw::kVersion, aboutw::kContact})
+        EXPECT_EQ(about().label(name).backColor(), g.themeBackColour) << name;
 }
 
 // ---- the quick-start guide ---------------------------------------------------------------
