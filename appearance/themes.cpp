@@ -10,19 +10,24 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 #include "platform/style.h"
+#include "platform/super_button.h"
 
+#include "resources/about_window.h"
 #include "resources/all_correlations_window.h"
 #include "resources/compare_window.h"
 #include "resources/main_window.h"
 #include "resources/memo_window.h"
+#include "resources/quick_start_window.h"
 #include "resources/start_window.h"
 #include <optional>
 #include <span>
 
+namespace aboutw = resources::about_window;
 namespace cmpw = resources::compare_window;
 namespace corrw = resources::correlations_window;
 namespace memow = resources::memo_window;
 namespace mw = resources::main_window;
+namespace qsw = resources::quick_start_window;
 namespace sw = resources::start_window;
 
 namespace appearance {
@@ -112,6 +117,11 @@ void paint(platform::Control* c, Prop p, Colour v) {
             l->setBackColor(v);
         else if (p == Prop::Text)
             l->setTextColor(v);
+    } else if (auto* sb = dynamic_cast<platform::SuperButton*>(c)) {
+        if (p == Prop::Back)
+            sb->setBkColorOut(v);
+        else if (p == Prop::Text)
+            sb->setFgColorOut(v);
     } else if (auto* b = dynamic_cast<platform::CheckBox*>(c)) {
         if (p == Prop::Back)
             b->setBackColor(v);
@@ -217,11 +227,15 @@ constexpr Paint kCompareWindowPaints[] = {
     {cmpw::kEvaluationChart, Prop::Legend, Source::Text},
 };
 constexpr Paint kAboutWindowPaints[] = {
-    {"", Prop::Back, Source::Back},          {"标签1", Prop::Back, Source::Back},
-    {"标签1", Prop::Text, Source::Text},     {"标签2", Prop::Back, Source::Back},
-    {"标签2", Prop::Text, Source::Text},     {"标签3", Prop::Back, Source::Back},
-    {"标签3", Prop::Text, Source::Text},     {"超级按钮1", Prop::Back, Source::Back},
-    {"超级按钮1", Prop::Text, Source::Text},
+    {"", Prop::Back, Source::Back},
+    {aboutw::kTitle, Prop::Back, Source::Back},
+    {aboutw::kTitle, Prop::Text, Source::Text},
+    {aboutw::kVersion, Prop::Back, Source::Back},
+    {aboutw::kVersion, Prop::Text, Source::Text},
+    {aboutw::kContact, Prop::Back, Source::Back},
+    {aboutw::kContact, Prop::Text, Source::Text},
+    {aboutw::kCertificateButton, Prop::Back, Source::Back},
+    {aboutw::kCertificateButton, Prop::Text, Source::Text},
 };
 constexpr Paint kFeedbackWindowPaints[] = {
     {"", Prop::Back, Source::Back},      {"标签1", Prop::Back, Source::Back},
@@ -243,20 +257,17 @@ constexpr Paint kAllCorrelationsWindowPaints[] = {
 };
 constexpr Paint kQuickStartWindowPaints[] = {
     {"", Prop::Back, Source::Back},
-    {"编辑框1", Prop::Back, Source::Back},
-    {"编辑框1", Prop::Text, Source::Text},
+    {qsw::kSteps, Prop::Back, Source::Back},
+    {qsw::kSteps, Prop::Text, Source::Text},
 };
 
 // The loaded secondary windows, in the order they are painted. The theme
 // window colours itself.
 constexpr WindowPaint kSecondaryWindows[] = {
-    {sw::kWindow, kStartWindowPaints},
-    {cmpw::kWindow, kCompareWindowPaints},
-    {"AboutWindow", kAboutWindowPaints},
-    {"FeedbackWindow", kFeedbackWindowPaints},
-    {memow::kWindow, kMemoWindowPaints},
-    {corrw::kWindow, kAllCorrelationsWindowPaints},
-    {"QuickStartWindow", kQuickStartWindowPaints},
+    {sw::kWindow, kStartWindowPaints},       {cmpw::kWindow, kCompareWindowPaints},
+    {aboutw::kWindow, kAboutWindowPaints},   {"FeedbackWindow", kFeedbackWindowPaints},
+    {memow::kWindow, kMemoWindowPaints},     {corrw::kWindow, kAllCorrelationsWindowPaints},
+    {qsw::kWindow, kQuickStartWindowPaints},
 };
 
 void paintSecondaryWindows() {

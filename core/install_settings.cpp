@@ -1,5 +1,7 @@
 #include "core/install_settings.h"
 
+#include "core/qfd_file.h"
+
 #include "platform/ini_file.h"
 #include "platform/number.h"
 #include "platform/runtime.h"
@@ -19,8 +21,12 @@ const InstallSettingsData& InstallSettings() {
         d.feedbackAccount = get("feedbackAccount");
         d.feedbackPassword = get("feedbackPassword");
         d.feedbackRecipient = get("feedbackRecipient");
-        d.editionWord = get("editionWord");
-        d.aboutContactText = get("aboutContactText");
+        auto text = [&](const std::string& key) {
+            return InstallText{UnescapeLineBreaks(get((key + "CN").c_str())),
+                               UnescapeLineBreaks(get((key + "EN").c_str()))};
+        };
+        d.editionWord = text("editionWord");
+        d.aboutContactText = text("aboutContactText");
         d.certificateButtonCaption = get("certificateButtonCaption");
         return d;
     }();

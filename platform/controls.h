@@ -257,6 +257,11 @@ public:
     void setToolTip(const std::string& v);
     void renderAll() override;
 
+protected:
+    // For button kinds that draw their own widget: no push button is made.
+    struct OwnWidget {};
+    Button(Window& w, const ControlDef& def, int id, OwnWidget) : Control(w, def, id), caption_(def.text) {}
+
 private:
     std::string caption_;
     std::string toolTip_;

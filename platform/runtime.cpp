@@ -259,8 +259,17 @@ bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::str
     return WriteFileAtomic(path, bytes, error);
 }
 
+namespace {
+std::function<void(const std::string&)> g_browser;
+}
+
 void BrowserOpenUrl(const std::string& url) {
+    if (g_browser) return g_browser(url);
     QDesktopServices::openUrl(QUrl(Q(url)));
+}
+
+void SetBrowserForTesting(std::function<void(const std::string&)> open) {
+    g_browser = std::move(open);
 }
 
 void SetFatalErrorHookForTesting(void (*hook)(const std::string&)) {

@@ -85,6 +85,9 @@ std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxB
 // rename); refuses write-protected and non-regular targets (WriteFileAtomic).
 bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// Hands the address to the desktop's default browser and returns at once.
 void BrowserOpenUrl(const std::string& url);
+// Receives the addresses in place of the browser (tests); null = the browser.
+void SetBrowserForTesting(std::function<void(const std::string&)> open);
 
 } // namespace platform

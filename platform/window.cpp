@@ -1,8 +1,11 @@
 // Windows built from definitions, the registry of loaded windows and controls,
 // menus, and the bridge from Qt input events to the program's events.
 #include "platform/controls.h"
+#include "platform/picture_box.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
+#include "platform/splitter_bar.h"
+#include "platform/super_button.h"
 
 #include <QAction>
 #include <QApplication>
@@ -380,8 +383,12 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
     switch (kind) {
     case Kind::Label:
     case Kind::TransLabel:
-    case Kind::PicBox:
         return {"backColor", "textColor", "fontSize", "fontFace", "fontAngle", "alignment", "picture"};
+    case Kind::PicBox:
+        return {"picture", "scaled", "backColor"};
+    case Kind::SuperBtn:
+        return {"picture",      "tip",        "bkColorOut", "bkColorHot",
+                "bkColorFocus", "fgColorOut", "fontSize",   "fontFace"};
     case Kind::DrawPanel:
         return {"backColor", "penColor"};
     case Kind::ShapeBox:
@@ -657,8 +664,13 @@ std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
     switch (def.kind) {
     case Kind::Label:
     case Kind::TransLabel:
-    case Kind::PicBox:
         return std::make_unique<Label>(w, def, id);
+    case Kind::PicBox:
+        return MakePictureBox(w, def, id);
+    case Kind::SplitterBar:
+        return MakeSplitterBar(w, def, id);
+    case Kind::SuperBtn:
+        return MakeSuperButton(w, def, id);
     case Kind::DrawPanel:
         return std::make_unique<DrawPanel>(w, def, id);
     case Kind::ShapeBox:
@@ -669,7 +681,6 @@ std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
     case Kind::RadioBox:
         return std::make_unique<CheckBox>(w, def, id);
     case Kind::Button:
-    case Kind::SuperBtn:
         return std::make_unique<Button>(w, def, id);
     case Kind::Timer:
         return std::make_unique<Timer>(w, def, id);

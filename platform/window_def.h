@@ -20,6 +20,7 @@ enum class Kind {
     Button,
     SuperBtn,
     PicBox,
+    SplitterBar,
     GroupBox,
     ComboBox,
     ColorPicker,

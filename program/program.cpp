@@ -11,6 +11,7 @@
 #include "program/startup.h"
 #include "resources/main_window.h"
 #include "resources/window_defs.h"
+#include "start/bindings.h"
 
 namespace mw = resources::main_window;
 
@@ -24,6 +25,7 @@ void RegisterAllBindings() {
     appearance::RegisterBindings();
     editing::RegisterBindings();
     analysis::RegisterBindings();
+    start::RegisterBindings();
     RegisterStartupBindings();
     RegisterCommandBindings();
 }

@@ -1,6 +1,7 @@
 #include "resources/window_defs.h"
 
 #include "platform/fatal.h"
+#include "resources/help_pictures.h"
 #include "resources/pictures.h"
 
 #include <string>
@@ -9,8 +10,9 @@ namespace resources {
 
 void RegisterWindowDefinitions() {
     RegisterPictures();
-    for (platform::WindowDef def :
-         {MainWindowDef(), CompareWindowDef(), MemoWindowDef(), AllCorrelationsWindowDef()}) {
+    RegisterHelpPictures();
+    for (platform::WindowDef def : {MainWindowDef(), CompareWindowDef(), MemoWindowDef(),
+                                    AllCorrelationsWindowDef(), AboutWindowDef(), QuickStartWindowDef()}) {
         std::string error;
         if (!platform::RegisterWindowDef(std::move(def), &error))
             platform::FatalError("window definition refused: " + error);

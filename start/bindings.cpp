@@ -1,0 +1,35 @@
+#include "start/bindings.h"
+
+#include "platform/events.h"
+#include "start/about_window.h"
+#include "start/quick_start.h"
+#include "start/random_example.h"
+#include "start/web_links.h"
+
+#include "resources/about_window.h"
+#include "resources/main_window.h"
+
+namespace aboutw = resources::about_window;
+namespace mw = resources::main_window;
+
+namespace start {
+
+namespace {
+void onSelected(const char* item, void (*command)()) {
+    platform::Bind(mw::kWindow, item, platform::Event::Selected,
+                   [command](platform::EventArgs&) { command(); });
+}
+} // namespace
+
+void RegisterBindings() {
+    onSelected(mw::menu::kRandomExample, ShowRandomExample);
+    onSelected(mw::menu::kAbout, ShowAboutWindow);
+    onSelected(mw::menu::kQuickStart, ShowQuickStart);
+    onSelected(mw::menu::kHomePage, OpenHomePage);
+    onSelected(mw::menu::kDownload, OpenDownloadPage);
+    onSelected(mw::menu::kCertificate, OpenCertificatePage);
+    platform::Bind(aboutw::kWindow, aboutw::kCertificateButton, platform::Event::Clicked,
+                   [](platform::EventArgs&) { AboutCertificateClicked(); });
+}
+
+} // namespace start
