@@ -48,7 +48,7 @@ void BM_RandomExampleFromTheMenu(benchmark::State& state) {
         platform::RunQueuedRoutines();
     }
     const core::HouseLayout L = core::CurrentLayout();
-    if (core::Grid().cellText(L.customerRow(1), L.colNames()) != "客户需求 1")
+    if (core::Grid().cellText(L.customerRow(1), L.nameColumn()) != "客户需求 1")
         state.SkipWithError("the example did not fill the house");
     else if (!g_dialogs->shown().empty())
         state.SkipWithError(("the example showed a message: " + g_dialogs->shown().front().text).c_str());

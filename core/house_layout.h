@@ -19,9 +19,6 @@ struct HouseLayout {
     int o = 0;  // 1 = one competitor, 0 = two
 
     int rows() const { return c + 13 - o; }
-    int rowDirection() const { return 0; }
-    int rowHeadings() const { return 1; } // the heading texts of the technical and rating columns
-    int colNames() const { return 0; }    // customer requirements and the evaluation rows' names
     int columns() const { return t + 15 - o; }
     int lastRow() const { return c + 12 - o; }
     int lastColumn() const { return t + 14 - o; }

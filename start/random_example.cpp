@@ -174,7 +174,7 @@ void writeCustomers(const ExampleHouse& h, const HouseLayout& L) {
     for (int j = 1; j <= L.c; ++j) {
         const ExampleHouse::Customer& row = h.customers[static_cast<std::size_t>(j - 1)];
         const int r = L.customerRow(j);
-        grid.setCellText(r, L.colNames(), row.name);
+        grid.setCellText(r, L.nameColumn(), row.name);
         grid.setCellText(r, L.colImportance(), row.importance);
         for (std::size_t i = 0; i < columns.size(); ++i) grid.setCellText(r, columns[i], row.ratings[i]);
         grid.setCellText(r, L.colSalesPoint(), row.salesPoint);
@@ -186,7 +186,7 @@ void writeTechnicalNames(const ExampleHouse& h, const HouseLayout& L) {
     for (int k = 1; k <= L.t; ++k) {
         platform::Label& label = core::HeadingLabel(k + 1);
         label.setCaption(h.technicals[static_cast<std::size_t>(k - 1)].name);
-        grid.setCellText(L.rowHeadings(), L.technicalColumn(k), label.caption());
+        grid.setCellText(L.headingRow(), L.technicalColumn(k), label.caption());
     }
 }
 
@@ -198,12 +198,12 @@ void writeCompetitorNames(const ExampleHouse& h, const HouseLayout& L) {
         core::HeadingLabel(22 + static_cast<int>(i)).setCaption(h.competitorNames[i]);
     const std::vector<int> columns = ratingColumns(L);
     for (std::size_t i = 0; i < h.competitorNames.size(); ++i)
-        grid.setCellText(L.rowHeadings(), columns[i], core::HeadingLabel(22 + static_cast<int>(i)).caption());
-    if (L.o == 1) grid.setCellText(L.rowHeadings(), L.colTarget(), "");
+        grid.setCellText(L.headingRow(), columns[i], core::HeadingLabel(22 + static_cast<int>(i)).caption());
+    if (L.o == 1) grid.setCellText(L.headingRow(), L.colTarget(), "");
     const std::vector<int> rows = evaluationRows(L);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        grid.setCellText(rows[i], L.colNames(), core::HeadingLabel(22 + static_cast<int>(i)).caption());
-    grid.setCellText(L.rowImprovementTarget(), L.colNames(),
+        grid.setCellText(rows[i], L.nameColumn(), core::HeadingLabel(22 + static_cast<int>(i)).caption());
+    grid.setCellText(L.rowImprovementTarget(), L.nameColumn(),
                      core::IsChinese() ? "改进目标" : "Design targets");
 }
 
@@ -213,7 +213,7 @@ void writeTechnicals(const ExampleHouse& h, const HouseLayout& L) {
     for (int k = 1; k <= L.t; ++k) {
         const ExampleHouse::Technical& column = h.technicals[static_cast<std::size_t>(k - 1)];
         const int c = L.technicalColumn(k);
-        grid.setCellText(L.rowDirection(), c, column.direction);
+        grid.setCellText(L.directionRow(), c, column.direction);
         for (std::size_t i = 0; i < rows.size(); ++i) grid.setCellText(rows[i], c, column.ratings[i]);
         grid.setCellText(L.rowImprovementTarget(), c, column.target);
     }
@@ -279,7 +279,7 @@ ExampleHouse DrawExampleHouse(const HouseLayout& L, bool english, ExampleRandom&
     const Names& names = namesIn(english);
     ExampleHouse h;
     drawCustomers(h, L, names, random);
-    for (int i = 0; i < 3 - L.o; ++i)
+    for (int i = 0; i < L.competitorCount(); ++i)
         h.competitorNames.push_back(names.competitors[L.o == 1 && i == 1 ? 2 : i]);
     drawTechnicals(h, L, names, random);
     drawRelations(h, L, random);

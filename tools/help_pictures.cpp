@@ -202,7 +202,7 @@ QImage drawQuickStart(int width, int height) {
     const int row = L.customerRow(4);
     const QPointF callouts[9] = {
         // 1 customer requirements, 2 importances, 3 competitive ratings, 4 sales points
-        cellCentre(row, L.colNames()) + QPointF(40, 0),
+        cellCentre(row, L.nameColumn()) + QPointF(40, 0),
         cellCentre(row, L.colImportance()),
         midpoint(cellCentre(row, L.colRatingB()), cellCentre(row, L.colOwn())),
         cellCentre(row, L.colSalesPoint()),
@@ -212,7 +212,7 @@ QImage drawQuickStart(int width, int height) {
         // 7 technical evaluation, 8 directions of improvement, 9 relationship matrix
         midpoint(cellCentre(L.rowTechB(), L.technicalColumn(8)),
                  cellCentre(L.rowTechB(), L.technicalColumn(9))),
-        cellCentre(L.rowDirection(), L.technicalColumn(14)),
+        cellCentre(L.directionRow(), L.technicalColumn(14)),
         midpoint(cellCentre(L.customerRow(9), L.technicalColumn(12)),
                  cellCentre(L.customerRow(9), L.technicalColumn(13))),
     };

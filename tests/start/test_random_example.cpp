@@ -104,7 +104,7 @@ void expectExampleRules(bool english) {
 
     for (int j = 1; j <= L.c; ++j) {
         const int r = L.customerRow(j);
-        EXPECT_EQ(cell(r, L.colNames()),
+        EXPECT_EQ(cell(r, L.nameColumn()),
                   (english ? "Customer requirement " : "客户需求 ") + platform::ValueToText(j));
         const std::string importance = cell(r, L.colImportance());
         EXPECT_TRUE(importance.size() == 3 && importance[0] >= '0' && importance[0] <= '9' &&
@@ -122,8 +122,8 @@ void expectExampleRules(bool english) {
         const int c = L.technicalColumn(k);
         const std::string name = (english ? "T. requirement " : "技术需求 ") + platform::ValueToText(k);
         EXPECT_EQ(core::HeadingLabel(k + 1).caption(), name);
-        EXPECT_EQ(cell(L.rowHeadings(), c), name);
-        const std::string direction = cell(L.rowDirection(), c);
+        EXPECT_EQ(cell(L.headingRow(), c), name);
+        const std::string direction = cell(L.directionRow(), c);
         EXPECT_TRUE(direction.empty() || direction == "+" || direction == "-") << direction;
         for (int r : evaluationRows(L)) EXPECT_TRUE(isRating(cell(r, c))) << r << "," << c;
         const std::string target = cell(L.rowImprovementTarget(), c);
@@ -222,7 +222,7 @@ Prediction predict(const HouseLayout& L, std::uint32_t seed) {
         const int col = L.technicalColumn(k);
         const int d = r.draw(1, 4);
         const std::string direction = d == 2 ? "+" : d == 3 ? "-" : "";
-        put(L.rowDirection(), col, direction);
+        put(L.directionRow(), col, direction);
         int own = 0;
         for (int row : evaluationRows(L)) {
             own = r.draw(1, 5);
@@ -334,12 +334,12 @@ TEST(Example, OneCompetitorEnglishNamesAndRows) {
     const HouseLayout L = core::CurrentLayout();
     EXPECT_EQ(core::HeadingLabel(22).caption(), "Competitor A");
     EXPECT_EQ(core::HeadingLabel(23).caption(), "Your company");
-    EXPECT_EQ(cell(L.rowHeadings(), L.colRatingA()), "Competitor A");
-    EXPECT_EQ(cell(L.rowHeadings(), L.colOwn()), "Your company");
-    EXPECT_EQ(cell(L.rowHeadings(), L.colTarget()), "");
-    EXPECT_EQ(cell(L.rowTechA(), L.colNames()), "Competitor A");
-    EXPECT_EQ(cell(L.rowTechOwn(), L.colNames()), "Your company");
-    EXPECT_EQ(cell(L.rowImprovementTarget(), L.colNames()), "Design targets");
+    EXPECT_EQ(cell(L.headingRow(), L.colRatingA()), "Competitor A");
+    EXPECT_EQ(cell(L.headingRow(), L.colOwn()), "Your company");
+    EXPECT_EQ(cell(L.headingRow(), L.colTarget()), "");
+    EXPECT_EQ(cell(L.rowTechA(), L.nameColumn()), "Competitor A");
+    EXPECT_EQ(cell(L.rowTechOwn(), L.nameColumn()), "Your company");
+    EXPECT_EQ(cell(L.rowImprovementTarget(), L.nameColumn()), "Design targets");
     EXPECT_EQ(w.editBox(mw::kDescriptionBox).content(),
               "Project name:\r\n\r\nDescription:\r\n\r\nOperator:\r\n\r\nDate:\r\n\r\nRemark:");
     EXPECT_EQ(w.label(mw::kTechnicalCornerCaption).caption(), "Technical\r\nRequirements");
@@ -359,10 +359,10 @@ TEST(Example, TwoCompetitorChineseNamesAndRows) {
     const int rows[] = {L.rowTechA(), L.rowTechB(), L.rowTechOwn()};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(core::HeadingLabel(22 + i).caption(), names[i]);
-        EXPECT_EQ(cell(L.rowHeadings(), columns[i]), names[i]);
-        EXPECT_EQ(cell(rows[i], L.colNames()), names[i]);
+        EXPECT_EQ(cell(L.headingRow(), columns[i]), names[i]);
+        EXPECT_EQ(cell(rows[i], L.nameColumn()), names[i]);
     }
-    EXPECT_EQ(cell(L.rowImprovementTarget(), L.colNames()), "改进目标");
+    EXPECT_EQ(cell(L.rowImprovementTarget(), L.nameColumn()), "改进目标");
     EXPECT_EQ(w.editBox(mw::kDescriptionBox).content(),
               "项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注：");
     EXPECT_EQ(w.label(mw::kTechnicalCornerCaption).caption(), "技术\r\n需求");
