@@ -9,8 +9,8 @@ namespace resources {
 
 void RegisterWindowDefinitions() {
     RegisterPictures();
-    for (platform::WindowDef def :
-         {MainWindowDef(), CompareWindowDef(), MemoWindowDef(), AllCorrelationsWindowDef()}) {
+    for (platform::WindowDef def : {MainWindowDef(), CompareWindowDef(), MemoWindowDef(),
+                                    AllCorrelationsWindowDef(), ThemeWindowDef()}) {
         std::string error;
         if (!platform::RegisterWindowDef(std::move(def), &error))
             platform::FatalError("window definition refused: " + error);

@@ -9,6 +9,7 @@ platform::WindowDef MainWindowDef();
 platform::WindowDef CompareWindowDef();
 platform::WindowDef MemoWindowDef();
 platform::WindowDef AllCorrelationsWindowDef();
+platform::WindowDef ThemeWindowDef();
 
 // Registers every window definition with the platform; called once before the
 // first window is loaded.
