@@ -2,6 +2,7 @@
 
 #include "appearance/fonts.h"
 #include "appearance/language.h"
+#include "appearance/theme_window.h"
 #include "appearance/themes.h"
 #include "core/main_window.h"
 #include "core/notifications.h"
@@ -41,6 +42,7 @@ void RegisterBindings() {
     onSelected(mw::menu::kThemeGreen, SetThemeGreen);
     onSelected(mw::menu::kThemeYellow, SetThemeYellow);
     onSelected(mw::menu::kThemeRed, SetThemeRed);
+    RegisterThemeWindowBindings();
 }
 
 } // namespace appearance

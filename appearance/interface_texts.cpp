@@ -4,10 +4,12 @@
 
 #include "resources/main_window.h"
 #include "resources/start_window.h"
+#include "resources/theme_window.h"
 #include <array>
 
 namespace mw = resources::main_window;
 namespace sw = resources::start_window;
+namespace tw = resources::theme_window;
 
 namespace appearance {
 
@@ -241,8 +243,30 @@ constexpr NamedText kStartTips[] = {
     {sw::kExpandButton, {"展开窗口", "Expand window"}},
 };
 
+// The marker colour's caption reads "Line color" in English.
+constexpr NamedText kThemeCaptions[] = {
+    {tw::kApplyButton, {"应用", "Apply"}},
+    {tw::kCancelButton, {"取消", "Cancel"}},
+    {tw::kBackGroup.captions[0], {"红", "Red"}},
+    {tw::kLineGroup.captions[0], {"红", "Red"}},
+    {tw::kTextGroup.captions[0], {"红", "Red"}},
+    {tw::kBackGroup.captions[1], {"绿", "Green"}},
+    {tw::kLineGroup.captions[1], {"绿", "Green"}},
+    {tw::kTextGroup.captions[1], {"绿", "Green"}},
+    {tw::kBackGroup.captions[2], {"蓝", "Blue"}},
+    {tw::kLineGroup.captions[2], {"蓝", "Blue"}},
+    {tw::kTextGroup.captions[2], {"蓝", "Blue"}},
+    {tw::kBackGroup.group, {"背景颜色", "Background color"}},
+    {tw::kLineGroup.group, {"线条颜色", "Line color"}},
+    {tw::kTextGroup.group, {"文本颜色", "Text color"}},
+    {tw::kMarkerGroup, {"标记线", "Mark line"}},
+    {tw::kMarkerColourCaption, {"颜色", "Line color"}},
+    {tw::kLineTypeCaption, {"线型", "Line type"}},
+};
+
 } // namespace
 
+const Bilingual kThemeWindowCaption{"主题自定义", "Theme customization"};
 const Bilingual kManualWord{"手动", "Manual"};
 const Bilingual kAutosaveWord{"自动", "Autosave"};
 const Bilingual kCurrentHeightsFirst{"当前屋顶高度：", "Current Roof Height: "};
@@ -285,6 +309,9 @@ std::span<const NamedText> StartMenuTexts() {
 }
 std::span<const NamedText> StartTipTexts() {
     return kStartTips;
+}
+std::span<const NamedText> ThemeWindowCaptionTexts() {
+    return kThemeCaptions;
 }
 
 const Bilingual& MainText(const std::string& name) {

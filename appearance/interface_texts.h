@@ -77,6 +77,12 @@ extern const Bilingual kCurrentHeightsSecond;
 extern const Bilingual kRowRangeFirst;
 extern const Bilingual kRowRangeClose;
 
+// ---- theme window ------------------------------------------------------------------
+// The window's caption.
+extern const Bilingual kThemeWindowCaption;
+// Captions of its buttons, channel labels, groups and marker captions.
+std::span<const NamedText> ThemeWindowCaptionTexts();
+
 // ---- faces and the main window's caption ----------------------------------------
 // "宋体" for Chinese, "Arial" for English.
 const char* FaceOf(bool english);

@@ -19,12 +19,14 @@
 #include "resources/main_window.h"
 #include "resources/memo_window.h"
 #include "resources/start_window.h"
+#include "resources/theme_window.h"
 
 namespace cmpw = resources::compare_window;
 namespace corrw = resources::correlations_window;
 namespace memow = resources::memo_window;
 namespace mw = resources::main_window;
 namespace sw = resources::start_window;
+namespace tw = resources::theme_window;
 
 namespace appearance {
 
@@ -34,7 +36,7 @@ using platform::Window;
 
 // Secondary windows that a switch closes; their openers caption them anew.
 constexpr const char* kClosedWindows[] = {"AboutWindow",    "QuickStartWindow", memow::kWindow,
-                                          "FeedbackWindow", corrw::kWindow,     "ThemeWindow",
+                                          "FeedbackWindow", corrw::kWindow,     tw::kWindow,
                                           cmpw::kWindow};
 
 void setMenuMarks(Window& w, bool english) {
@@ -71,7 +73,7 @@ void closeSecondaryWindows() {
         if (!win) continue;
         platform::WindowDestroy(win);
         // Closing the theme window unapplied puts the mark back on the stored theme.
-        if (std::string(name) == "ThemeWindow") SetThemeMarksFromSetting();
+        if (std::string(name) == tw::kWindow) SetThemeMarksFromSetting();
     }
 }
 

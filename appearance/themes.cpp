@@ -19,6 +19,7 @@
 #include "resources/memo_window.h"
 #include "resources/quick_start_window.h"
 #include "resources/start_window.h"
+#include "resources/theme_window.h"
 #include <optional>
 #include <span>
 
@@ -29,6 +30,7 @@ namespace memow = resources::memo_window;
 namespace mw = resources::main_window;
 namespace qsw = resources::quick_start_window;
 namespace sw = resources::start_window;
+namespace tw = resources::theme_window;
 
 namespace appearance {
 
@@ -76,7 +78,7 @@ void setColours(const Theme& t) {
 
 void choosePreset(const Theme& t) {
     setMarks(t.item);
-    if (platform::Window* themeWindow = platform::FindWindow("ThemeWindow"))
+    if (platform::Window* themeWindow = platform::FindWindow(tw::kWindow))
         platform::WindowDestroy(themeWindow);
     setLooks(t.xpScheme, t.menuScheme);
     // The marker style stays as it is: a custom theme's style lasts until the next start.
@@ -354,15 +356,11 @@ void SelectStartupTheme() {
     for (const Theme* t : kPresets)
         if (stored == t->setting) preset = t;
     if (stored == kCustomSetting) {
-        auto back = storedColour("ThemeB"), line = storedColour("ThemeL");
-        auto text = storedColour("ThemeF"), marker = storedColour("ThemeM");
-        // A background in a mark colour would read as marked roof pairs.
-        bool usable =
-            back && line && text && marker && *back != core::kPositiveMark && *back != core::kNegativeMark;
-        if (usable) {
+        if (std::optional<CustomColours> custom = StoredCustomColours()) {
             setMarks(kCustomItem);
             setLooks(3, 0);
-            setColours(Theme{kCustomSetting, kCustomItem, *back, *line, *text, *marker, 3, 0});
+            setColours(Theme{kCustomSetting, kCustomItem, custom->back, custom->line, custom->text,
+                             custom->marker, 3, 0});
             g.themeMarkerStyle = platform::ValueToInteger(core::ReadSetting("ThemeT"));
             return;
         }
@@ -371,6 +369,19 @@ void SelectStartupTheme() {
     setLooks(preset->xpScheme, preset->menuScheme);
     setColours(*preset);
     g.themeMarkerStyle = kStartupMarkerStyle;
+}
+
+std::optional<CustomColours> StoredCustomColours() {
+    auto back = storedColour("ThemeB"), line = storedColour("ThemeL");
+    auto text = storedColour("ThemeF"), marker = storedColour("ThemeM");
+    if (!back || !line || !text || !marker) return std::nullopt;
+    // A background in a mark colour would read as marked roof pairs.
+    if (*back == core::kPositiveMark || *back == core::kNegativeMark) return std::nullopt;
+    return CustomColours{*back, *line, *text, *marker};
+}
+
+void MarkCustomTheme() {
+    setMarks(kCustomItem);
 }
 
 void SetThemeMarksFromSetting() {

@@ -445,7 +445,10 @@ public:
     Colour backColor() const { return backColor_; }
     void setBackColor(Colour v);
     bool alwaysOnTop() const { return alwaysOnTop_; }
+    // Keeps the window's place and visibility (no hide and show).
     void setAlwaysOnTop(bool v);
+    // Shows the window above the others and gives it the focus.
+    void bringToFront();
     int border() const { return border_; } // 0 none, 2 fixed frame
     void setBorder(int v);
     int windowState() const; // 1 normal, 2 minimised, 3 maximised

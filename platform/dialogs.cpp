@@ -8,6 +8,7 @@
 #include "platform/dialog_helpers.h"
 #include "platform/qt_support.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -234,6 +235,17 @@ public:
         if (dir.isEmpty()) return std::nullopt;
         return dir.toStdString();
     }
+
+    std::optional<std::uint32_t> color(const DialogRequest& r) override {
+        QColorDialog dlg(ToQColor(r.color), g_pendingParent);
+        dlg.setOption(QColorDialog::DontUseNativeDialog, true);
+        if (!r.caption.empty()) dlg.setWindowTitle(Q(r.caption));
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        const QColor c = dlg.selectedColor();
+        if (!c.isValid()) return std::nullopt;
+        return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
+               static_cast<std::uint32_t>(c.blue()) << 16;
+    }
 };
 
 std::string describe(const DialogRequest& r) {
@@ -242,6 +254,7 @@ std::string describe(const DialogRequest& r) {
     s += ": caption \"" + r.caption + "\", text \"" + r.text + "\"";
     if (r.kind == "message") s += ", style " + std::to_string(r.style);
     if (!r.initial.empty()) s += ", initial \"" + r.initial + "\"";
+    if (r.kind == "color") s += ", colour " + std::to_string(r.color);
     return s;
 }
 
@@ -310,6 +323,15 @@ std::optional<std::string> ShellBrowseFolder(const std::string& title, Window* o
     return CurrentDialogHost().folder(r);
 }
 
+std::optional<std::uint32_t> ColorDialogShow(std::uint32_t initial, Window* owner) {
+    DialogRequest r;
+    r.kind = "color";
+    r.owner = ownerName(owner);
+    r.color = initial;
+    ParentScope scope(ownerWidget(owner));
+    return CurrentDialogHost().color(r);
+}
+
 // ---- the scripted host ------------------------------------------------------------
 
 std::optional<ScriptedDialogHost::Reply> ScriptedDialogHost::next(const DialogRequest& r) {
@@ -347,6 +369,11 @@ std::optional<std::string> ScriptedDialogHost::file(const DialogRequest& r) {
 std::optional<std::string> ScriptedDialogHost::folder(const DialogRequest& r) {
     auto reply = next(r);
     return reply ? reply->text : std::nullopt;
+}
+
+std::optional<std::uint32_t> ScriptedDialogHost::color(const DialogRequest& r) {
+    auto reply = next(r);
+    return reply ? reply->color : std::nullopt;
 }
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
-// Modal dialogs: message box, input box, file dialogs, folder chooser. All go
-// through one dialog host: the Qt host shows real dialogs; tests install a
-// scripted host that answers from queued replies and records every dialog.
+// Modal dialogs: message box, input box, file dialogs, folder chooser, colour
+// dialog. All go through one dialog host: the Qt host shows real dialogs; tests
+// install a scripted host that answers from queued replies and records every
+// dialog.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -28,15 +30,19 @@ std::optional<std::string> FileDialogShow(int type, const std::string& filter, c
                                           const std::string& initialDirectory,
                                           const std::string& defaultExtension, Window* owner);
 std::optional<std::string> ShellBrowseFolder(const std::string& title, Window* owner);
+// The colour dialog, starting at initial (0x00BBGGRR); the chosen colour, or
+// nullopt when cancelled.
+std::optional<std::uint32_t> ColorDialogShow(std::uint32_t initial, Window* owner);
 
 struct DialogRequest {
-    std::string kind;  // "message", "input", "file", "folder"
+    std::string kind;  // "message", "input", "file", "folder", "color"
     std::string owner; // window definition name, empty for none
     std::string caption;
     std::string text;    // message text or input prompt
     std::string initial; // input box initial text, file dialog initial directory
     int style = 0;       // message box style, file dialog type
     std::string filter, defaultExtension;
+    std::uint32_t color = 0; // colour dialog: the initial colour, 0x00BBGGRR
 };
 
 class DialogHost {
@@ -46,6 +52,7 @@ public:
     virtual std::optional<std::string> input(const DialogRequest& r) = 0;
     virtual std::optional<std::string> file(const DialogRequest& r) = 0;
     virtual std::optional<std::string> folder(const DialogRequest& r) = 0;
+    virtual std::optional<std::uint32_t> color(const DialogRequest& r) = 0;
 };
 
 void SetDialogHost(std::unique_ptr<DialogHost> host);
@@ -58,11 +65,15 @@ std::unique_ptr<DialogHost> MakeQtDialogHost();
 class ScriptedDialogHost : public DialogHost {
 public:
     struct Reply {
-        int button = kIdOk;              // message boxes
-        std::optional<std::string> text; // input / file / folder: nullopt = cancel
+        int button = kIdOk;                 // message boxes
+        std::optional<std::string> text;    // input / file / folder: nullopt = cancel
+        std::optional<std::uint32_t> color; // colour dialog: nullopt = cancel
     };
-    void queueButton(int button) { replies_.push_back({button, std::nullopt}); }
-    void queueText(std::optional<std::string> text) { replies_.push_back({kIdOk, std::move(text)}); }
+    void queueButton(int button) { replies_.push_back({button, std::nullopt, std::nullopt}); }
+    void queueText(std::optional<std::string> text) {
+        replies_.push_back({kIdOk, std::move(text), std::nullopt});
+    }
+    void queueColor(std::optional<std::uint32_t> color) { replies_.push_back({kIdOk, std::nullopt, color}); }
     // Every dialog without a queued reply is answered with OK (or cancel) silently.
     void setAnswerUnexpected(bool v) { answerUnexpected_ = v; }
     const std::vector<DialogRequest>& shown() const { return shown_; }
@@ -74,6 +85,7 @@ public:
     std::optional<std::string> input(const DialogRequest& r) override;
     std::optional<std::string> file(const DialogRequest& r) override;
     std::optional<std::string> folder(const DialogRequest& r) override;
+    std::optional<std::uint32_t> color(const DialogRequest& r) override;
 
 private:
     std::optional<Reply> next(const DialogRequest& r);

@@ -4,6 +4,7 @@
 // before the window is loaded; copies made with ControlCopy share the handlers
 // of the control they were copied from.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -59,6 +60,8 @@ struct EventArgs {
     int keyCode = 0;   // Windows virtual-key code (46 = Delete)
     int index = 0;     // toolbar button, list item, spinner direction
     bool allow = true; // CanClose: a handler sets false to keep the window open
+    // ColorChosen: the chosen colour, 0x00BBGGRR.
+    std::uint32_t colour = 0;
 };
 
 using Handler = std::function<void(EventArgs&)>;

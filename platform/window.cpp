@@ -1,6 +1,9 @@
 // Windows built from definitions, the registry of loaded windows and controls,
 // menus, and the bridge from Qt input events to the program's events.
+#include "platform/color_picker.h"
+#include "platform/combo_box.h"
 #include "platform/controls.h"
+#include "platform/group_box.h"
 #include "platform/picture_box.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
@@ -15,10 +18,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -321,61 +324,64 @@ void installInputBlocker() {
 // The top-level widget of a window: menu bar on top, client area below it.
 class WindowWidget : public QWidget {
 public:
-    explicit WindowWidget(Window& w) : win_(w) {}
+    explicit WindowWidget(Window& w) : win_(&w) {}
     QWidget* client = nullptr;
+    // The window is gone; the widget waits for its deferred deletion and may
+    // still receive events (an activation change after the hide) meanwhile.
+    void forget() { win_ = nullptr; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
-        win_.layoutClient();
+        if (!win_) return;
+        win_->layoutClient();
         // A size given by the user or the window system: the model follows, for
         // the windows that handle their size changes.
-        if (!e->spontaneous() || win_.fullScreen_ || !HasBinding(win_.name(), "", Event::SizeChanged)) return;
+        if (!e->spontaneous() || win_->fullScreen_ || !HasBinding(win_->name(), "", Event::SizeChanged))
+            return;
         const int w = e->size().width() + 2 * GetSystemMetrics(SM_CXFRAME);
         const int h = e->size().height() + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
-        if (w == win_.width_ && h == win_.height_) return;
-        win_.width_ = w;
-        win_.height_ = h;
+        if (w == win_->width_ && h == win_->height_) return;
+        win_->width_ = w;
+        win_->height_ = h;
         EventArgs a;
-        RaiseEvent(win_, "", win_.ref(), Event::SizeChanged, a);
+        RaiseEvent(*win_, "", win_->ref(), Event::SizeChanged, a);
     }
     void closeEvent(QCloseEvent* e) override {
-        if (closing_) {
+        if (closing_ || !win_) {
             e->accept();
             return;
         }
         EventArgs a;
-        RaiseEvent(win_, "", win_.ref(), Event::CanClose, a);
+        RaiseEvent(*win_, "", win_->ref(), Event::CanClose, a);
         if (!a.allow) {
             e->ignore();
             return;
         }
         e->accept();
         // A window closed by its close box is gone, as if destroyed.
-        QPointer<WindowWidget> self(this);
-        Window* w = &win_;
+        const ControlRef ref = win_->ref();
         closing_ = true;
-        Defer([w] {
-            if (ControlIsCreated(w->ref())) WindowDestroy(w);
+        Defer([ref] {
+            if (Window* w = WindowFromRef(ref)) WindowDestroy(w);
         });
     }
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-            EventArgs a;
-            RaiseEvent(win_, "", win_.ref(), Event::Activated, a);
-        } else if (e->type() == QEvent::WindowStateChange) {
-            EventArgs a;
-            RaiseEvent(win_, "", win_.ref(), Event::PositionChanged, a);
-        }
+        EventArgs a;
+        if (win_ && e->type() == QEvent::ActivationChange && isActiveWindow())
+            RaiseEvent(*win_, "", win_->ref(), Event::Activated, a);
+        else if (win_ && e->type() == QEvent::WindowStateChange)
+            RaiseEvent(*win_, "", win_->ref(), Event::PositionChanged, a);
         QWidget::changeEvent(e);
     }
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
+        if (!win_) return;
         EventArgs a;
-        RaiseEvent(win_, "", win_.ref(), Event::PositionChanged, a);
+        RaiseEvent(*win_, "", win_->ref(), Event::PositionChanged, a);
     }
 
 private:
-    Window& win_;
+    Window* win_;
     bool closing_ = false;
 };
 
@@ -406,6 +412,12 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
         return {"buttons", "backColor"};
     case Kind::StyledMenu:
         return {"colorScheme"};
+    case Kind::GroupBox:
+        return {"backColor", "textColor", "fontSize"};
+    case Kind::ColorPicker:
+        return {"color"};
+    case Kind::ComboBox:
+        return {"backColor", "textColor", "fontSize"};
     case Kind::CommonDlg:
         return {"filter", "defaultExtension"};
     case Kind::AdvancedGrid:
@@ -429,7 +441,7 @@ std::map<std::string, std::string>& pictures() {
 
 bool checkDefinition(const WindowDef& def, std::string& error) {
     for (const auto& [key, value] : def.props)
-        if (key != "backColor") {
+        if (key != "backColor" && key != "alwaysOnTop") {
             error = "window " + def.name + ": unknown property " + key;
             return false;
         }
@@ -700,6 +712,12 @@ std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
         return MakeLineChart(w, def, id);
     case Kind::BarChart:
         return MakeBarChart(w, def, id);
+    case Kind::GroupBox:
+        return MakeGroupBox(w, def, id);
+    case Kind::ColorPicker:
+        return MakeColorPicker(w, def, id);
+    case Kind::ComboBox:
+        return MakeComboBox(w, def, id);
     default:
         // Kinds without their own class yet behave as plain labels.
         return std::make_unique<Label>(w, def, id);
@@ -725,6 +743,7 @@ Window::Window(const WindowDef& def, int instanceId, Window* parent)
     ww->setWindowTitle(Q(caption_));
     for (auto& [k, v] : def.props) {
         if (k == "backColor") setBackColor(static_cast<Colour>(std::stoul(v)));
+        if (k == "alwaysOnTop") setAlwaysOnTop(v == "1");
     }
     buildMenu();
     for (const ControlDef& cd : def.controls) createControl(cd, cd.name);
@@ -737,6 +756,7 @@ Window::~Window() {
     controls_.clear();
     if (qwin_ && !QCoreApplication::instance()) qwin_ = nullptr;
     if (qwin_) {
+        static_cast<WindowWidget*>(qwin_)->forget();
         qwin_->hide();
         qwin_->deleteLater();
         qwin_ = nullptr;
@@ -938,9 +958,26 @@ void Window::setBackColor(Colour v) {
 void Window::setAlwaysOnTop(bool v) {
     alwaysOnTop_ = v;
     if (!qwin_) return;
-    bool shown = qwin_->isVisible();
-    qwin_->setWindowFlag(Qt::WindowStaysOnTopHint, v);
-    if (shown) qwin_->show();
+    const Qt::WindowFlags flags = v ? qwin_->windowFlags() | Qt::WindowStaysOnTopHint
+                                    : qwin_->windowFlags() & ~Qt::WindowStaysOnTopHint;
+    if (flags == qwin_->windowFlags()) return;
+    if (QWindow* native = qwin_->windowHandle()) {
+        // QWidget::setWindowFlags would re-create the native window: hidden,
+        // shown again and placed anew by the window manager. The native window
+        // takes the flag as it is, and the widget only records it.
+        qwin_->overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
+    // No native window yet: the flag takes effect when the window is first shown.
+    qwin_->setWindowFlags(flags);
+}
+
+void Window::bringToFront() {
+    if (!qwin_) return;
+    setVisible(true);
+    qwin_->raise();
+    qwin_->activateWindow();
 }
 
 void Window::setBorder(int v) {

@@ -11,8 +11,9 @@ namespace resources {
 void RegisterWindowDefinitions() {
     RegisterPictures();
     RegisterHelpPictures();
-    for (platform::WindowDef def : {MainWindowDef(), CompareWindowDef(), MemoWindowDef(),
-                                    AllCorrelationsWindowDef(), AboutWindowDef(), QuickStartWindowDef()}) {
+    for (platform::WindowDef def :
+         {MainWindowDef(), CompareWindowDef(), MemoWindowDef(), AllCorrelationsWindowDef(), AboutWindowDef(),
+          QuickStartWindowDef(), ThemeWindowDef()}) {
         std::string error;
         if (!platform::RegisterWindowDef(std::move(def), &error))
             platform::FatalError("window definition refused: " + error);

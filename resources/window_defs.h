@@ -11,6 +11,7 @@ platform::WindowDef MemoWindowDef();
 platform::WindowDef AllCorrelationsWindowDef();
 platform::WindowDef AboutWindowDef();
 platform::WindowDef QuickStartWindowDef();
+platform::WindowDef ThemeWindowDef();
 
 // Registers every window definition with the platform; called once before the
 // first window is loaded.

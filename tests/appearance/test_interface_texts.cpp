@@ -13,10 +13,12 @@
 
 #include "resources/main_window.h"
 #include "resources/start_window.h"
+#include "resources/theme_window.h"
 #include <set>
 
 namespace mw = resources::main_window;
 namespace sw = resources::start_window;
+namespace tw = resources::theme_window;
 
 namespace {
 
@@ -131,6 +133,26 @@ TEST(InterfaceTexts, StartWindowTablesFindTheirControls) {
         for (const auto& m : def->menu) found = found || m.name == t.name;
         EXPECT_TRUE(found) << t.name;
     }
+}
+
+TEST(InterfaceTexts, ThemeWindowTableCaptionsEveryCaptionedControl) {
+    qfdtest::StartProgram();
+    const platform::WindowDef* def = platform::FindWindowDef(tw::kWindow);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->caption, appearance::kThemeWindowCaption.chinese);
+    std::set<std::string> named;
+    for (const appearance::NamedText& t : appearance::ThemeWindowCaptionTexts()) {
+        SCOPED_TRACE(t.name);
+        EXPECT_TRUE(named.insert(t.name).second) << "twice in the table";
+        const platform::ControlDef* d = controlDef(*def, t.name);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->text, t.text.chinese);
+    }
+    // Every captioned control but the preview's "QFD" changes language.
+    for (const platform::ControlDef& d : def->controls)
+        if (!d.text.empty() && d.name != tw::kPreviewText) {
+            EXPECT_TRUE(named.count(d.name)) << d.name;
+        }
 }
 
 TEST(InterfaceTexts, OddTextsReadExactlyAsShown) {

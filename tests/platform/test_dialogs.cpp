@@ -6,6 +6,7 @@
 #include "tests/support/test_env.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -91,6 +92,29 @@ TEST(ScriptedDialogHost, AnswersInQueueOrderAndRecordsEveryDialog) {
     EXPECT_EQ(shown[4].owner, "");
     host.clearShown();
     EXPECT_TRUE(host.shown().empty());
+    WindowDestroy(owner);
+    qfdtest::settle();
+}
+
+TEST(ScriptedDialogHost, AnswersTheColourDialogWithAQueuedColourOrCancel) {
+    ScriptedDialogHost& host = qfdtest::dialogs();
+    host.clearShown();
+    host.queueColor(0x0060C0);
+    host.queueColor(std::nullopt);
+    host.queueButton(kIdOk); // no colour queued: cancel
+    Window* owner = ownerWindow();
+    EXPECT_EQ(ColorDialogShow(0xECECEC, owner), std::optional<std::uint32_t>(0x0060C0));
+    EXPECT_EQ(ColorDialogShow(0, nullptr), std::nullopt);
+    EXPECT_EQ(ColorDialogShow(0x808080, owner), std::nullopt);
+    EXPECT_EQ(host.pending(), 0u);
+    const auto& shown = host.shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].kind, "color");
+    EXPECT_EQ(shown[0].owner, "DialogOwner");
+    EXPECT_EQ(shown[0].color, 0xECECECu);
+    EXPECT_EQ(shown[1].owner, "");
+    EXPECT_EQ(shown[2].color, 0x808080u);
+    host.clearShown();
     WindowDestroy(owner);
     qfdtest::settle();
 }
@@ -295,6 +319,29 @@ TEST(QtDialogHost, SaveDialogAppendsTheDefaultExtension) {
 
     whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(host->file(r), std::nullopt);
+}
+
+TEST(QtDialogHost, ColourDialogStartsAtTheColourAndReturnsTheChosenOne) {
+    auto host = MakeQtDialogHost();
+    DialogRequest r;
+    r.kind = "color";
+    r.color = 0x0060C0; // red 192, green 96, blue 0
+    QColor initial;
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QColorDialog*>(w);
+        if (!dlg) return;
+        initial = dlg->currentColor();
+        dlg->setCurrentColor(QColor(0x56, 0x34, 0x12));
+        dlg->accept();
+    });
+    EXPECT_EQ(host->color(r), std::optional<std::uint32_t>(0x123456));
+    EXPECT_EQ(initial, QColor(192, 96, 0));
+
+    whenModal([](QWidget* w) {
+        if (auto* dlg = qobject_cast<QColorDialog*>(w)) dlg->setCurrentColor(Qt::white);
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_EQ(host->color(r), std::nullopt);
 }
 
 TEST(QtDialogHost, FolderChooserReturnsTheChosenDirectory) {

@@ -85,8 +85,9 @@ TEST(WindowDefs, RegistrationRefusesWhatNoControlHonours) {
 
 TEST(WindowDefs, EveryProgramWindowRegisters) {
     resources::RegisterPictures();
-    for (const WindowDef& def : {resources::MainWindowDef(), resources::CompareWindowDef(),
-                                 resources::MemoWindowDef(), resources::AllCorrelationsWindowDef()}) {
+    for (const WindowDef& def :
+         {resources::MainWindowDef(), resources::CompareWindowDef(), resources::MemoWindowDef(),
+          resources::AllCorrelationsWindowDef(), resources::ThemeWindowDef()}) {
         std::string error;
         EXPECT_TRUE(platform::RegisterWindowDef(def, &error)) << def.name << ": " << error;
     }

@@ -1,0 +1,40 @@
+#pragma once
+// GroupBox: a captioned frame that holds other controls. Controls whose
+// definition names the group as parent are placed relative to its top-left
+// corner and move and hide with it.
+
+#include "platform/controls.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class GroupBox : public Control {
+public:
+    // The definition's text is the caption; props backColor, textColor, fontSize.
+    GroupBox(Window& w, const ControlDef& def, int id);
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& v);
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour v);
+    Colour textColor() const { return textColor_; }
+    void setTextColor(Colour v);
+    const Font& font() const { return font_; }
+    void setFontSize(int points);
+    void setFontFace(const std::string& face);
+    // The controls that the group holds, in creation order.
+    std::vector<Control*> children() const;
+    void renderAll() override;
+    void copyFrom(const Control& other) override;
+
+private:
+    std::string caption_;
+    Colour backColor_ = kSystemColour;
+    Colour textColor_ = 0;
+    Font font_;
+};
+
+std::unique_ptr<Control> MakeGroupBox(Window& w, const ControlDef& def, int id);
+
+} // namespace platform
