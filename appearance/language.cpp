@@ -14,10 +14,12 @@
 #include "platform/chart.h"
 #include "platform/number.h"
 #include "platform/text.h"
+#include "resources/about_window.h"
 #include "resources/all_correlations_window.h"
 #include "resources/compare_window.h"
 #include "resources/main_window.h"
 #include "resources/memo_window.h"
+#include "resources/quick_start_window.h"
 #include "resources/start_window.h"
 #include "resources/theme_window.h"
 
@@ -35,8 +37,12 @@ namespace {
 using platform::Window;
 
 // Secondary windows that a switch closes; their openers caption them anew.
-constexpr const char* kClosedWindows[] = {"AboutWindow",    "QuickStartWindow", memow::kWindow,
-                                          "FeedbackWindow", corrw::kWindow,     tw::kWindow,
+constexpr const char* kClosedWindows[] = {resources::about_window::kWindow,
+                                          resources::quick_start_window::kWindow,
+                                          memow::kWindow,
+                                          "FeedbackWindow",
+                                          corrw::kWindow,
+                                          tw::kWindow,
                                           cmpw::kWindow};
 
 void setMenuMarks(Window& w, bool english) {

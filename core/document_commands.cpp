@@ -18,6 +18,7 @@
 
 #include "resources/main_window.h"
 #include "resources/start_window.h"
+#include "resources/theme_window.h"
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -98,7 +99,8 @@ void quitProgram() {
 // The shared part of Exit and the close button; true when the program ends.
 bool confirmQuit() {
     platform::Window& w = MainWin();
-    if (platform::Window* theme = platform::FindWindow("ThemeWindow")) theme->setAlwaysOnTop(false);
+    if (platform::Window* theme = platform::FindWindow(resources::theme_window::kWindow))
+        theme->setAlwaysOnTop(false);
     if (platform::FindWindow(sw::kWindow)) w.setDisabled(true);
     if (!IsModified()) {
         if (QuitPrompt() == platform::kIdOk) {
