@@ -181,7 +181,7 @@ void InspectRoofPair() {
 
     platform::Window& w = MainWin();
     platform::Label& labelA = core::HeadingLabel(core::HouseLayout::technicalHeading(a));
-    platform::Label& labelB = core::HeadingLabel(a + d + 1);
+    platform::Label& labelB = core::HeadingLabel(core::HouseLayout::technicalHeading(a + d));
     // A positive pair colours only the right requirement's background.
     highlight(labelA, back, !positive);
     highlight(labelB, back, true);

@@ -158,7 +158,8 @@ void ChartControl::render() {
         drawBorder_ ? QPen(toQColor(borderColor_, QColor(::Qt::black)), 2) : QPen(::Qt::NoPen);
     if (chart->backgroundPen() != border) chart->setBackgroundPen(border);
 
-    const QString title = Q(title_);
+    // Qt Charts draws its texts as rich text; ours are plain (names the user wrote).
+    const QString title = Q(title_).toHtmlEscaped();
     if (chart->title() != title) chart->setTitle(title);
     const QFont titleFont = toQFont(titleFont_);
     if (chart->titleFont() != titleFont) chart->setTitleFont(titleFont);
@@ -174,7 +175,7 @@ void ChartControl::render() {
     }
 
     QStringList labels;
-    for (const std::string& l : UniqueCategoryLabels(data_.categoryNames())) labels << Q(l);
+    for (const std::string& l : UniqueCategoryLabels(data_.categoryNames())) labels << Q(l).toHtmlEscaped();
     if (xAxis_->categories() != labels) xAxis_->setCategories(labels);
 
     renderSeries();
@@ -364,7 +365,7 @@ void BarChart::renderSeries() {
     const QList<QBarSet*> sets = bars_->barSets();
     for (int s = 0; s < data_.seriesCount(); ++s) {
         QBarSet* set = sets[s];
-        const QString label = Q(data_.seriesNameAt(s));
+        const QString label = Q(data_.seriesNameAt(s)).toHtmlEscaped();
         if (set->label() != label) set->setLabel(label);
         if (s < static_cast<int>(seriesColours_.size()) &&
             seriesColours_[static_cast<std::size_t>(s)] != kSystemColour) {

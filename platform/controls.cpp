@@ -6,13 +6,17 @@
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -726,14 +730,142 @@ void ToolBar::buttonPressed(int index) {
 // ---------------------------------------------------------------------------
 // BalloonTip
 
+namespace {
+
+// The one tip window of the program: plain text in a frameless tool-tip window
+// that takes neither the focus nor the mouse.
+class TipWindow : public QLabel {
+public:
+    TipWindow() : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+        setTextFormat(Qt::PlainText);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setMargin(3);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+        p.setColor(QPalette::WindowText, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    ControlRef owner; // the target whose tip shows
+};
+
+TipWindow& tipWindow() {
+    static TipWindow* t = new TipWindow;
+    return *t;
+}
+
+void hideTip() {
+    if (tipWindow().isVisible()) tipWindow().hide();
+    tipWindow().owner = ControlRef{};
+}
+
+// The widgets of a control that receive its mouse moves.
+std::vector<QWidget*> mouseWidgetsOf(Control& c) {
+    std::vector<QWidget*> out;
+    if (QWidget* w = c.widget()) {
+        out.push_back(w);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) out.push_back(area->viewport());
+    }
+    return out;
+}
+
+// Shows or hides a balloon tip's target's tip as the pointer moves over it.
+class TipWatcher : public QObject {
+public:
+    TipWatcher(BalloonTip& tip, ControlRef target, QObject* parent)
+        : QObject(parent), tip_(ControlRef{tip.window().id(), tip.id()}), target_(target) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* tip = dynamic_cast<BalloonTip*>(ControlFromRef(tip_));
+        Control* target = ControlFromRef(target_);
+        if (!tip || !target) return false;
+        switch (e->type()) {
+        case QEvent::MouseMove: {
+            const QPoint g = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            tip->followPointer(*target, g.x(), g.y());
+            break;
+        }
+        case QEvent::Leave:
+        case QEvent::Hide:
+            if (tipWindow().owner == target_) hideTip();
+            break;
+        default:
+            break;
+        }
+        (void)o;
+        return false;
+    }
+
+private:
+    ControlRef tip_, target_;
+};
+
+} // namespace
+
 BalloonTip::BalloonTip(Window& w, const ControlDef& def, int id) : Control(w, def, id) {}
+
+BalloonTip::~BalloonTip() {
+    for (const auto& [id, t] : tips_)
+        if (tipWindow().owner == ControlRef{window_.id(), id}) hideTip();
+}
+
+void BalloonTip::watch(Control& target) {
+    // Installed from the event loop: a filter added while the widget's filters
+    // run (inside the handler of one of its events) would make Qt hand that
+    // event to the others again.
+    const ControlRef tipRef = ref(), targetRef = target.ref();
+    QTimer::singleShot(0, qApp, [tipRef, targetRef] {
+        auto* tip = dynamic_cast<BalloonTip*>(ControlFromRef(tipRef));
+        Control* target = ControlFromRef(targetRef);
+        if (!tip || !target) return;
+        for (QWidget* w : mouseWidgetsOf(*target)) {
+            const QByteArray key = "qfdTipWatcher" + QByteArray::number(tipRef.window) + "_" +
+                                   QByteArray::number(tipRef.control);
+            if (w->property(key.constData()).toBool()) continue;
+            w->setProperty(key.constData(), true);
+            w->setMouseTracking(true);
+            w->installEventFilter(new TipWatcher(*tip, targetRef, w));
+        }
+    });
+}
+
+void BalloonTip::followPointer(Control& target, int globalX, int globalY) {
+    auto it = tips_.find(target.id());
+    QWidget* w = target.widget();
+    if (it == tips_.end() || !w || !w->isVisible() || it->second.text.empty()) {
+        if (tipWindow().owner == target.ref()) hideTip();
+        return;
+    }
+    const Tip& t = it->second;
+    const QPoint local = w->mapFromGlobal(QPoint(globalX, globalY));
+    const QRect area = t.hasRect ? QRect(t.left, t.top, t.width, t.height) : w->rect();
+    if (!area.contains(local) || !w->rect().contains(local)) {
+        if (tipWindow().owner == target.ref()) hideTip();
+        return;
+    }
+    TipWindow& tw = tipWindow();
+    const QString text = QDisplay(t.text);
+    // A rectangle's tip stands under the rectangle, any other under the pointer.
+    const QPoint at =
+        t.hasRect ? w->mapToGlobal(QPoint(t.left, t.top + t.height + 2)) : QPoint(globalX + 12, globalY + 18);
+    if (tw.owner == target.ref() && tw.isVisible() && tw.text() == text) return;
+    tw.setText(text);
+    tw.setFont(w->font());
+    tw.adjustSize();
+    tw.move(at);
+    tw.owner = target.ref();
+    tw.show();
+}
 
 bool BalloonTip::attach(Control& target, const std::string& text, int icon) {
     Tip t;
     t.text = text;
     t.icon = icon;
     tips_[target.id()] = t;
-    if (QWidget* w = target.widget()) w->setToolTip(QDisplay(text));
+    watch(target);
+    const QPoint p = QCursor::pos();
+    followPointer(target, p.x(), p.y());
     return true;
 }
 
@@ -748,17 +880,25 @@ bool BalloonTip::attach(Control& target, const std::string& text, int icon, int 
     t.width = width;
     t.height = height;
     tips_[target.id()] = t;
-    if (QWidget* w = target.widget()) {
-        w->setToolTip(QDisplay(text));
-        if (!text.empty() && w->isVisible() && w->underMouse())
-            QToolTip::showText(w->mapToGlobal(QPoint(left + width / 2, top + height)), QDisplay(text), w);
-    }
+    watch(target);
+    const QPoint p = QCursor::pos();
+    followPointer(target, p.x(), p.y());
     return true;
 }
 
 void BalloonTip::detach(Control& target) {
     tips_.erase(target.id());
-    if (QWidget* w = target.widget()) w->setToolTip(QString());
+    if (tipWindow().owner == target.ref()) hideTip();
+}
+
+std::string BalloonTip::ShownText() {
+    return tipWindow().isVisible() ? S(tipWindow().text()) : std::string();
+}
+int BalloonTip::ShownLeft() {
+    return tipWindow().x();
+}
+int BalloonTip::ShownTop() {
+    return tipWindow().y();
 }
 
 const BalloonTip::Tip* BalloonTip::tipOf(const Control& target) const {

@@ -337,13 +337,25 @@ public:
         int left = 0, top = 0, width = 0, height = 0;
     };
     // Attaches or replaces the tip of target; an empty text shows no tip (tipOf then reads the empty text).
+    // The tip shows in a tip window of its own while the pointer rests over the
+    // target (or over the rectangle of it), at once when it is there already,
+    // also while a mouse button is held. Texts are plain: markup shows as typed.
     bool attach(Control& target, const std::string& text, int icon = -1);
     bool attach(Control& target, const std::string& text, int icon, int left, int top, int width, int height);
     const Tip* tipOf(const Control& target) const;
     // Removes the tip of target.
     void detach(Control& target);
+    // Shows or hides target's tip for a pointer at the global position.
+    void followPointer(Control& target, int globalX, int globalY);
+    ~BalloonTip() override;
+
+    // The text of the tip window on screen (empty when none shows), and where it stands.
+    static std::string ShownText();
+    static int ShownLeft();
+    static int ShownTop();
 
 private:
+    void watch(Control& target);
     std::map<int, Tip> tips_;
 };
 

@@ -157,6 +157,8 @@ public:
         MessageBoxLayout layout = MessageBoxLayoutForStyle(r.style);
         QMessageBox box(g_pendingParent);
         box.setWindowTitle(Q(r.caption));
+        // Texts name files and requirements the user wrote: never markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(QDisplay(r.text));
         switch (layout.icon) {
         case MessageIcon::Stop:
@@ -198,6 +200,7 @@ public:
         dlg.setWindowTitle(Q(r.caption));
         auto* layout = new QVBoxLayout(&dlg);
         auto* prompt = new QLabel(QDisplay(r.text), &dlg);
+        prompt->setTextFormat(Qt::PlainText);
         prompt->setWordWrap(true);
         auto* edit = new QLineEdit(Q(r.initial), &dlg);
         edit->selectAll();

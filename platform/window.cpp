@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -142,6 +143,8 @@ Window* clientWindowOf(QObject* o) {
     return win && o == win->client() ? win : nullptr;
 }
 
+const QEvent* g_routedRelease = nullptr;
+
 struct ProgramMove {
     QPoint at;
     std::chrono::steady_clock::time_point until{};
@@ -193,6 +196,10 @@ public:
             return false;
         }
         case QEvent::MouseButtonRelease:
+            // An ignored release travels on to the parent widgets; it is raised once.
+            if (e == g_routedRelease) return false;
+            g_routedRelease = e;
+            QTimer::singleShot(0, qApp, [] { g_routedRelease = nullptr; });
             RaiseMouseReleaseAtPointer(*static_cast<QMouseEvent*>(e));
             return false;
         case QEvent::MouseButtonDblClick: {

@@ -334,6 +334,8 @@ TEST_F(CellEditing, ClickShowsTheRegionsHint) {
         const platform::BalloonTip::Tip* t = hint();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->text, c.text);
+        // The hint shows at once, under the cell.
+        EXPECT_EQ(platform::BalloonTip::ShownText(), c.text);
         EXPECT_EQ(t->icon, -1);
         EXPECT_EQ(t->hasRect, c.width != 0);
         if (c.width) {
@@ -350,9 +352,11 @@ TEST_F(CellEditing, ClickShowsTheRegionsHint) {
 TEST_F(CellEditing, MouseMovementRemovesTheHint) {
     qfdtest::testClickCell(*grid, 7, 6);
     ASSERT_EQ(hint()->text, "(0-10]");
+    ASSERT_EQ(platform::BalloonTip::ShownText(), "(0-10]");
     QTest::mouseMove(grid->view()->viewport(), QPoint(5, 5));
     qfdtest::settle();
     EXPECT_EQ(hint()->text, "");
+    EXPECT_EQ(platform::BalloonTip::ShownText(), "");
 }
 
 class EnglishClick : public CellEditing {

@@ -16,9 +16,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QTableView>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "resources/main_window.h"
 #include <ostream>
@@ -38,8 +41,16 @@ constexpr const char* kInspection = mw::menu::kInspectRoof;
 // Sends a real mouse event to a control's widget, then lets queued work run.
 void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
     ASSERT_NE(target, nullptr);
-    const QPointF local(2, 2);
+    // The event happens where the user's pointer is: it stays when it is over
+    // the target already, else it moves onto it.
+    QPointF local(2, 2);
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    const bool overTarget = under == target || (under && under->parentWidget() == target &&
+                                                !under->property("qfdControl").isValid());
+    if (overTarget) local = target->mapFromGlobal(QCursor::pos());
     const QPointF global = target->mapToGlobal(local);
+    QCursor::setPos(global.toPoint());
+    QCoreApplication::processEvents();
     Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
     QMouseEvent e(type, local, global, button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
@@ -343,6 +354,11 @@ TEST_P(RoofInspect, RightPressHighlightsTheTwoHeadingsAndShowsTheirNames) {
     expectPlain(2);
     expectPlain(4);
     EXPECT_EQ(tipText(roofPair(2, 4)), p.tip);
+    // The tip shows at once, while the button is held; the program's pointer
+    // nudge is no user's move and does not bring the hover hint back.
+    std::string shown = p.tip;
+    shown.erase(std::remove(shown.begin(), shown.end(), '\r'), shown.end());
+    EXPECT_EQ(platform::BalloonTip::ShownText(), shown);
     EXPECT_EQ(g.shownRoofSlot, core::RoofSlot(2, 2, 4));
     EXPECT_EQ(platform::MouseGetX(), x0 + 1);
 
@@ -389,6 +405,31 @@ TEST_P(RoofInspect, ReleaseElsewhereResetsTheLookAndTheGridKeepsBackgrounds) {
     }
 }
 
+// Qt hands the release to the widget that got the press; the program raises it
+// at the control under the pointer, here the grid.
+TEST_P(RoofInspect, ReleaseAfterMovingOntoTheGridGoesToTheGrid) {
+    const InspectCase& p = GetParam();
+    inspect();
+    QWidget* viewport = core::Grid().view()->viewport();
+    QTableView* view = core::Grid().view();
+    const QPointF overGrid =
+        viewport->mapToGlobal(QPointF(view->visualRect(view->model()->index(9, 8)).center()));
+    QWidget* grabber = roofPair(2, 4).widget();
+    QCursor::setPos(overGrid.toPoint());
+    QCoreApplication::processEvents();
+    QMouseEvent release(QEvent::MouseButtonRelease, grabber->mapFromGlobal(overGrid), overGrid,
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grabber, &release);
+    qfdtest::settle();
+    // The grid's release: the look is reset, the backgrounds stay, the roof
+    // label's own reset (pointer back, tip removed) does not run.
+    EXPECT_EQ(core::HeadingLabel(5).gradientMode(), 0);
+    EXPECT_EQ(core::HeadingLabel(3).backColor(), p.backA);
+    EXPECT_EQ(core::HeadingLabel(5).backColor(), p.backB);
+    EXPECT_EQ(tipText(roofPair(2, 4)), p.tip);
+    EXPECT_EQ(platform::MouseGetX(), static_cast<int>(overGrid.x()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Marks, RoofInspect,
                          ::testing::Values(InspectCase{1, "[Positive correlation]\r\nWeight\r\nCost",
                                                        0xFFFFFF, core::kPositiveMark},
@@ -429,6 +470,7 @@ TEST_F(Roof, ShownSlotBeyondASmallerRoofSkipsTheTip) {
     ASSERT_EQ(g.shownRoofSlot, shown);
     build(3, 3);
     ASSERT_LT(core::RoofSlotCount(3), shown);
+    hover(roofPair(1, 2));
     const int x0 = platform::MouseGetX();
     rightRelease(roofPair(1, 2));
     EXPECT_EQ(g.shownRoofSlot, shown);

@@ -4,6 +4,7 @@
 #include "tests/support/test_env.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -13,9 +14,14 @@ namespace qfdtest {
 
 namespace {
 
+// The centre of a cell in the viewport; the pointer is moved there first, as a
+// user's pointer would be where the user clicks.
 QPoint cellCentre(platform::AdvancedGrid& grid, int row, int col) {
     QTableView* v = grid.view();
-    return v->visualRect(v->model()->index(row, col)).center();
+    const QPoint p = v->visualRect(v->model()->index(row, col)).center();
+    QCursor::setPos(v->viewport()->mapToGlobal(p));
+    QCoreApplication::processEvents();
+    return p;
 }
 
 Qt::KeyboardModifiers modifiersOf(int keyState) {
