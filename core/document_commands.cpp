@@ -201,7 +201,9 @@ std::string LastSaveText(bool autosave) {
 }
 
 void ShowStartWindow() {
-    if (DocumentIoRunning() || !platform::FindWindowDef(sw::kWindow)) return;
+    if (DocumentIoRunning()) return;
+    Notify(Notice::NewDocumentChosen);
+    if (!platform::FindWindowDef(sw::kWindow)) return;
     platform::Window& main = MainWin();
     platform::Window* s = platform::FindWindow(sw::kWindow);
     if (!s) s = platform::WindowLoad(sw::kWindow, &main);
@@ -295,9 +297,17 @@ bool SaveDocumentAs() {
     if (std::optional<std::string> path = chooseDocument(1)) {
         g.operationStartTick = platform::SystemGetTickCount();
         QfdMessage error;
-        saved = writeDocument(*path, &error);
+        // The copy is the whole document: the memo of the current file goes with it.
+        std::vector<QfdKey> memo;
+        if (*path != g.documentPath)
+            if (std::optional<std::string> stored = ReadStoredMemo(g.documentPath))
+                memo.push_back({kQfdMemoSection, "Content", *stored});
+        g.savePath = *path;
+        saved = WriteQfdFile(&error, memo);
         if (saved) {
+            const bool moved = g.documentPath != *path;
             g.documentPath = *path;
+            if (moved) Notify(Notice::DocumentPathChanged);
             markSaved();
             WriteTimingPane(Operation::SaveAs);
             WritePane(2, LastSaveText(false));

@@ -41,6 +41,8 @@ struct Globals {
     std::string openedPath;
     int cursorRow = 0, cursorColumn = 0;
     std::string cellTextBeforeEdit;
+    // The user changed the project description of the document being shown.
+    bool descriptionEdited = false;
     std::string cellBytesBeforeEdit, cellBytesAfterEdit;
     int competitorNamesFromLabels = 0;
     platform::CheckedArray<std::int32_t> relationColumnSums;

@@ -11,9 +11,14 @@ enum class Notice {
     // BuildHouse has laid down the cells, merges and fixed texts of a new house
     // in the interface language; its fonts are due.
     HouseLaidOut,
-    // The open house was replaced by a document read from a file: whatever
-    // addressed the cells of the old house no longer holds.
+    // The open house was replaced (a document read from a file, a template, the
+    // random example): whatever addressed the cells or the file of the old
+    // house no longer holds.
     DocumentReplaced,
+    // File > New (or its toolbar button) starts the choice of a new document.
+    NewDocumentChosen,
+    // The open document now has another file (Save as).
+    DocumentPathChanged,
 };
 
 void Subscribe(Notice notice, std::function<void()> subscriber);

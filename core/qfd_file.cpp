@@ -257,9 +257,18 @@ bool WriteQfdKey(const std::string& path, const QfdKey& key, QfdMessage* error) 
     return writeKeys(path, {key}, true, error);
 }
 
-bool WriteQfdFile(QfdMessage* error) {
+bool WriteQfdFile(QfdMessage* error, const std::vector<QfdKey>& extra) {
     DocumentIoGuard guard;
-    return WriteQfdKeys(g.savePath, SnapshotHouse(), error);
+    std::vector<QfdKey> keys = SnapshotHouse();
+    keys.insert(keys.end(), extra.begin(), extra.end());
+    return WriteQfdKeys(g.savePath, keys, error);
+}
+
+std::optional<std::string> ReadStoredMemo(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    platform::IniReader ini(path, kQfdMaxFileBytes);
+    if (!ini.ok() || !ini.exists() || !ini.has(kQfdMemoSection, "Content")) return std::nullopt;
+    return ini.read(kQfdMemoSection, "Content");
 }
 
 // ---- reading ----

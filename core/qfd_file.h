@@ -60,9 +60,12 @@ bool WriteQfdKeys(const std::string& path, const std::vector<QfdKey>& keys, QfdM
 // of it; refused like WriteQfdKeys and also when the file there is one the
 // reader would not open.
 bool WriteQfdKey(const std::string& path, const QfdKey& key, QfdMessage* error);
-// Writes the house to savePath. False (the file unchanged) with the reason
-// when it could not be written.
-bool WriteQfdFile(QfdMessage* error = nullptr);
+// Writes the house to savePath, with the extra keys after its own. False (the
+// file unchanged) with the reason when it could not be written.
+bool WriteQfdFile(QfdMessage* error = nullptr, const std::vector<QfdKey>& extra = {});
+// The memo stored in a document file ([Memo] Content, as stored), or nullopt
+// when the file holds none or cannot be read as a document.
+std::optional<std::string> ReadStoredMemo(const std::string& path);
 
 // Everything the reader puts into the main window.
 struct QfdHouse {

@@ -3,6 +3,7 @@
 #include "appearance/interface_texts.h"
 #include "core/globals.h"
 #include "core/main_window.h"
+#include "core/notifications.h"
 #include "core/qfd_file.h"
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -24,10 +25,11 @@ bool isTemplate(const std::string& text) {
     return text == t.chinese || text == t.english;
 }
 
-// [Title] Content of the document last opened, line breaks restored; empty
-// when no document was opened or the file or key is missing.
-std::string openedDescription() {
-    if (g.openedPath.empty()) return {};
+// [Title] Content of the document being shown, line breaks restored; empty
+// when it has no file, its file is not the one last read (after Save as), or
+// the file or key is missing.
+std::string shownDocumentDescription() {
+    if (g.documentPath.empty() || g.documentPath != g.openedPath) return {};
     platform::IniReader ini(g.openedPath, core::kQfdMaxFileBytes);
     return core::UnescapeLineBreaks(ini.read(core::kQfdTitleSection, "Content"));
 }
@@ -53,9 +55,11 @@ void ToggleDescription() {
     w.menuItem(mw::menu::kShowCharts).setChecked(false);
     box.setFocus();
 
-    // What the user typed stays; only an empty box or a template is refilled.
-    if (box.content().empty() || isTemplate(box.content())) {
-        std::string stored = openedDescription();
+    // What the user typed stays, an empty box the user emptied too; only an
+    // untouched empty box or a template is refilled.
+    const bool emptiedByUser = box.content().empty() && g.descriptionEdited;
+    if (!emptiedByUser && (box.content().empty() || isTemplate(box.content()))) {
+        std::string stored = shownDocumentDescription();
         if (!stored.empty()) {
             box.setContent(stored);
         } else {
@@ -69,6 +73,7 @@ void ToggleDescription() {
 }
 
 void MarkDescriptionEdited() {
+    g.descriptionEdited = true;
     core::MarkModified();
     core::SetSaveEnabled(true);
 }
@@ -78,7 +83,10 @@ void RegisterDescriptionBindings() {
     using platform::Event;
     Bind(mw::kWindow, mw::menu::kShowDescription, Event::Selected,
          [](platform::EventArgs&) { ToggleDescription(); });
-    Bind(mw::kWindow, mw::kDescriptionBox, Event::CharInput,
+    // A new document starts with its own, untouched description.
+    core::Subscribe(core::Notice::DocumentReplaced, [] { g.descriptionEdited = false; });
+    // Every change of the box's text by the user, not only typed characters.
+    Bind(mw::kWindow, mw::kDescriptionBox, Event::UserEdited,
          [](platform::EventArgs&) { MarkDescriptionEdited(); });
 }
 

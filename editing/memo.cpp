@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/main_window.h"
+#include "core/notifications.h"
 #include "core/qfd_file.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -87,9 +88,26 @@ void SaveMemo() {
                              english ? "Message:" : "信息：", owner);
 }
 
+namespace {
+// The window shows the memo of one document: it closes when another comes.
+void closeMemoWindow() {
+    if (platform::Window* w = platform::FindWindow(kWindow)) platform::WindowDestroy(w);
+}
+
+// After Save as the window follows the document to its new file.
+void followNewPath() {
+    platform::Window* w = platform::FindWindow(kWindow);
+    if (!w || g.documentPath.empty()) return;
+    w->label(memow::kFileLine).setCaption((core::IsEnglish() ? "File - " : "文件 - ") + g.documentPath);
+}
+} // namespace
+
 void RegisterMemoBindings() {
     using platform::Bind;
     using platform::Event;
+    core::Subscribe(core::Notice::DocumentReplaced, closeMemoWindow);
+    core::Subscribe(core::Notice::NewDocumentChosen, closeMemoWindow);
+    core::Subscribe(core::Notice::DocumentPathChanged, followNewPath);
     Bind(mw::kWindow, mw::menu::kMemo, Event::Selected, [](platform::EventArgs&) { ShowMemoWindow(); });
     Bind(kWindow, memow::kSaveButton, Event::Clicked, [](platform::EventArgs&) { SaveMemo(); });
 }

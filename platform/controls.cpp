@@ -5,6 +5,7 @@
 #include "platform/image.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -436,9 +437,17 @@ void EditBox::setContent(const std::string& v) {
 
 void EditBox::userChanged(const std::string& widgetText) {
     std::string v = multiLine_ ? toCrLf(Q(widgetText)) : widgetText;
-    if (v == content_) return;
+    // A NUL character (Qt's editors keep a pasted one) never enters a text.
+    const bool hadNul = v.find('\0') != std::string::npos;
+    if (hadNul) v = StripNul(v);
+    if (v == content_) {
+        if (hadNul) render();
+        return;
+    }
     content_ = v;
+    if (hadNul) render();
     RaiseControlEvent(*this, Event::ContentChanged);
+    RaiseControlEvent(*this, Event::UserEdited);
 }
 
 void EditBox::setBackColor(Colour v) {

@@ -3,6 +3,7 @@
 // host is current.
 
 #include "platform/dialogs.h"
+#include "platform/text.h"
 
 #include "platform/controls.h"
 #include "platform/dialog_helpers.h"
@@ -299,7 +300,10 @@ std::optional<std::string> InputBoxShow(const std::string& prompt, const std::st
     r.text = prompt;
     r.initial = initial;
     ParentScope scope(ownerWidget(owner));
-    return CurrentDialogHost().input(r);
+    std::optional<std::string> typed = CurrentDialogHost().input(r);
+    // Captions and names never hold a NUL character.
+    if (typed) *typed = StripNul(*typed);
+    return typed;
 }
 
 std::optional<std::string> FileDialogShow(int type, const std::string& filter, const std::string& title,

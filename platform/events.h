@@ -39,6 +39,7 @@ enum class Event {
     CharInput,
     // kind specific
     ContentChanged, // EditBox text changed (only when it really changed)
+    UserEdited,     // EditBox: the user changed the text (typed, deleted, pasted, cut, an input method)
     SpinnerPressed, // EditBox manual spinner: index 1 up, -1 down
     PeriodElapsed,  // Timer
     ButtonClicked,  // ToolBar: index of the button, separators counted

@@ -5,6 +5,7 @@
 
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -164,7 +165,8 @@ public:
     // The editor's commit: the typed text goes into the store.
     bool setData(const QModelIndex& idx, const QVariant& value, int role) override {
         if (!impl_ || role != Qt::EditRole || !idx.isValid()) return false;
-        impl_->grid->setCellText(idx.row(), idx.column(), S(value.toString()));
+        // What the user typed or pasted, without NUL characters (Qt's editor keeps them).
+        impl_->grid->setCellText(idx.row(), idx.column(), StripNul(S(value.toString())));
         return true;
     }
 

@@ -286,6 +286,10 @@ std::string IniReader::read(const std::string& section, const std::string& key) 
     return raw ? ValueFromGb(*raw) : std::string();
 }
 
+bool IniReader::has(const std::string& section, const std::string& key) const {
+    return doc_->find(NameToGb(section), NameToGb(key)).has_value();
+}
+
 // ---- IniBatch --------------------------------------------------------------
 
 IniBatch::IniBatch(const std::string& path, std::size_t maxFileBytes)

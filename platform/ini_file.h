@@ -58,6 +58,8 @@ public:
     bool ok() const { return ok_; }
     bool exists() const { return exists_; }
     std::string read(const std::string& section, const std::string& key) const;
+    // Whether the file holds the key (a missing key and an empty value read alike).
+    bool has(const std::string& section, const std::string& key) const;
 
 private:
     std::unique_ptr<IniDocument> doc_;

@@ -200,4 +200,12 @@ int TextGetCharCode(std::string_view text, int pos) {
     return static_cast<signed char>(gb[static_cast<std::size_t>(pos) - 1]);
 }
 
+std::string StripNul(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text)
+        if (ch != '\0') out += ch;
+    return out;
+}
+
 } // namespace platform

@@ -51,4 +51,8 @@ std::string TextTrim(std::string_view text);
 // negative; 0 for the empty text or a position outside it.
 int TextGetCharCode(std::string_view text, int pos);
 
+// The text without its NUL characters, which no text of the program may hold
+// (the document file could not be read back).
+std::string StripNul(std::string_view text);
+
 } // namespace platform

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -219,9 +220,16 @@ public:
             raise(Event::MouseMoved, a);
             return false;
         }
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
+            // The focus coming back after a menu, a popup, a dialog or the
+            // window's own activation is no arrival from another place.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason ||
+                why == Qt::ActiveWindowFocusReason)
+                return false;
             raise(Event::GotFocus, a);
             return false;
+        }
         case QEvent::FocusOut:
             raise(Event::LostFocus, a);
             return false;

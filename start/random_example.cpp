@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/main_window.h"
 #include "core/markers.h"
+#include "core/notifications.h"
 #include "core/qfd_file.h"
 #include "core/recompute.h"
 #include "editing/undo_redo.h"
@@ -348,8 +349,8 @@ void FillRandomExample() {
     platform::AppProcessEvents();
     writeRoof(h);
 
-    // The undo records belong to the house that was there before.
-    editing::ResetUndoHistory();
+    // The undo records and the memo window belong to the house that was there before.
+    core::Notify(core::Notice::DocumentReplaced);
     core::RecomputeInBackground();
     platform::AppProcessEvents();
 

@@ -14,6 +14,9 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "tests/support/fifo_watchdog.h"
@@ -683,6 +686,34 @@ TEST(Autosave, FocusEmptiesTheBoxAndTheTipFollowsTheLanguage) {
     raise(mw::kAutosaveCaption, platform::Event::MouseMoved);
     ASSERT_NE(tip.tipOf(w.control(mw::kAutosaveCaption)), nullptr);
     EXPECT_EQ(tip.tipOf(w.control(mw::kAutosaveCaption))->text, "Please input an integer: 1-15");
+}
+
+// The box empties when the focus arrives from another place (a click, Tab, a
+// call), never when the focus comes back after a menu, a popup, a dialog or the
+// window's own activation.
+TEST(Autosave, OnlyAFocusArrivalEmptiesTheBox) {
+    platform::Window& w = start();
+    QWidget* box = w.control(mw::kAutosaveBox).widget();
+    struct Case {
+        Qt::FocusReason reason;
+        bool empties;
+    };
+    const Case cases[] = {
+        {Qt::MouseFocusReason, true},  {Qt::TabFocusReason, true},      {Qt::OtherFocusReason, true},
+        {Qt::PopupFocusReason, false}, {Qt::MenuBarFocusReason, false}, {Qt::ActiveWindowFocusReason, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reason));
+        w.editBox(mw::kAutosaveBox).setContent("5");
+        ASSERT_EQ(w.timer(mw::kAutosaveTimer).period(), 300000);
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(box, &out);
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(box, &in);
+        qfdtest::settle();
+        EXPECT_EQ(w.editBox(mw::kAutosaveBox).content(), c.empties ? "" : "5");
+        EXPECT_EQ(w.timer(mw::kAutosaveTimer).period(), c.empties ? 0 : 300000);
+    }
 }
 
 TEST(Autosave, TitledTickRewritesAnUnmodifiedFileSilently) {

@@ -51,7 +51,8 @@ protected:
     std::string openedDocument(const std::string& escapedDescription) {
         std::string path = qfdtest::programDir() + "/opened.qfd";
         EXPECT_TRUE(platform::IniWriteValue(path, core::kQfdTitleSection, "Content", escapedDescription));
-        g.openedPath = path;
+        // The document being shown is the one last read.
+        g.openedPath = g.documentPath = path;
         return path;
     }
     bool saveEnabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) == 0; }
@@ -128,7 +129,7 @@ TEST_F(Description, TheOpenedDocumentsDescriptionWithItsLineBreaks) {
     // A file without the key gives the template.
     std::string path = qfdtest::programDir() + "/bare.qfd";
     ASSERT_TRUE(platform::IniWriteValue(path, core::kQfdCountsSection, "x", "1"));
-    g.openedPath = path;
+    g.openedPath = g.documentPath = path;
     box->setContent("");
     toggle();
     EXPECT_EQ(box->content(), kEnglishTemplate);

@@ -102,7 +102,8 @@ TEST(BalloonTips, UserTextsShowAsTyped) {
     auto* view = chart.widget()->findChild<QChartView*>();
     if (!view) view = qobject_cast<QChartView*>(chart.widget());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->chart()->title().toStdString(), QString::fromStdString(markup).toHtmlEscaped().toStdString());
+    EXPECT_EQ(view->chart()->title().toStdString(),
+              QString::fromStdString(markup).toHtmlEscaped().toStdString());
     auto* axis = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(axis, nullptr);
     EXPECT_TRUE(axis->categories().value(0).startsWith(QStringLiteral("&lt;b&gt;")));
