@@ -279,6 +279,10 @@ IniReader::IniReader(const std::string& path, std::size_t maxFileBytes)
     }
 }
 
+IniReader::IniReader(Content content) : doc_(std::make_unique<IniDocument>()), ok_(true), exists_(true) {
+    doc_->parse(content.bytes);
+}
+
 IniReader::~IniReader() = default;
 
 std::string IniReader::read(const std::string& section, const std::string& key) const {

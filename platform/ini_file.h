@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -39,6 +40,12 @@ class IniDocument;
 class IniReader {
 public:
     explicit IniReader(const std::string& path, std::size_t maxFileBytes = kIniMaxFileBytes);
+    // The content of a file that is already in memory, parsed as the file's
+    // would be (no size limit; always ok and existing).
+    struct Content {
+        std::string_view bytes;
+    };
+    explicit IniReader(Content content);
     ~IniReader();
     IniReader(const IniReader&) = delete;
     IniReader& operator=(const IniReader&) = delete;
