@@ -1,7 +1,7 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers:
 // documents of both competitor modes, in Chinese and English, up to the
 // largest house (15 x 20, two competitors), with marks, marking modes,
-// captions, description and memo; config.ini as the program's commands leave
+// captions, description (one longer than a read gives) and memo; config.ini as the program's commands leave
 // it; an install.ini. Run once from the build (the files are committed):
 //   corpus_writer <folder>   (writes <folder>/qfd_file, compare and ini)
 #include "appearance/fonts.h"
@@ -31,6 +31,7 @@ struct Document {
     bool chinese;
     int mode; // marking mode box checked: 0 none, 1 positive, 2 negative, 3 clear
     bool memo;
+    bool longDescription; // longer than the longest value a read gives
 };
 
 // Fills every input of the built house with values of the kinds the editor
@@ -76,8 +77,11 @@ void fillHouse(const Document& d) {
             l->setBackColor(m % 3 == 1   ? core::kPositiveMark
                             : m % 3 == 2 ? core::kNegativeMark
                                          : g.themeBackColour);
-    w.editBox("编辑框3").setContent(d.chinese ? "项目：房屋\r\n作者：张三\r\n\r\n说明 #hhf"
-                                              : "Project\r\nAuthor\r\n\r\nNotes");
+    std::string description =
+        d.chinese ? "项目：房屋\r\n作者：张三\r\n\r\n说明 #hhf" : "Project\r\nAuthor\r\n\r\nNotes";
+    for (int i = 0; d.longDescription && description.size() < 16000; ++i)
+        description += "\r\n第" + std::to_string(i) + "段：顾客需要更安静、更省电的产品。";
+    w.editBox("编辑框3").setContent(description);
 }
 
 bool writeDocument(const Document& d, const fs::path& path) {
@@ -127,12 +131,12 @@ int main(int argc, char** argv) {
     for (const fs::path& p : {qfd, compare, ini}) fs::create_directories(p);
 
     const Document documents[] = {
-        {"house_15x20_two_competitors_cn.qfd", 15, 20, 0, true, 2, true},
-        {"house_15x20_one_competitor_en.qfd", 15, 20, 1, false, 3, false},
-        {"house_6x8_two_competitors_en.qfd", 6, 8, 0, false, 1, true},
-        {"house_4x5_one_competitor_cn.qfd", 4, 5, 1, true, 3, false},
-        {"house_3x3_two_competitors_cn.qfd", 3, 3, 0, true, 0, false},
-        {"empty_default_house.qfd", 15, 20, 0, true, 0, false},
+        {"house_15x20_two_competitors_cn.qfd", 15, 20, 0, true, 2, true, false},
+        {"house_15x20_one_competitor_en.qfd", 15, 20, 1, false, 3, false, false},
+        {"house_6x8_two_competitors_en.qfd", 6, 8, 0, false, 1, true, false},
+        {"house_4x5_one_competitor_cn.qfd", 4, 5, 1, true, 3, false, true},
+        {"house_3x3_two_competitors_cn.qfd", 3, 3, 0, true, 0, false, false},
+        {"empty_default_house.qfd", 15, 20, 0, true, 0, false, false},
     };
     for (const Document& d : documents) {
         const fs::path path = qfd / d.name;
