@@ -3,7 +3,8 @@
 // names read are the program's own and those the file's lines seem to hold,
 // and the key written is picked by a hash of the input.
 // Checked beyond the sanitizers:
-// - a file reads the same through IniReader on its path as on its bytes;
+// - a file reads the same through IniReader on its path as on its bytes, and
+//   no value read holds a line break;
 // - a batch without writes leaves the file as it was;
 // - a key whose value a read does not trim or unquote, written into any file,
 //   reads back as written, from the batch and from the replaced file; every
@@ -133,7 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same reads from the bytes and from a file of them.
     const platform::IniReader memory(platform::IniReader::Content{bytes});
     std::vector<std::string> before;
-    for (const auto& [s, k] : names) before.push_back(memory.read(s, k));
+    for (const auto& [s, k] : names) {
+        before.push_back(memory.read(s, k));
+        require(before.back().find_first_of("\r\n") == std::string::npos, "a value read spans two lines");
+    }
     writeFile(bytes);
     {
         const platform::IniReader file(filePath());
