@@ -175,73 +175,91 @@ float indexScore(float sum, double denominator) {
     return static_cast<float>(platform::MathRound(q, 3) * 100.0);
 }
 
-// Reads the compared file's values into the working arrays and computes
-// compareScores from them. The counts have been checked against the house.
-void computeComparedScores(const platform::IniReader& ini) {
-    const int c = g.customerCount, t = g.technicalCount;
-    const bool two = g.singleCompetitor == 0;
+// Reads the compared file's values and computes the indexes from them. The
+// counts have been checked against the house.
+void readComparedValues(const platform::IniReader& ini, ComparedFile& f) {
+    const int c = f.c, t = f.t;
+    const bool two = f.o == 0;
     const char* M = core::kQfdMainSection;
     auto real = [&](const std::string& key) { return platform::ValueToNumber(ini.read(M, key)); };
     auto whole = [&](const std::string& key) { return platform::ValueToInteger(ini.read(M, key)); };
 
-    g.compareScores = core::ScoreSet{};
-    g.compareImportance.redim(c);
-    g.compareRatingA.redim(c);
-    g.compareRatingB.redim(c);
-    g.compareRatingOwn.redim(c);
-    g.compareTarget.redim(c);
-    g.compareRelations.redim(c, t);
-    g.compareColumnSums.redim(t);
+    f.importance.redim(c);
+    f.ratingA.redim(c);
+    f.ratingB.redim(c);
+    f.ratingOwn.redim(c);
+    f.target.redim(c);
+    f.relations.redim(c, t);
+    f.columnSums.redim(t);
+    for (auto* a : {&f.techA, &f.techB, &f.techOwn, &f.techTarget}) a->redim(t);
 
     float sums[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0}; // 1-4 customer, 5-8 technical
     std::int64_t relationTotal = 0;
     for (int j = 1; j <= c; ++j) {
         const std::string n = std::to_string(j);
         const float importance = static_cast<float>(real("CI" + n));
-        g.compareImportance(j) = importance;
-        g.compareRatingA(j) = whole("CCA" + n);
-        if (two) g.compareRatingB(j) = whole("CCB" + n);
-        g.compareRatingOwn(j) = whole("CS" + n);
-        g.compareTarget(j) = whole("CT" + n);
-        sums[1] = core::AddSingle(sums[1], static_cast<double>(importance) * g.compareRatingA(j));
-        if (two) sums[2] = core::AddSingle(sums[2], static_cast<double>(importance) * g.compareRatingB(j));
-        sums[3] = core::AddSingle(sums[3], static_cast<double>(importance) * g.compareRatingOwn(j));
-        sums[4] = core::AddSingle(sums[4], static_cast<double>(importance) * g.compareTarget(j));
+        f.importance(j) = importance;
+        f.ratingA(j) = whole("CCA" + n);
+        if (two) f.ratingB(j) = whole("CCB" + n);
+        f.ratingOwn(j) = whole("CS" + n);
+        f.target(j) = whole("CT" + n);
+        sums[1] = core::AddSingle(sums[1], static_cast<double>(importance) * f.ratingA(j));
+        if (two) sums[2] = core::AddSingle(sums[2], static_cast<double>(importance) * f.ratingB(j));
+        sums[3] = core::AddSingle(sums[3], static_cast<double>(importance) * f.ratingOwn(j));
+        sums[4] = core::AddSingle(sums[4], static_cast<double>(importance) * f.target(j));
         for (int k = 1; k <= t; ++k) {
             const int relation = whole("C" + n + "T" + std::to_string(k));
-            g.compareRelations(j, k) = relation;
+            f.relations(j, k) = relation;
             relationTotal += relation;
         }
     }
     // Values come unchecked from the file: the sums are kept wide and stored saturated.
     std::vector<std::int64_t> columnSums(static_cast<std::size_t>(t) + 1, 0);
     for (int k = 1; k <= t; ++k) {
-        for (int j = 1; j <= c; ++j) columnSums[k] += g.compareRelations(j, k);
-        g.compareColumnSums(k) = platform::TruncateToInt(static_cast<double>(columnSums[k]));
+        for (int j = 1; j <= c; ++j) columnSums[k] += f.relations(j, k);
+        f.columnSums(k) = platform::TruncateToInt(static_cast<double>(columnSums[k]));
     }
     for (int k = 1; k <= t; ++k) {
         const std::string n = std::to_string(k);
         const double columnSum = static_cast<double>(columnSums[k]);
-        g.compareTechA(k) = whole("TCA" + n);
-        if (two) g.compareTechB(k) = whole("TCB" + n);
-        g.compareTechOwn(k) = whole("TS" + n);
-        g.compareTechTarget(k) = whole("IT" + n);
-        sums[5] = core::AddSingle(sums[5], g.compareTechA(k) * columnSum);
-        if (two) sums[6] = core::AddSingle(sums[6], g.compareTechB(k) * columnSum);
-        sums[7] = core::AddSingle(sums[7], g.compareTechOwn(k) * columnSum);
-        sums[8] = core::AddSingle(sums[8], g.compareTechTarget(k) * columnSum);
+        f.techA(k) = whole("TCA" + n);
+        if (two) f.techB(k) = whole("TCB" + n);
+        f.techOwn(k) = whole("TS" + n);
+        f.techTarget(k) = whole("IT" + n);
+        sums[5] = core::AddSingle(sums[5], f.techA(k) * columnSum);
+        if (two) sums[6] = core::AddSingle(sums[6], f.techB(k) * columnSum);
+        sums[7] = core::AddSingle(sums[7], f.techOwn(k) * columnSum);
+        sums[8] = core::AddSingle(sums[8], f.techTarget(k) * columnSum);
     }
 
     float importanceSum = 0;
-    for (int j = 1; j <= c; ++j) importanceSum = core::AddSingle(importanceSum, g.compareImportance(j));
+    for (int j = 1; j <= c; ++j) importanceSum = core::AddSingle(importanceSum, f.importance(j));
     for (int e = 1; e <= 4; ++e) {
         if (!two && e == 2) continue;
-        g.compareScores(e) = importanceSum == 0 ? 0.0f : indexScore(sums[e], importanceSum);
+        f.scores(e) = importanceSum == 0 ? 0.0f : indexScore(sums[e], importanceSum);
     }
     for (int e = 5; e <= 8; ++e) {
         if (!two && e == 6) continue;
-        g.compareScores(e) =
-            relationTotal == 0 ? 0.0f : indexScore(sums[e], static_cast<double>(relationTotal));
+        f.scores(e) = relationTotal == 0 ? 0.0f : indexScore(sums[e], static_cast<double>(relationTotal));
+    }
+}
+
+// Keeps a compared file's numbers in the working arrays. The four technical
+// arrays keep their twenty entries from start-up; entries 1 to t are overwritten.
+void keepComparedNumbers(const ComparedFile& f) {
+    g.compareScores = f.scores;
+    g.compareImportance = f.importance;
+    g.compareRatingA = f.ratingA;
+    g.compareRatingB = f.ratingB;
+    g.compareRatingOwn = f.ratingOwn;
+    g.compareTarget = f.target;
+    g.compareRelations = f.relations;
+    g.compareColumnSums = f.columnSums;
+    for (int k = 1; k <= f.t; ++k) {
+        g.compareTechA(k) = f.techA(k);
+        if (f.o == 0) g.compareTechB(k) = f.techB(k);
+        g.compareTechOwn(k) = f.techOwn(k);
+        g.compareTechTarget(k) = f.techTarget(k);
     }
 }
 
@@ -398,6 +416,21 @@ void LayOutCompareWindow() {
     if (H < 510) w->move(w->left(), w->top(), w->width(), 510);
 }
 
+ComparedFile ReadComparedFile(const platform::IniReader& ini, int c, int t, int o) {
+    ComparedFile f;
+    f.t = countOf(ini, "Qtyt", 20);
+    f.c = countOf(ini, "Qtyc", 15);
+    f.o = countOf(ini, "Qtyo", 0);
+    if (!ini.ok() || (f.o != 0 && f.o != 1)) return f;
+    if (f.t != t || f.c != c || f.o != o) {
+        f.outcome = ComparedFile::Outcome::Mismatch;
+        return f;
+    }
+    readComparedValues(ini, f);
+    f.outcome = ComparedFile::Outcome::Read;
+    return f;
+}
+
 void ResetCompareScores() {
     g.compareScores = core::ScoreSet{};
 }
@@ -412,13 +445,14 @@ void OpenComparedDocument() {
         const std::string path = dialog.fileName;
         // One parse of the file; a file too large to be a document is not read.
         platform::IniReader ini(path, core::kQfdMaxFileBytes);
-        const int t2 = countOf(ini, "Qtyt", 20), c2 = countOf(ini, "Qtyc", 15), o2 = countOf(ini, "Qtyo", 0);
-        if (!ini.ok() || (o2 != 0 && o2 != 1)) {
+        const ComparedFile file =
+            ReadComparedFile(ini, g.customerCount, g.technicalCount, g.singleCompetitor);
+        if (file.outcome == ComparedFile::Outcome::Refused) {
             // Refused without a message: nothing changes.
-        } else if (t2 != g.technicalCount || c2 != g.customerCount || o2 != g.singleCompetitor) {
-            showMismatch(*w, c2, t2, o2);
+        } else if (file.outcome == ComparedFile::Outcome::Mismatch) {
+            showMismatch(*w, file.c, file.t, file.o);
         } else {
-            computeComparedScores(ini);
+            keepComparedNumbers(file);
             const bool en = core::IsEnglish();
             w->setCaption((en ? "Comparison - " : "对比 - ") + path);
             w->label(cmpw::kFileLabel)

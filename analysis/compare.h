@@ -6,6 +6,13 @@
 // outlives the scores it shows: every recomputation and every language switch
 // destroys it, and its destruction zeroes compareScores.
 
+#include "core/globals.h"
+#include "platform/checked_array.h"
+
+namespace platform {
+class IniReader;
+}
+
 namespace analysis {
 
 // "&C. 对比": loads the window (or only brings up the loaded one).
@@ -27,6 +34,25 @@ void ResetCompareScores();
 // 按钮1: reads a second document chosen in the open dialog and shows its
 // indexes as series 1, when its three counts equal the open house's.
 void OpenComparedDocument();
+
+// What the file of a compared document gives, read without touching a window.
+struct ComparedFile {
+    // Refused: unreadable, or a competitor mode other than 0 and 1 (no message).
+    // Mismatch: its counts differ from the open house's. Read: the numbers below.
+    enum class Outcome { Refused, Mismatch, Read };
+    Outcome outcome = Outcome::Refused;
+    int c = 15, t = 20, o = 0; // the file's counts
+    // Read only, numbered from 1: the values as read, the relationship column
+    // sums and the eight indexes (competitor B's only with two competitors).
+    platform::CheckedArray<float> importance;
+    platform::CheckedArray<int> ratingA, ratingB, ratingOwn, target, columnSums;
+    platform::CheckedArray2<int> relations;
+    platform::CheckedArray<int> techA, techB, techOwn, techTarget;
+    core::ScoreSet scores;
+};
+// Reads a compared file against an open house of c customer and t technical
+// requirements with competitor mode o.
+ComparedFile ReadComparedFile(const platform::IniReader& file, int c, int t, int o);
 
 // Binds the window's handlers and the menu item.
 void RegisterCompareBindings();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs, with apt-get and only when missing, everything the build, the tests,
-# the benchmarks and the editor need. Safe to run repeatedly.
+# the benchmarks, the fuzz targets (clang and its sanitizer run times) and the
+# editor need. Safe to run repeatedly.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev ca-certificates libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev
