@@ -443,12 +443,25 @@ void OpenComparedDocument() {
     dialog.dialogType = 0;
     if (dialog.open()) {
         const std::string path = dialog.fileName;
-        // One parse of the file; a file too large to be a document is not read.
-        platform::IniReader ini(path, core::kQfdMaxFileBytes);
+        // The file must be a house by the rules of File > Open, and one the
+        // program wrote (it holds its counts): an empty or foreign file is no
+        // house of zeros. The checked bytes are the bytes read.
+        core::QfdMessage refusal;
+        std::optional<core::CheckedQfdFile> checked = core::CheckQfdFile(path, &refusal);
+        if (checked && !checked->hasCounts)
+            refusal = {"The file cannot be opened: " + path +
+                           "\r\nIt holds no QFD house: its counts are missing.",
+                       "无法打开文件：" + path + "\r\n它不含QFD数据：缺少数量。"};
+        const platform::IniReader ini(platform::IniBytes{checked ? checked->bytes : std::string()});
         const ComparedFile file =
-            ReadComparedFile(ini, g.customerCount, g.technicalCount, g.singleCompetitor);
-        if (file.outcome == ComparedFile::Outcome::Refused) {
-            // Refused without a message: nothing changes.
+            checked && checked->hasCounts
+                ? ReadComparedFile(ini, g.customerCount, g.technicalCount, g.singleCompetitor)
+                : ComparedFile{};
+        if (!checked || !checked->hasCounts || file.outcome == ComparedFile::Outcome::Refused) {
+            if (refusal.english.empty())
+                refusal = {"The file cannot be opened: " + path, "无法打开文件：" + path};
+            platform::MessageBoxShow(core::IsEnglish() ? refusal.english : refusal.chinese, 16,
+                                     core::MessageCaption(), w);
         } else if (file.outcome == ComparedFile::Outcome::Mismatch) {
             showMismatch(*w, file.c, file.t, file.o);
         } else {

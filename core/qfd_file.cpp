@@ -293,13 +293,12 @@ QfdMessage openError(const std::string& path, const std::string& english, const 
 }
 } // namespace
 
-std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) {
-    auto refuse = [&](const std::string& english, const std::string& chinese) -> std::optional<QfdHouse> {
+std::optional<CheckedQfdFile> CheckQfdFile(const std::string& path, QfdMessage* error) {
+    auto refuse = [&](const std::string& english,
+                      const std::string& chinese) -> std::optional<CheckedQfdFile> {
         if (error) *error = openError(path, english, chinese);
         return std::nullopt;
     };
-    DocumentIoGuard guard;
-
     // What is there: nothing (the defaults), a file, or something that is no
     // file. One read, and the bytes checked are the bytes parsed.
     platform::FileReadResult file = platform::ReadRegularFile(path, kQfdMaxFileBytes);
@@ -317,28 +316,43 @@ std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) 
     }
     if (file.bytes.find('\0') != std::string::npos)
         return refuse("It is not a text file, so it is no QFD document.", "它不是文本文件，不是QFD文件。");
-    const platform::IniReader ini(platform::IniBytes{file.bytes});
+    CheckedQfdFile checked;
+    checked.bytes = std::move(file.bytes);
+    const platform::IniReader ini(platform::IniBytes{checked.bytes});
+    checked.hasCounts = ini.has(kQfdCountsSection, "Qtyt") && ini.has(kQfdCountsSection, "Qtyc") &&
+                        ini.has(kQfdCountsSection, "Qtyo");
+    // Counts: 0 (also a text that is no number) stands for the default.
+    const std::string qt = ini.read(kQfdCountsSection, "Qtyt"), qc = ini.read(kQfdCountsSection, "Qtyc"),
+                      qo = ini.read(kQfdCountsSection, "Qtyo");
+    checked.t = numberOr(qt, kDefaultTechnical);
+    checked.c = numberOr(qc, kDefaultCustomers);
+    checked.o = numberOr(qo, 0);
+    if (checked.t == 0) checked.t = kDefaultTechnical;
+    if (checked.c == 0) checked.c = kDefaultCustomers;
+    if (checked.t < 3 || checked.t > 20)
+        return refuse("The number of technical requirements (" + qt + ") is not from 3 to 20.",
+                      "技术需求的数量（" + qt + "）不在3到20之间。");
+    if (checked.c < 3 || checked.c > 15)
+        return refuse("The number of customer requirements (" + qc + ") is not from 3 to 15.",
+                      "客户需求的数量（" + qc + "）不在3到15之间。");
+    if (checked.o != 0 && checked.o != 1)
+        return refuse("The competitor mode (" + qo + ") is neither 0 nor 1.",
+                      "竞争对手模式（" + qo + "）不是0或1。");
+    return checked;
+}
+
+std::optional<QfdHouse> LoadQfdFile(const std::string& path, QfdMessage* error) {
+    DocumentIoGuard guard;
+    const std::optional<CheckedQfdFile> checked = CheckQfdFile(path, error);
+    if (!checked) return std::nullopt;
+    const platform::IniReader ini(platform::IniBytes{checked->bytes});
     const char* M = kQfdMainSection;
     auto value = [&](const std::string& key) { return ini.read(M, key); };
 
     QfdHouse h;
-    // Counts: 0 (also a text that is no number) stands for the default.
-    const std::string qt = ini.read(kQfdCountsSection, "Qtyt"), qc = ini.read(kQfdCountsSection, "Qtyc"),
-                      qo = ini.read(kQfdCountsSection, "Qtyo");
-    h.t = numberOr(qt, kDefaultTechnical);
-    h.c = numberOr(qc, kDefaultCustomers);
-    h.o = numberOr(qo, 0);
-    if (h.t == 0) h.t = kDefaultTechnical;
-    if (h.c == 0) h.c = kDefaultCustomers;
-    if (h.t < 3 || h.t > 20)
-        return refuse("The number of technical requirements (" + qt + ") is not from 3 to 20.",
-                      "技术需求的数量（" + qt + "）不在3到20之间。");
-    if (h.c < 3 || h.c > 15)
-        return refuse("The number of customer requirements (" + qc + ") is not from 3 to 15.",
-                      "客户需求的数量（" + qc + "）不在3到15之间。");
-    if (h.o != 0 && h.o != 1)
-        return refuse("The competitor mode (" + qo + ") is neither 0 nor 1.",
-                      "竞争对手模式（" + qo + "）不是0或1。");
+    h.t = checked->t;
+    h.c = checked->c;
+    h.o = checked->o;
     // Heights: a value that is no usable height reads as the default.
     h.rowHeight = numberOr(ini.read(kQfdCountsSection, "Hg"), kDefaultRowHeight);
     h.roofHeight = numberOr(ini.read(kQfdCountsSection, "Rh"), kDefaultRoofHeight);

@@ -89,6 +89,15 @@ struct QfdHouse {
     std::string description;
 };
 
+// A file that passed the checks of a document: a regular text file of at most
+// 4 MiB (or none at all) whose counts lie in range; its bytes as read.
+struct CheckedQfdFile {
+    std::string bytes;
+    int t = 20, c = 15, o = 0;
+    bool hasCounts = false; // the file holds all three counts (every saved document does)
+};
+// The checks of File > Open, with the reason (a message naming the file) when refused.
+std::optional<CheckedQfdFile> CheckQfdFile(const std::string& path, QfdMessage* error);
 // Reads and checks a document file. A missing file, section or key reads as
 // empty, which gives the defaults. A file that is no house (unreadable, not
 // text, too large, counts or competitor mode out of range) gives nullopt and

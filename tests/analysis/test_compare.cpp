@@ -154,8 +154,10 @@ protected:
         qfdtest::settle();
     }
     // Clicks "Open new data" with the dialog answered by path (nullopt = cancel).
-    void readCompared(std::optional<std::string> path) {
+    // Chooses the file in the open dialog; answerMessage answers a message that follows.
+    void readCompared(std::optional<std::string> path, bool answerMessage = false) {
         qfdtest::dialogs().queueText(std::move(path));
+        if (answerMessage) qfdtest::dialogs().queueButton(platform::kIdOk);
         ASSERT_TRUE(platform::RaiseControlEvent(
             platform::FindWindow(cmpw::kWindow)->control(cmpw::kOpenButton), platform::Event::Clicked));
         qfdtest::settle();
@@ -506,8 +508,9 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-// Cancelling the dialog, a file with an unknown number of competitors and a file
-// too large to be a document change nothing and show no message.
+// Cancelling the dialog changes nothing; a file that is no house by the rules
+// of File > Open (or holds no counts, as every saved document does) is refused
+// with a message that names it and says why, and nothing changes.
 TEST_F(Compare, RefusedReadsChangeNothing) {
     build(workedExample());
     const std::string good = saveCopy();
@@ -518,18 +521,41 @@ TEST_F(Compare, RefusedReadsChangeNothing) {
         std::ofstream out(huge, std::ios::app | std::ios::binary);
         out << "\r\n[padding]\r\n" << std::string(core::kQfdMaxFileBytes, 'x') << "\r\n";
     }
+    const std::string dir = qfdtest::programDir() + "/";
+    std::ofstream(dir + "empty.qfd", std::ios::binary).close();
+    std::ofstream(dir + "text.qfd", std::ios::binary) << "Just some notes\r\nabout nothing\r\n";
+    std::ofstream(dir + "picture.qfd", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     platform::Window& w = open();
     readCompared(good);
     const Values before1 = values(1, 1), before2 = values(2, 1);
     const core::ScoreSet scores = g.compareScores;
     const std::string caption = w.caption();
-    for (std::optional<std::string> answer :
-         {std::optional<std::string>(), std::optional<std::string>(badCompetitors),
-          std::optional<std::string>(huge)}) {
-        SCOPED_TRACE(answer.value_or("cancel"));
+    struct Case {
+        std::optional<std::string> answer;
+        const char* reason; // empty: no message
+    };
+    const Case cases[] = {
+        {std::nullopt, ""},
+        {badCompetitors, "The competitor mode (2) is neither 0 nor 1."},
+        {huge, "larger than 4 MiB"},
+        {dir + "empty.qfd", "It holds no QFD house"},
+        {dir + "text.qfd", "It holds no QFD house"},
+        {dir + "picture.qfd", "It is not a text file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.value_or("cancel"));
         qfdtest::dialogs().clearShown();
-        readCompared(answer);
-        EXPECT_EQ(qfdtest::dialogs().shown().size(), 1u); // the file dialog only
+        readCompared(c.answer, *c.reason != '\0');
+        const auto& shown = qfdtest::dialogs().shown();
+        if (!*c.reason) {
+            EXPECT_EQ(shown.size(), 1u); // the file dialog only
+        } else {
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_EQ(shown[1].style, 16);
+            EXPECT_EQ(shown[1].text.rfind("The file cannot be opened: " + *c.answer + "\r\n", 0), 0u)
+                << shown[1].text;
+            EXPECT_NE(shown[1].text.find(c.reason), std::string::npos) << shown[1].text;
+        }
         EXPECT_EQ(values(1, 1), before1);
         EXPECT_EQ(values(2, 1), before2);
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.compareScores(i), scores(i));

@@ -7,6 +7,7 @@
 #include "editing/cell_editing.h"
 #include "editing/undo_redo.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
 #include "tests/support/grid_driver.h"
@@ -14,6 +15,7 @@
 #include "tests/support/test_env.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -463,3 +465,20 @@ TEST_F(CellEditing, RightPressOpensTheEditMenuAtThePointer) {
 }
 
 } // namespace
+
+// A NUL character pasted into a cell's editor or typed into an input box never
+// enters the house: the saved document could not be read back.
+TEST_F(CellEditing, NulCharactersNeverEnterACellOrACaption) {
+    qfdtest::testClickCell(*grid, 7, 0);
+    qfdtest::testPressKey(*grid, 113); // F2 opens the editor
+    auto* editor = qobject_cast<QLineEdit*>(grid->editorWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(QString::fromUtf8("pa\0ste", 6));
+    QTest::keyClick(editor, Qt::Key_Return);
+    qfdtest::settle();
+    EXPECT_EQ(grid->cellText(7, 0), "paste");
+
+    qfdtest::dialogs().queueText(std::string("na\0me", 5));
+    EXPECT_EQ(platform::InputBoxShow("", "title", "", w), std::optional<std::string>("name"));
+}

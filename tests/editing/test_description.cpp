@@ -2,20 +2,24 @@
 // shows (typed text, the opened document's description, the template), and
 // typing into it marking the document modified.
 #include "core/globals.h"
+#include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/qfd_file.h"
 #include "editing/description.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
+#include <functional>
 #include <string>
 
 namespace mw = resources::main_window;
@@ -174,3 +178,102 @@ TEST_F(Description, TypingAppendsTheModifiedMarkOnceAndEnablesSave) {
 }
 
 } // namespace
+
+// ---- every change by the user, and only by the user, marks the document ---------
+
+TEST_F(Description, EveryKindOfUserEditMarksTheDocumentModified) {
+    struct Case {
+        const char* what;
+        std::function<void(QWidget*)> edit;
+    };
+    const Case cases[] = {
+        {"Backspace", [](QWidget* b) { QTest::keyClick(b, Qt::Key_Backspace); }},
+        {"Delete",
+         [](QWidget* b) {
+             QTest::keyClick(b, Qt::Key_Home, Qt::ControlModifier);
+             QTest::keyClick(b, Qt::Key_Delete);
+         }},
+        {"Enter", [](QWidget* b) { QTest::keyClick(b, Qt::Key_Return); }},
+        {"select all, Delete",
+         [](QWidget* b) {
+             QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(b, Qt::Key_Delete);
+         }},
+        {"cut",
+         [](QWidget* b) {
+             QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"paste",
+         [](QWidget* b) {
+             platform::ClipboardSetText("pasted");
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    toggle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setContent("Some text");
+        w->setCaption("House");
+        core::SetSaveEnabled(false);
+        box->widget()->setFocus();
+        QTest::keyClick(box->widget(), Qt::Key_End, Qt::ControlModifier);
+        c.edit(box->widget());
+        qfdtest::settle();
+        EXPECT_EQ(w->caption(), "House*");
+        EXPECT_TRUE(saveEnabled());
+    }
+    // A text the program writes is no edit.
+    w->setCaption("House");
+    box->setContent("written by the program");
+    qfdtest::settle();
+    EXPECT_EQ(w->caption(), "House");
+}
+
+// A NUL character pasted into the box never enters its text.
+TEST_F(Description, PastedNulCharactersAreDropped) {
+    toggle();
+    box->setContent("");
+    auto* edit = qobject_cast<QPlainTextEdit*>(box->widget());
+    ASSERT_NE(edit, nullptr);
+    edit->insertPlainText(QString::fromUtf8("a\0b", 3));
+    qfdtest::settle();
+    EXPECT_EQ(box->content(), "ab");
+}
+
+// After Save as, the box is never refilled from the file the document came
+// from, and a description the user emptied stays empty.
+TEST_F(Description, AnEmptiedDescriptionStaysEmptyAfterSaveAs) {
+    const std::string a = qfdtest::programDir() + "/a.qfd";
+    g.customerCount = g.technicalCount = 3;
+    g.singleCompetitor = 1;
+    ASSERT_TRUE(core::BuildHouse());
+    box->setContent("x");
+    g.savePath = a;
+    ASSERT_TRUE(core::WriteQfdFile());
+    qfdtest::dialogs().queueText(a);
+    qfdtest::ChooseMenuItem(mw::menu::kOpen);
+    ASSERT_EQ(box->content(), "x");
+    const std::string b = qfdtest::programDir() + "/b.qfd";
+    qfdtest::dialogs().queueText(b);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    qfdtest::ChooseMenuItem(mw::menu::kSaveAs);
+    ASSERT_EQ(g.documentPath, b);
+
+    toggle();
+    box->widget()->setFocus();
+    QTest::keyClick(box->widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box->widget(), Qt::Key_Delete);
+    qfdtest::settle();
+    ASSERT_EQ(box->content(), "");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    qfdtest::ChooseMenuItem(mw::menu::kSave);
+    const std::string saved = w->caption();
+    toggle();
+    toggle();
+    EXPECT_EQ(box->content(), "");
+    EXPECT_EQ(w->caption(), saved);
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    qfdtest::ChooseMenuItem(mw::menu::kSave);
+    EXPECT_EQ(platform::IniReadValue(b, core::kQfdTitleSection, "Content"), "");
+}

@@ -1,6 +1,7 @@
 // The memo window: what it shows for a saved and an untitled document, saving
 // the memo into the document's file, and the refusal for an untitled document.
 #include "core/globals.h"
+#include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/qfd_file.h"
 #include "editing/memo.h"
@@ -293,3 +294,69 @@ TEST_F(Memo, ChoosingTheItemAgainReusesTheOpenWindow) {
 }
 
 } // namespace
+
+// ---- the memo window belongs to the document being shown ---------------------------
+
+namespace {
+
+// A saved document of the smallest house with a memo, written by the program.
+std::string documentWithMemo(const std::string& name, const std::string& memo) {
+    core::g.customerCount = core::g.technicalCount = 3;
+    core::g.singleCompetitor = 1;
+    EXPECT_TRUE(core::BuildHouse());
+    const std::string path = qfdtest::programDir() + "/" + name;
+    core::g.savePath = path;
+    EXPECT_TRUE(core::WriteQfdFile());
+    EXPECT_TRUE(platform::IniWriteValue(path, core::kQfdMemoSection, "Content", memo));
+    return path;
+}
+
+} // namespace
+
+TEST_F(Memo, OpeningAnotherDocumentOrNewClosesTheWindow) {
+    const std::string a = documentWithMemo("a.qfd", "memo of A");
+    const std::string b = documentWithMemo("b.qfd", "memo of B");
+    for (const char* how : {"open", "new"}) {
+        SCOPED_TRACE(how);
+        qfdtest::dialogs().queueText(a);
+        qfdtest::ChooseMenuItem(mw::menu::kOpen);
+        platform::Window& memo = open();
+        ASSERT_EQ(memo.editBox(memow::kMemoBox).content(), "memo of A");
+        if (std::string(how) == "open") {
+            qfdtest::dialogs().queueText(b);
+            qfdtest::ChooseMenuItem(mw::menu::kOpen);
+        } else {
+            qfdtest::ChooseMenuItem(mw::menu::kNew);
+        }
+        EXPECT_EQ(platform::FindWindow(memow::kWindow), nullptr);
+    }
+    // B's memo is B's: opened afresh, the window shows it, and Save keeps it B's.
+    qfdtest::dialogs().queueText(b);
+    qfdtest::ChooseMenuItem(mw::menu::kOpen);
+    platform::Window& memo = open();
+    EXPECT_EQ(memo.editBox(memow::kMemoBox).content(), "memo of B");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    clickSave(memo);
+    EXPECT_EQ(platform::IniReadValue(b, core::kQfdMemoSection, "Content"), "memo of B");
+    EXPECT_EQ(platform::IniReadValue(a, core::kQfdMemoSection, "Content"), "memo of A");
+}
+
+TEST_F(Memo, SaveAsCarriesTheMemoAndTheWindowFollowsTheNewFile) {
+    const std::string a = documentWithMemo("a.qfd", "first#hhfsecond");
+    qfdtest::dialogs().queueText(a);
+    qfdtest::ChooseMenuItem(mw::menu::kOpen);
+    platform::Window& memo = open();
+    const std::string copy = qfdtest::programDir() + "/copy.qfd";
+    qfdtest::dialogs().queueText(copy);
+    qfdtest::dialogs().queueButton(platform::kIdOk); // "Saved successfully!"
+    qfdtest::ChooseMenuItem(mw::menu::kSaveAs);
+    ASSERT_EQ(g.documentPath, copy);
+    // The copy is the whole document, memo included.
+    EXPECT_EQ(platform::IniReadValue(copy, core::kQfdMemoSection, "Content"), "first#hhfsecond");
+    EXPECT_EQ(memo.label(memow::kFileLine).caption(), "File - " + copy);
+    memo.editBox(memow::kMemoBox).setContent("changed");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    clickSave(memo);
+    EXPECT_EQ(platform::IniReadValue(copy, core::kQfdMemoSection, "Content"), "changed");
+    EXPECT_EQ(platform::IniReadValue(a, core::kQfdMemoSection, "Content"), "first#hhfsecond");
+}
