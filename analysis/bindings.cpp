@@ -28,5 +28,6 @@ void RegisterBindings() {
     Bind(mw::kWindow, mw::menu::kSnapshotWindow, Event::Selected, [](EventArgs&) { SnapshotWindow(); });
     Bind(mw::kWindow, mw::menu::kSnapshotQfd, Event::Selected, [](EventArgs&) { SnapshotQfd(); });
     RegisterCompareBindings();
+    RegisterTopBottomSubscriptions();
 }
 } // namespace analysis

@@ -4,6 +4,7 @@
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/markers.h"
+#include "core/notifications.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/number.h"
@@ -45,6 +46,24 @@ bool amongFirstThree(const std::vector<float>& sorted, float v) {
     for (std::size_t i = 0; i < n; ++i)
         if (sorted[i] == v) return true;
     return false;
+}
+
+// The absolute weights and importances as the grid shows them, joined.
+std::string extremesValues() {
+    const platform::AdvancedGrid& grid = core::Grid();
+    const core::HouseLayout L = core::CurrentLayout();
+    std::string v;
+    for (int j = 1; j <= L.c; ++j) v += grid.cellText(L.customerRow(j), L.colAbsWeight()) + "\n";
+    for (int k = 1; k <= L.t; ++k) v += grid.cellText(L.rowAbsImportance(), L.technicalColumn(k)) + "\n";
+    return v;
+}
+
+// Marks made for values that a recomputation has changed since are stale:
+// they go, as after a cell edit.
+void dropStaleMarks() {
+    platform::Window& w = core::MainWin();
+    if (!w.menuItem(kTopItem).checked() && !w.menuItem(kBottomItem).checked()) return;
+    if (extremesValues() != g.markedExtremesValues) core::ClearTopBottomMarks();
 }
 
 void setCellColour(platform::AdvancedGrid& grid, int row, int col, platform::Colour colour) {
@@ -110,9 +129,14 @@ void markExtremes(bool top) {
     }
     if (!(customers.total > 0) && !(technicals.total > 0))
         core::ShowStopMessage("Please input data!", "请填入数据！");
+    g.markedExtremesValues = extremesValues();
 }
 
 } // namespace
+
+void RegisterTopBottomSubscriptions() {
+    core::Subscribe(core::Notice::DerivedValuesWritten, dropStaleMarks);
+}
 
 void MarkTopThree() {
     markExtremes(true);

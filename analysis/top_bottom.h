@@ -9,4 +9,6 @@ namespace analysis {
 void MarkTopThree();
 // "&L. 标记后三".
 void MarkBottomThree();
+// Stale marks go when a recomputation changes the values they were made for.
+void RegisterTopBottomSubscriptions();
 } // namespace analysis

@@ -41,6 +41,8 @@ struct Globals {
     std::string openedPath;
     int cursorRow = 0, cursorColumn = 0;
     std::string cellTextBeforeEdit;
+    // The weights and importances the top-three or bottom-three marks were made for.
+    std::string markedExtremesValues;
     // The user changed the project description of the document being shown.
     bool descriptionEdited = false;
     std::string cellBytesBeforeEdit, cellBytesAfterEdit;

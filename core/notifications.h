@@ -19,6 +19,8 @@ enum class Notice {
     NewDocumentChosen,
     // The open document now has another file (Save as).
     DocumentPathChanged,
+    // A recomputation has written every derived value and both charts.
+    DerivedValuesWritten,
 };
 
 void Subscribe(Notice notice, std::function<void()> subscriber);

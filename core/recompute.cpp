@@ -4,6 +4,7 @@
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/markers.h"
+#include "core/notifications.h"
 #include "platform/runtime.h"
 #include "resources/compare_window.h"
 
@@ -30,6 +31,7 @@ void runSteps(std::optional<CellPos> edited) {
     platform::AppProcessEvents();
     if (!ValidateInputRegions(edited)) return;
     WriteDerivedValues();
+    Notify(Notice::DerivedValuesWritten);
 }
 
 void queueRun();

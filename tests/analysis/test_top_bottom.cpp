@@ -4,12 +4,16 @@
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
+#include "core/recompute.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
+#include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include <QAction>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
@@ -358,3 +362,46 @@ TEST_F(Marking, SwitchingFromTopToBottomMovesTheCheckMark) {
 }
 
 } // namespace
+
+// A recomputation that changes the values the marks were made for takes the
+// marks away, as a cell edit does; one that changes nothing keeps them.
+TEST(StaleMarks, ARecomputationWithOtherValuesClearsTheMarks) {
+    platform::Window& w = qfdtest::StartProgramWith("Update=202419");
+    g.customerCount = g.technicalCount = 4;
+    g.singleCompetitor = 0;
+    ASSERT_TRUE(core::BuildHouse());
+    const core::HouseLayout L = core::CurrentLayout();
+    platform::AdvancedGrid& grid = core::Grid();
+    for (int j = 1; j <= 4; ++j) {
+        const int r = L.customerRow(j);
+        grid.setCellText(r, 0, "need " + std::to_string(j));
+        grid.setCellText(r, L.colImportance(), std::to_string(j + 1));
+        for (int k = 1; k <= 4; ++k) grid.setCellText(r, L.technicalColumn(k), (j + k) % 2 ? "9" : "1");
+        for (int m = 1; m <= L.evaluationCount(); ++m) grid.setCellText(r, L.ratingColumn(m), "3");
+    }
+    for (int k = 1; k <= 4; ++k) grid.setCellText(1, L.technicalColumn(k), "tech " + std::to_string(k));
+    core::RecomputeHouse();
+    qfdtest::settle();
+    qfdtest::ChooseMenuItem(kTop);
+    ASSERT_TRUE(w.menuItem(kTop).checked());
+    const int top = L.customerRow(4); // importance 5, the largest weight
+    ASSERT_EQ(grid.textColor(top, 0), kRed);
+
+    core::RecomputeHouse();
+    qfdtest::settle();
+    EXPECT_TRUE(w.menuItem(kTop).checked()) << "the same values keep their marks";
+    EXPECT_EQ(grid.textColor(top, 0), kRed);
+
+    // An edit, marks again, then the toolbar's Undo (which recomputes) brings the old weights back.
+    qfdtest::testTypeIntoCell(grid, L.customerRow(1), L.colImportance(), "9", qfdtest::FinishBy::Enter);
+    qfdtest::settle();
+    qfdtest::ChooseMenuItem(kTop);
+    ASSERT_TRUE(w.menuItem(kTop).checked());
+    ASSERT_EQ(grid.textColor(L.customerRow(1), 0), kRed);
+    auto* tb = static_cast<QToolBar*>(w.toolBar(mw::kToolbar).widget());
+    tb->actions().at(5)->trigger();
+    qfdtest::settle();
+    ASSERT_EQ(grid.cellText(L.customerRow(1), L.colImportance()), "2.0");
+    EXPECT_FALSE(w.menuItem(kTop).checked());
+    EXPECT_EQ(grid.textColor(L.customerRow(1), 0), 0x000000u);
+}
