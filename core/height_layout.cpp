@@ -57,7 +57,7 @@ void ApplyRowAndRoofHeight() {
     roof.setHeight(g.roofHeight);
     grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
-    g.maxRowHeight = grid.height() / grid.rowCount();
+    g.maxRowHeight = MaxRowHeightFor(roof.height());
 
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, g.rowHeight);
     platform::AppProcessEvents();
@@ -79,6 +79,7 @@ void ApplyRowAndRoofHeight() {
 
     // chartHeight follows the roof even while zoomed, so un-zooming uses it.
     g.chartHeight = roof.height() / 2;
+    PlaceDescriptionBox();
     if (!ChartsZoomed()) {
         const HouseGeometry G = CurrentGeometry();
         for (int which : {1, 2}) {

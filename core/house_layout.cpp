@@ -31,6 +31,12 @@ int GridHeightFor(int roofCanvasHeight) {
            15;
 }
 
+int MaxRowHeightFor(int roofHeight) {
+    const int room = MainWin().statusBar(mw::kStatusBar).top() - roofHeight;
+    const int rows = CurrentLayout().rows();
+    return room >= 0 ? room / rows : -1;
+}
+
 HouseLayout CurrentLayout() {
     return HouseLayout{g.customerCount, g.technicalCount, g.singleCompetitor};
 }
@@ -176,15 +182,23 @@ void PlaceChartColumns() {
     platform::Window& w = MainWin();
     const platform::Control& roof = w.control(mw::kRoofCanvas);
     const int left = roof.left() + roof.width();
-    w.control(mw::kSatisfactionChart).setLeft(left);
+    // Zoomed charts stay where the zoom put them; the un-zoom lays them out anew.
+    if (!ChartsZoomed()) {
+        w.control(mw::kSatisfactionChart).setLeft(left);
+        w.control(mw::kEvaluationChart).setLeft(left);
+    }
     w.control(mw::kDescriptionBox).setLeft(left);
-    w.control(mw::kEvaluationChart).setLeft(left);
+    PlaceDescriptionBox();
 }
 
 void PlaceCharts() {
-    if (ChartsZoomed()) return;
     platform::Window& w = MainWin();
     const platform::Control& roof = w.control(mw::kRoofCanvas);
+    g.chartHeight = roof.height() / 2;
+    if (ChartsZoomed()) {
+        PlaceDescriptionBox();
+        return;
+    }
     const int width = g.columnUnit * Grid().columnCount() - roof.left() - roof.width();
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         platform::Control& chart = w.control(name);
@@ -192,7 +206,17 @@ void PlaceCharts() {
         chart.setHeight(roof.height() / 2);
     }
     PlaceChartColumns();
-    g.chartHeight = roof.height() / 2;
+}
+
+void PlaceDescriptionBox() {
+    platform::Window& w = MainWin();
+    platform::Control& box = w.control(mw::kDescriptionBox);
+    if (!box.visible()) return;
+    // The charts' own place beside the roof, also while they are zoomed elsewhere.
+    const HouseGeometry G = CurrentGeometry();
+    const HouseGeometry::Rect first = G.chart(1, g.roofHeight, Grid().columnCount());
+    const HouseGeometry::Rect second = G.chart(2, g.roofHeight, Grid().columnCount());
+    box.move(first.left + 2, first.top + 2, first.width - 3, first.height + second.height - 3);
 }
 
 bool ChartsZoomed() {
@@ -301,7 +325,7 @@ void resetGrid(const HouseLayout& L) {
     roof.setHeight(g.roofHeight);
     grid.setHeight(GridHeightFor(roof.height()));
     grid.setTop(roof.height());
-    g.maxRowHeight = grid.height() / grid.rowCount();
+    g.maxRowHeight = MaxRowHeightFor(roof.height());
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, g.rowHeight);
     platform::AppProcessEvents();
     for (int k = 0; k < grid.columnCount(); ++k)

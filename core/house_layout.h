@@ -311,6 +311,9 @@ bool BuildHouse();
 // The grid's height under a roof canvas of the given height: what the screen
 // leaves after the roof, the window's caption and frame and the status bar.
 int GridHeightFor(int roofCanvasHeight);
+// The largest row height at which the whole house (its rows under a roof of
+// the given height) fits above the status bar; less than 1 when none does.
+int MaxRowHeightFor(int roofHeight);
 // The corner canvas under the grid's first row, cleared, with its diagonals.
 void PlaceCornerCanvas();
 // The three captions on the corner canvas, placed by its height.
@@ -336,8 +339,11 @@ void PlaceRoofCanvas();
 // The line charts (unless zoomed) and the description box right of the roof
 // canvas: their left edges only.
 void PlaceChartColumns();
-// Unless zoomed, the line charts in full (left, width, heights, and chartHeight).
+// Unless zoomed, the line charts in full (left, width, heights); chartHeight
+// follows the roof even while zoomed, so that un-zooming lays them out anew.
 void PlaceCharts();
+// The project description box over the charts' place, when it is shown.
+void PlaceDescriptionBox();
 // Places the marking-mode rows beside the roof (swatches, captions, boxes).
 void PlaceMarkingModeRows();
 // Draws the roof lattice on the roof canvas with its pen.

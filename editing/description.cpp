@@ -69,7 +69,7 @@ void ToggleDescription() {
         }
     }
 
-    box.move(chart1.left() + 2, chart1.top() + 2, chart1.width() - 3, chart1.height() + chart2.height() - 3);
+    core::PlaceDescriptionBox();
 }
 
 void MarkDescriptionEdited() {

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/height_layout.h"
+#include "core/house_layout.h"
 #include "core/main_window.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -23,8 +24,10 @@ using core::g;
 namespace {
 
 constexpr double kTolerance = 1e-7;
-// Neither height may reach 0: the layout has no meaning for it.
+// Neither height may reach 0: the layout has no meaning for it. The roof keeps
+// two pixels, so that each chart beside it keeps one.
 constexpr int kMinHeight = 1;
+constexpr int kMinRoofHeight = 2;
 
 std::string messageCaption() {
     return core::IsChinese() ? "信息：" : "Message:";
@@ -53,25 +56,26 @@ void setRowHeight(int v) {
 }
 
 void setRoofHeight(int v) {
-    g.roofHeight = std::max(kMinHeight, v);
+    g.roofHeight = std::max(kMinRoofHeight, v);
     core::ApplyRowAndRoofHeight();
 }
 
 } // namespace
 
 int RowHeightLimit() {
-    const int rowsBelow = g.customerCount + (g.singleCompetitor == 1 ? 12 : 13);
-    const int room = core::MainWin().clientHeight() - core::MainWin().drawPanel(mw::kRoofCanvas).height();
-    return static_cast<int>(std::floor(static_cast<double>(room) / rowsBelow));
+    return core::MaxRowHeightFor(core::MainWin().drawPanel(mw::kRoofCanvas).height());
 }
 
+// The steps up stop where the house would no longer fit above the status bar.
 void IncreaseRowHeight() {
+    if (g.rowHeight + 1 > RowHeightLimit()) return;
     setRowHeight(g.rowHeight + 1);
 }
 void DecreaseRowHeight() {
     setRowHeight(g.rowHeight - 1);
 }
 void IncreaseRoofHeight() {
+    if (core::MaxRowHeightFor(g.roofHeight + 10) < g.rowHeight) return;
     setRoofHeight(g.roofHeight + 10);
 }
 void DecreaseRoofHeight() {

@@ -2,6 +2,7 @@
 // the zoom tip, and showing or hiding them from the View menu, on the house
 // of the running program's start-up (roof height 160, screen 1920 x 1080).
 #include "core/globals.h"
+#include "core/house_layout.h"
 #include "core/main_window.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
@@ -261,3 +262,38 @@ TEST_F(Charts, ChartsHiddenWhileZoomedComeBackZoomed) {
 }
 
 } // namespace
+
+// Column commands and a rebuilt house leave zoomed charts where the zoom put
+// them; the un-zoom lays them out for the house as it is then.
+TEST_F(Charts, ZoomedChartsStayAndTheUnzoomFitsTheNewHouse) {
+    doubleClick(*first);
+    ASSERT_TRUE(core::ChartsZoomed());
+    const Geometry zoomed1 = geometryOf(*first), zoomed2 = geometryOf(*second);
+
+    // Delete a column, then insert one: the roof narrows and widens by a unit.
+    core::Grid().setFocusCell(1, 7);
+    core::Grid().setFocus();
+    qfdtest::ChooseMenuItem(mw::menu::kDeleteColumn);
+    ASSERT_EQ(g.technicalCount, 19);
+    EXPECT_EQ(geometryOf(*first), zoomed1);
+    core::Grid().setFocusCell(1, 7);
+    qfdtest::ChooseMenuItem(mw::menu::kInsertColumn);
+    ASSERT_EQ(g.technicalCount, 20);
+    EXPECT_EQ(geometryOf(*first), zoomed1);
+    EXPECT_EQ(geometryOf(*second), zoomed2);
+
+    // A house with another roof height, built while zoomed.
+    g.roofHeight = 250;
+    g.customerCount = 5;
+    ASSERT_TRUE(core::BuildHouse());
+    qfdtest::settle();
+    EXPECT_EQ(geometryOf(*first), zoomed1);
+
+    doubleClick(*first);
+    ASSERT_FALSE(core::ChartsZoomed());
+    const platform::Control& roof = w->control(mw::kRoofCanvas);
+    const Geometry expected1{roof.left() + roof.width(), 0,
+                             g.columnUnit * core::Grid().columnCount() - roof.left() - roof.width(), 125};
+    EXPECT_EQ(geometryOf(*first), expected1);
+    EXPECT_EQ(geometryOf(*second), (Geometry{expected1.left, 125, expected1.width, 125}));
+}

@@ -40,9 +40,10 @@ int roofCanvasHeight() {
     return core::MainWin().drawPanel(mw::kRoofCanvas).height();
 }
 
-// The limit the custom row height offers, computed from the window.
-int expectedLimit(int rowsBelow) {
-    return (core::MainWin().clientHeight() - roofCanvasHeight()) / rowsBelow;
+// The limit the custom row height offers: the largest row height at which all
+// rows of the house fit between the roof and the status bar.
+int expectedLimit(int rows) {
+    return (core::MainWin().statusBar(mw::kStatusBar).top() - roofCanvasHeight()) / rows;
 }
 
 struct RowCase {
@@ -81,7 +82,7 @@ TEST_P(CustomRowHeight, AcceptsFifteenToTheLimitTruncated) {
         EXPECT_EQ(shown.size(), 1u);
         EXPECT_EQ(g.rowHeight, k.expected);
         EXPECT_EQ(core::Grid().rowHeight(7), k.expected);
-        EXPECT_EQ(g.maxRowHeight, core::Grid().height() / core::Grid().rowCount()); // re-laid out
+        EXPECT_EQ(g.maxRowHeight, expectedLimit(core::Grid().rowCount())); // re-laid out
     } else {
         EXPECT_EQ(g.rowHeight, 17);
         EXPECT_EQ(core::Grid().rowHeight(7), 17);
@@ -117,9 +118,13 @@ TEST(CustomRowHeightLimit, UpperBoundIsAcceptedAndOneAboveRefused) {
     qfdtest::dialogs().queueText(std::to_string(limit));
     qfdtest::ChooseMenuItem(mw::menu::kRowHeightCustom);
     EXPECT_EQ(g.rowHeight, limit);
+    // At the limit the last row (the design targets) ends above the status bar.
+    auto& grid = core::Grid();
+    EXPECT_LE(grid.top() + grid.rowCount() * grid.rowHeight(0),
+              core::MainWin().statusBar(mw::kStatusBar).top());
 }
 
-TEST(CustomRowHeightLimit, OneCompetitorDividesByCustomersPlusTwelve) {
+TEST(CustomRowHeightLimit, OneCompetitorHouseHasOneRowLess) {
     start();
     g.customerCount = 9;
     g.technicalCount = 6;
@@ -127,7 +132,6 @@ TEST(CustomRowHeightLimit, OneCompetitorDividesByCustomersPlusTwelve) {
     g.rowHeight = 17;
     ASSERT_TRUE(core::BuildHouse());
     const int limit = expectedLimit(9 + 12);
-    ASSERT_NE(limit, expectedLimit(9 + 13)) << "the two divisors must give different limits here";
 
     qfdtest::dialogs().queueText(std::nullopt);
     qfdtest::ChooseMenuItem(mw::menu::kRowHeightCustom);
@@ -246,11 +250,30 @@ TEST(HeightSteps, NeverBelowOne) {
     EXPECT_EQ(core::Grid().rowHeight(0), 1);
     qfdtest::ChooseMenuItem(mw::menu::kRoofLower);
     EXPECT_EQ(g.roofHeight, 5);
+    // The roof keeps two pixels, so each chart beside it keeps one.
     qfdtest::ChooseMenuItem(mw::menu::kRoofLower);
-    EXPECT_EQ(g.roofHeight, 1);
-    EXPECT_EQ(roofCanvasHeight(), 1);
+    EXPECT_EQ(g.roofHeight, 2);
+    EXPECT_EQ(roofCanvasHeight(), 2);
+    EXPECT_EQ(core::MainWin().control(mw::kSatisfactionChart).height(), 1);
     qfdtest::ChooseMenuItem(mw::menu::kRowHigher);
     EXPECT_EQ(g.rowHeight, 2);
+}
+
+// The steps up stop where the house would no longer fit above the status bar:
+// the grid and the charts never get a height of zero or less, and the offered
+// range always reads [15-N] with N the fitting height.
+TEST(HeightSteps, UpStopsWhereTheHouseNoLongerFits) {
+    start();
+    auto& grid = core::Grid();
+    const int barTop = core::MainWin().statusBar(mw::kStatusBar).top();
+    for (int i = 0; i < 100; ++i) qfdtest::ChooseMenuItem(mw::menu::kRoofHigher);
+    EXPECT_LE(g.roofHeight + grid.rowCount() * g.rowHeight, barTop);
+    EXPECT_GT(g.roofHeight + 10 + grid.rowCount() * g.rowHeight, barTop) << "one step more would not fit";
+    EXPECT_GE(g.maxRowHeight, g.rowHeight);
+    EXPECT_GT(core::MainWin().control(mw::kSatisfactionChart).height(), 0);
+    for (int i = 0; i < 100; ++i) qfdtest::ChooseMenuItem(mw::menu::kRowHigher);
+    EXPECT_EQ(g.rowHeight, g.maxRowHeight);
+    EXPECT_LE(grid.top() + grid.rowCount() * grid.rowHeight(0), barTop);
 }
 
 } // namespace

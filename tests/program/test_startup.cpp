@@ -120,7 +120,8 @@ TEST(Startup, GeometryFromTheScreen) {
     EXPECT_EQ(grid.height(), gridH);
     EXPECT_EQ(grid.top(), 160);
     EXPECT_EQ(g.rowHeight, gridH / 28);
-    EXPECT_EQ(g.maxRowHeight, gridH / 28);
+    // The largest row height at which the whole house fits above the status bar.
+    EXPECT_EQ(g.maxRowHeight, (w.statusBar(mw::kStatusBar).top() - 160) / 28);
     EXPECT_EQ(g.roofHeight, 160);
     const int u = g.columnUnit;
     // Roof canvas over the technical columns, charts to its right.
