@@ -41,6 +41,12 @@ struct HeadingPlace {
     int left, width;
 };
 
+bool hiddenForQfd(const platform::Control& c) {
+    for (const char* name : kQfdHiddenControls)
+        if (c.bindingName() == name) return true;
+    return false;
+}
+
 void setQfdExtrasVisible(bool visible) {
     platform::Window& w = core::MainWin();
     for (const char* name : kQfdHiddenControls) w.control(name).setVisible(visible);
@@ -98,6 +104,13 @@ void takeSnapshot(bool qfdOnly) {
     }
     platform::AppProcessEvents();
 
+    // A control about to be hidden would hand the focus to the grid, which
+    // would then show a focus cell the user did not see: the focus waits on the
+    // window itself and comes back afterwards.
+    platform::Control* focused = qfdOnly ? w.focusedControl() : nullptr;
+    const bool parked = focused && hiddenForQfd(*focused);
+    const platform::ControlRef focusedRef = focused ? focused->ref() : platform::ControlRef{};
+    if (parked) w.parkFocus();
     if (qfdOnly) {
         setQfdExtrasVisible(false);
         platform::AppProcessEvents();
@@ -112,6 +125,8 @@ void takeSnapshot(bool qfdOnly) {
 
     w.setBorder(2);
     if (qfdOnly) setQfdExtrasVisible(true);
+    if (parked)
+        if (platform::Control* back = platform::ControlFromRef(focusedRef)) back->restoreFocus();
     for (int n = kFirstNarrowedHeading; n <= kLastNarrowedHeading; ++n) {
         platform::Label& l = core::HeadingLabel(n);
         const HeadingPlace& p = saved[static_cast<std::size_t>(n - kFirstNarrowedHeading)];

@@ -72,6 +72,8 @@ public:
 
     int clientHeight() const;
     void setFocus();
+    // Gives the focus back as after a popup: no GotFocus, as no arrival from elsewhere.
+    void restoreFocus();
     void raiseToTop();    // z-order: top
     void lowerToBottom(); // z-order: bottom
 
@@ -492,6 +494,10 @@ public:
     // Platform-internal.
     QWidget* qwindow() const { return qwin_; }
     QWidget* client() const { return client_; }
+    // The control of this window that holds the input focus, or nullptr.
+    Control* focusedControl() const;
+    // Moves the input focus onto the window's own client area, which shows none.
+    void parkFocus();
     Control* createControl(const ControlDef& def, const std::string& bindingName);
     void removeControl(Control* c); // unregisters; widget deleted later
     const WindowDef& def() const { return def_; }

@@ -619,6 +619,24 @@ void Control::setFocus() {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::restoreFocus() {
+    if (widget_) widget_->setFocus(Qt::PopupFocusReason);
+}
+
+Control* Window::focusedControl() const {
+    for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget()) {
+        if (f == client_) return nullptr;
+        if (Control* c = controlOfWidget(f)) return &c->window() == this ? c : nullptr;
+    }
+    return nullptr;
+}
+
+void Window::parkFocus() {
+    if (!client_) return;
+    client_->setFocusPolicy(Qt::StrongFocus);
+    client_->setFocus(Qt::PopupFocusReason);
+}
+
 void Control::raiseToTop() {
     if (widget_) widget_->raise();
 }

@@ -6,11 +6,13 @@
 #include "platform/controls.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
+#include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
 #include <QImage>
 #include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,7 @@ struct DuringCapture {
     int border = -1;
     std::vector<Place> headings;
     std::vector<bool> controlsVisible, menusVisible;
+    bool gridFocused = false;
 };
 DuringCapture g_during;
 platform::DateTime g_now{2024, 1, 9, 8, 5, 3};
@@ -69,6 +72,7 @@ platform::DateTime observingClock() {
         g_during.seen = true;
         g_during.border = w.border();
         g_during.headings = headingPlaces();
+        g_during.gridFocused = core::Grid().widget()->hasFocus();
         g_during.controlsVisible.clear();
         for (const auto& n : kHiddenControls) g_during.controlsVisible.push_back(w.control(n).visible());
         g_during.menusVisible.clear();
@@ -196,6 +200,26 @@ TEST(Snapshot, QfdHidesTheListedControlsAndLeavesTheToolbarRowVisible) {
     EXPECT_FALSE(w.menuItem(mw::menu::kShowToolbar).checked());
     EXPECT_EQ(w.control(mw::kPositiveModeCaption).visible(), positiveCaption);
     EXPECT_EQ(lastDialog().text, "Snapshotted successfully! (1920*1080)\r\n(Save path - " + dir() + ")");
+}
+
+// With the focus in the autosave box, which the picture leaves out, the grid
+// does not take the focus (and show a focus cell) while the picture is taken,
+// and the focus comes back to the box with its interval.
+TEST(Snapshot, QfdKeepsTheFocusOutOfTheGridAndGivesItBack) {
+    platform::Window& w = start();
+    qfdtest::gridActivate(core::Grid());
+    QWidget* box = w.control(mw::kAutosaveBox).widget();
+    box->setFocus(Qt::MouseFocusReason);
+    qfdtest::settle();
+    w.editBox(mw::kAutosaveBox).setContent("5");
+    ASSERT_TRUE(box->hasFocus());
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    qfdtest::ChooseMenuItem(kQfdItem);
+    ASSERT_TRUE(g_during.seen);
+    EXPECT_FALSE(g_during.gridFocused);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(w.editBox(mw::kAutosaveBox).content(), "5");
+    EXPECT_EQ(w.timer(mw::kAutosaveTimer).period(), 300000);
 }
 
 TEST(Snapshot, ChineseTexts) {
