@@ -265,8 +265,7 @@ void PlaceRoofLabel(int slot, int a, int d) {
     const platform::DrawPanel& canvas = w.drawPanel(mw::kRoofCanvas);
     const HouseGeometry::Rect r = HouseGeometry::roofLabel(a, d, g.technicalCount, canvas.width(),
                                                            canvas.height(), tmpl.width(), tmpl.height());
-    c->setLeft(r.left);
-    c->setTop(r.top);
+    c->move(r.left, r.top, r.width, r.height);
 }
 
 void DrawCornerDiagonals() {
@@ -294,19 +293,23 @@ void RebuildRoofLabels(int t) {
             ++slot;
             platform::Control* label =
                 slot <= oldCount ? platform::ControlFromRef(g.roofLabels(slot)) : nullptr;
-            if (label) {
-                label->copyFrom(tmpl);
-                label->setMousePointer(tmpl.mousePointer());
-                if (tip) tip->detach(*label);
-                label->renderAll();
+            if (auto* renewed = dynamic_cast<platform::Label*>(label)) {
+                // The template's look on the existing widget, placed and drawn once.
+                renewed->copyLookFrom(tmpl);
+                if (tip) tip->detach(*renewed);
+                renewed->setTag(std::to_string(slot + 99));
+                renewed->setBackColorQuietly(g.themeBackColour);
+                PlaceRoofLabel(slot, a, d);
+                renewed->setVisible(true);
+                renewed->renderAll();
             } else {
                 label = platform::ControlCopy(tmpl);
                 g.roofLabels(slot) = label->ref();
+                label->setTag(std::to_string(slot + 99));
+                PlaceRoofLabel(slot, a, d);
+                label->setVisible(true);
+                if (auto* lbl = dynamic_cast<platform::Label*>(label)) lbl->setBackColor(g.themeBackColour);
             }
-            label->setTag(std::to_string(slot + 99));
-            PlaceRoofLabel(slot, a, d);
-            label->setVisible(true);
-            if (auto* lbl = dynamic_cast<platform::Label*>(label)) lbl->setBackColor(g.themeBackColour);
             platform::AppProcessEvents();
         }
     }

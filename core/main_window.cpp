@@ -58,11 +58,37 @@ std::string SettingsPath() {
     return platform::PathJoin(platform::AppGetRunDirectory(), "config.ini");
 }
 
+namespace {
+// The settings of a running SettingsBatch, read and written in memory.
+platform::IniBatch* g_settingsBatch = nullptr;
+} // namespace
+
+SettingsBatch::SettingsBatch() {
+    if (g_settingsBatch) return; // an outer batch collects these writes too
+    batch_ = std::make_unique<platform::IniBatch>(SettingsPath());
+    g_settingsBatch = batch_.get();
+}
+
+SettingsBatch::~SettingsBatch() {
+    if (!batch_) return;
+    g_settingsBatch = nullptr;
+    batch_->commit();
+}
+
 std::string ReadSetting(const std::string& key) {
+    if (g_settingsBatch) return g_settingsBatch->read("Settings", key);
     return platform::IniReadValue(SettingsPath(), "Settings", key);
 }
 
 bool WriteSetting(const std::string& key, const std::string& value) {
+    if (g_settingsBatch) {
+        g_settingsBatch->write("Settings", key, value);
+        return true;
+    }
+    // A value already stored is not written again: each write replaces the
+    // file and flushes it to disk.
+    const platform::IniReader current(SettingsPath());
+    if (current.ok() && current.has("Settings", key) && current.read("Settings", key) == value) return true;
     return platform::IniWriteValue(SettingsPath(), "Settings", key, value);
 }
 

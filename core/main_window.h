@@ -5,7 +5,12 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 
+#include <memory>
 #include <string>
+
+namespace platform {
+class IniBatch;
+}
 
 namespace core {
 
@@ -29,7 +34,20 @@ void ShowStopMessage(const std::string& english, const std::string& chinese);
 // ---- settings file: config.ini in the program's directory, section [Settings] ----
 std::string SettingsPath();
 std::string ReadSetting(const std::string& key);
+// False when the file could not be replaced (a batch reports nothing until its end).
 bool WriteSetting(const std::string& key, const std::string& value);
+// While one lives, settings are read and written in memory and go to the file
+// in one replacement at its end (start-up writes several).
+class SettingsBatch {
+public:
+    SettingsBatch();
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+private:
+    std::unique_ptr<platform::IniBatch> batch_;
+};
 
 // ---- the modified mark: the caption ends with "*" ----
 bool IsModified();

@@ -241,6 +241,20 @@ void Label::setAlignment(int v) {
     alignment_ = v;
     render();
 }
+void Label::copyLookFrom(const Label& o) {
+    tag_ = o.tag_;
+    disabled_ = o.disabled_;
+    mousePointer_ = o.mousePointer_;
+    caption_ = o.caption_;
+    backColor_ = o.backColor_;
+    textColor_ = o.textColor_;
+    font_ = o.font_;
+    gradientMode_ = o.gradientMode_;
+    for (int i = 0; i < 3; ++i) gradient_[i] = o.gradient_[i];
+    picture_ = o.picture_;
+    alignment_ = o.alignment_;
+}
+
 void Label::copyFrom(const Control& other) {
     Control::copyFrom(other);
     if (auto* o = dynamic_cast<const Label*>(&other)) {

@@ -135,6 +135,12 @@ public:
 
     void renderAll() override;
     void copyFrom(const Control& other) override;
+    // Takes the other label's look (caption, colours, font, gradient, picture,
+    // alignment, tag, pointer) but keeps its own place and visibility; drawn
+    // once, when renderAll runs.
+    void copyLookFrom(const Label& other);
+    // The background without drawing now (the next renderAll draws it).
+    void setBackColorQuietly(Colour v) { backColor_ = v; }
 
 private:
     void render();

@@ -156,6 +156,20 @@ class EventBridge : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        // Only input and focus events become the program's events; every other
+        // (paint, move, show, ...) passes without looking the control up.
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::KeyPress:
+            break;
+        default:
+            return false;
+        }
         Control* c = controlOfWidget(o);
         Window* win = nullptr;
         if (!c) {

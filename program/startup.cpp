@@ -248,6 +248,8 @@ std::string UpdateStamp(const platform::DateTime& t) {
 }
 
 void MainWindowCreated() {
+    // Start-up writes several settings: one replacement of config.ini.
+    SettingsBatch settings;
     platform::Window& w = MainWin();
     const bool startWindow = chooseInitialCounts(w);
     initialiseState();
