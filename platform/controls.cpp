@@ -937,11 +937,11 @@ StyledMenu::StyledMenu(Window& w, const ControlDef& def, int id) : Control(w, de
 }
 void StyledMenu::setColorScheme(int v) {
     colorScheme_ = v;
-    renderAll();
+    scheduleRender();
 }
 void StyledMenu::setFontFace(const std::string& v) {
     fontFace_ = v;
-    renderAll();
+    scheduleRender();
 }
 Colour StyledMenu::colour(const std::string& which) const {
     auto it = colours_.find(which);
@@ -949,17 +949,30 @@ Colour StyledMenu::colour(const std::string& which) const {
 }
 void StyledMenu::setColour(const std::string& which, Colour v) {
     colours_[which] = v;
-    renderAll();
+    scheduleRender();
+}
+void StyledMenu::scheduleRender() {
+    if (renderPending_) return;
+    renderPending_ = true;
+    const ControlRef me = ref();
+    QTimer::singleShot(0, qApp, [me] {
+        if (auto* menu = dynamic_cast<StyledMenu*>(ControlFromRef(me))) menu->renderAll();
+    });
 }
 void StyledMenu::renderAll() {
+    renderPending_ = false;
     QWidget* top = window_.qwindow();
     if (!top) return;
     auto* bar = top->findChild<QMenuBar*>();
     if (!bar) return;
     QFont f = MakeQFont(fontFace_, 0);
     f.setPointSize(QApplication::font().pointSize());
-    bar->setFont(f);
-    for (QMenu* m : bar->findChildren<QMenu*>()) m->setFont(f);
+    const std::string family = S(f.family()) + "/" + std::to_string(f.pointSize());
+    if (family != appliedFamily_) {
+        appliedFamily_ = family;
+        bar->setFont(f);
+        for (QMenu* m : bar->findChildren<QMenu*>()) m->setFont(f);
+    }
     // Scheme 0 uses the colours written by the program; 1 to 3 are the control's own presets.
     static const Colour presets[4][3] = {
         {0, 0, 0}, {0xF5E6D7, 0xC07830, 0}, {0xE0ECEC, 0x808080, 0}, {0xD8F0E0, 0x40A060, 0}};
@@ -979,6 +992,8 @@ void StyledMenu::renderAll() {
             "QMenuBar { background: %1; color: %3; } QMenuBar::item:selected { background: %2; }"
             " QMenu { background: %1; color: %3; } QMenu::item:selected { background: %2; color: white; }")
             .arg(ToQColor(back).name(), ToQColor(hot).name(), ToQColor(text).name());
+    if (S(css) == appliedSheet_) return;
+    appliedSheet_ = S(css);
     bar->setStyleSheet(css);
 }
 

@@ -382,9 +382,14 @@ public:
     void renderAll() override;
 
 private:
+    // Restyling the menu bar re-polishes every menu: the changes of one handler
+    // are applied once, from the event loop, and only when they change the look.
+    void scheduleRender();
     int colorScheme_ = 0;
     std::string fontFace_ = "宋体";
     std::map<std::string, Colour> colours_;
+    bool renderPending_ = false;
+    std::string appliedFamily_, appliedSheet_;
 };
 
 // File dialog holder.

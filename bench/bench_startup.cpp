@@ -1,0 +1,105 @@
+// Start-up side by side: the editor from exec to its first painted frame
+// against a bare Qt window with a table of the house's size, in alternating
+// runs of the same process image (startup_probe), on the same screen. Reports
+// the medians and their ratio, for a first start (no config.ini) and a later one.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string g_probe;
+
+long long monotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Milliseconds from the spawn to the probe's first paint; negative on failure.
+double runProbe(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(g_probe.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const long long start = monotonicNs();
+    const int rc = posix_spawn(&pid, g_probe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return -1;
+    }
+    std::string text;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    long long painted = 0;
+    if (std::sscanf(text.c_str(), "PAINTED %lld", &painted) != 1) return -1;
+    return static_cast<double>(painted - start) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// One run of the editor and one of the bare window, alternating, seven times.
+void StartupAgainstBareQt(benchmark::State& state, bool firstStart) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qfd-bench-startup";
+    std::vector<double> editor, bare;
+    for (auto _ : state) {
+        for (int i = 0; i < 7; ++i) {
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            // A later start finds the config.ini of an earlier one.
+            if (!firstStart && runProbe({"editor", dir.string()}) < 0) state.SkipWithError("the editor did not start");
+            const double e = runProbe({"editor", dir.string()});
+            const double b = runProbe({"bare"});
+            if (e < 0 || b < 0) {
+                state.SkipWithError("a probe did not paint");
+                return;
+            }
+            editor.push_back(e);
+            bare.push_back(b);
+        }
+    }
+    state.counters["editor_ms"] = median(editor);
+    state.counters["bare_qt_ms"] = median(bare);
+    state.counters["ratio"] = median(editor) / median(bare);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(StartupAgainstBareQt, FirstStart, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupAgainstBareQt, LaterStart, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    g_probe = (std::filesystem::path(argv[0]).parent_path() / "startup_probe").string();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
