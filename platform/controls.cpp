@@ -71,10 +71,12 @@ void InstallFontSubstitutions() {
     if (done) return;
     done = true;
     // The logical faces of the program resolve to installed fonts: a Song-style
-    // CJK face for "宋体" and a metric-compatible face for "Arial".
+    // CJK serif for "宋体" and a metric-compatible face for "Arial". Noto Serif CJK
+    // comes first: its Latin digits stay readable at the grid's small sizes and
+    // its lines keep their spacing, where AR PL UMing's shrink and overlap.
     QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                                QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Serif CJK SC")});
+                               {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
+                                QStringLiteral("AR PL UMing TW"), QStringLiteral("WenQuanYi Micro Hei")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
 }

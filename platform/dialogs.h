@@ -28,6 +28,10 @@ std::optional<std::string> FileDialogShow(int type, const std::string& filter, c
                                           const std::string& initialDirectory,
                                           const std::string& defaultExtension, Window* owner);
 std::optional<std::string> ShellBrowseFolder(const std::string& title, Window* owner);
+// The language of the texts Qt writes into its own dialogs (the buttons of
+// message and input boxes, the file dialogs): Chinese installs Qt's Chinese
+// translations, English removes them. False when they could not be loaded.
+bool DialogsSetLanguage(bool chinese);
 
 struct DialogRequest {
     std::string kind;  // "message", "input", "file", "folder"
