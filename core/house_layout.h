@@ -219,12 +219,15 @@ struct HouseGeometry {
     int columnLeft(int col) const { return gridLeft + col * unit; }
     int rowTop(int row) const { return gridTop + row * rowHeight; }
 
-    // Heading labels 1 to 29 cover rows 1 to 6 of their column, less a pixel.
+    // Heading labels 1 to 29 cover rows 1 to 6 of their column, less the grid
+    // lines: the grid draws a cell's lines on its last pixel column and row,
+    // so the line under row 6 (the last pixel row of the heading area) stays
+    // in sight.
     Rect headingLabel(int n) const {
         return {columnLeft(L.headingColumn(n)), headingTop(), unit - 1, headingHeight()};
     }
     int headingTop() const { return rowTop(HouseLayout::headingRow()) + 1; }
-    int headingHeight() const { return 6 * rowHeight - 1; }
+    int headingHeight() const { return 6 * rowHeight - 2; }
     // Labels 30 and 31 stand side by side, half a unit wide each, over the
     // technical-evaluation caption; rows is 4 (two competitors, as built) or 3.
     int evaluationLabelLeft(int n) const {
