@@ -134,6 +134,11 @@ struct HouseLayout {
     GridRange importanceRows() const {
         return {rowAbsImportance(), nameColumn(), rowRelImportance(), lastColumn()};
     }
+    // The importance rows from their captions to the last technical column,
+    // over the foot of the importance column between them.
+    GridRange importanceRowsToTechnical() const {
+        return {rowAbsImportance(), nameColumn(), rowRelImportance(), lastTechnicalColumn()};
+    }
     GridRange importanceCaptions() const {
         return {rowAbsImportance(), nameColumn(), rowRelImportance(), nameColumn()};
     }
@@ -303,6 +308,9 @@ constexpr unsigned kEvaluationColour = 0x00FFFF;
 constexpr unsigned kStrongColour = 0x0000FF;
 constexpr unsigned kModerateColour = 0xFF8800;
 constexpr unsigned kWeakColour = 0x606060;
+// Text on the fixed-colour blocks (the index blocks, the technical-evaluation
+// caption): black reads on them whatever the theme.
+constexpr unsigned kFixedBlockText = 0x000000;
 // Colours that mark a pair.
 constexpr unsigned kPositiveMark = 0x800000;
 constexpr unsigned kNegativeMark = 0x0060C0;

@@ -474,6 +474,9 @@ CheckBox::CheckBox(Window& w, const ControlDef& def, int id) : Control(w, def, i
         b = new QRadioButton(hostWidget());
     else
         b = new QCheckBox(hostWidget());
+    // A button fills with its Button colour by default; the box's ground is the
+    // Window colour, the one its back colour sets.
+    b->setBackgroundRole(QPalette::Window);
     b->setAutoFillBackground(true);
     QObject::connect(b, &QAbstractButton::clicked, b, [this](bool c) { userToggled(c); });
     attachWidget(b);

@@ -10,10 +10,13 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/ini_file.h"
+#include "platform/qt_support.h"
 #include "platform/runtime.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "resources/compare_window.h"
@@ -212,6 +215,9 @@ TEST_F(Compare, WindowIsPaintedInTheTheme) {
         for (const char* name : cmpw::kCheckBoxes) {
             EXPECT_EQ(w.checkBox(name).backColor(), back) << name;
             EXPECT_EQ(w.checkBox(name).textColor(), text) << name;
+            // The box's whole ground shows the window's colour, not a patch of another.
+            const QImage shown = w.checkBox(name).widget()->grab().toImage();
+            EXPECT_EQ(shown.pixelColor(shown.width() - 1, 0), platform::ToQColor(back)) << name;
         }
         for (int n : {1, 2}) {
             EXPECT_EQ(chart(n).backColor(), back);
