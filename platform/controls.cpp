@@ -121,8 +121,9 @@ protected:
         const Label& l = label_;
         QRect r = rect();
         if (!l.transparent()) {
-            if (l.gradientMode() == 1) {
-                QLinearGradient g(0, 0, 0, r.height());
+            if (l.gradientMode() == 1 || l.gradientMode() == 2) {
+                QLinearGradient g(0, 0, l.gradientMode() == 2 ? r.width() : 0,
+                                  l.gradientMode() == 1 ? r.height() : 0);
                 g.setColorAt(0, ToQColor(l.gradientColor(1)));
                 g.setColorAt(0.5, ToQColor(l.gradientColor(2)));
                 g.setColorAt(1, ToQColor(l.gradientColor(3)));
@@ -169,6 +170,9 @@ Label::Label(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
     font_.face = prop(def, "fontFace", "宋体");
     font_.angle = intProp(def, "fontAngle", 0);
     alignment_ = intProp(def, "alignment", 0);
+    gradientMode_ = intProp(def, "gradientMode", 0);
+    for (int i = 0; i < 3; ++i)
+        gradient_[i] = colourProp(def, "gradientColor" + std::to_string(i + 1), gradient_[i]);
     auto* lw = new LabelWidget(*this, hostWidget());
     attachWidget(lw);
     // A definition names one of the embedded pictures; the program may set another.

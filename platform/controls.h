@@ -121,7 +121,8 @@ public:
     void setFontSize(int points);
     void setFontFace(const std::string& face);
     void setFontAngle(int tenths);
-    int gradientMode() const { return gradientMode_; } // 0 none, 1 top to bottom
+    // 0 none, 1 top to bottom, 2 left to right: colour 1, then 2 in the middle, then 3.
+    int gradientMode() const { return gradientMode_; }
     void setGradientMode(int v);
     Colour gradientColor(int i) const { return gradient_[i - 1]; } // i = 1..3
     void setGradientColor(int i, Colour v);

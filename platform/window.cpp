@@ -327,7 +327,8 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
     case Kind::Label:
     case Kind::TransLabel:
     case Kind::PicBox:
-        return {"backColor", "textColor", "fontSize", "fontFace", "fontAngle", "alignment", "picture"};
+        return {"backColor", "textColor",    "fontSize",       "fontFace",       "fontAngle",     "alignment",
+                "picture",   "gradientMode", "gradientColor1", "gradientColor2", "gradientColor3"};
     case Kind::DrawPanel:
         return {"backColor", "penColor"};
     case Kind::ShapeBox:

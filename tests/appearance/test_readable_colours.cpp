@@ -28,7 +28,8 @@ using core::g;
 using platform::Colour;
 
 constexpr Colour kBack = 0x333333, kText = 0xEEEEEE;
-const char* const kDarkTheme = "Theme=6\nThemeB=3355443\nThemeL=8421504\nThemeF=15658734\nThemeM=255\nThemeT=1";
+const char* const kDarkTheme =
+    "Theme=6\nThemeB=3355443\nThemeL=8421504\nThemeF=15658734\nThemeM=255\nThemeT=1";
 
 struct Look {
     Colour back, text;
