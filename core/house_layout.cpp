@@ -214,8 +214,11 @@ void PlaceMarkingModeRows() {
     const char* captions[3] = {mw::kPositiveModeCaption, mw::kNegativeModeCaption, mw::kClearModeCaption};
     const char* boxes[3] = {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox};
     platform::Control* swatches[3] = {&l35, &l36, &l37};
+    const HouseGeometry G = CurrentGeometry();
     for (int i = 0; i < 3; ++i) {
-        w.control(captions[i]).setTop(swatches[i]->top());
+        platform::Control& caption = w.control(captions[i]);
+        const HouseGeometry::Rect r = G.modeCaption(caption.left(), swatches[i]->top(), swatchH, s);
+        caption.move(r.left, r.top, r.width, r.height);
         w.control(boxes[i]).setTop(swatches[i]->top() - 2);
     }
 }

@@ -255,6 +255,14 @@ struct HouseGeometry {
         return {left, which == 1 ? 0 : roofHeight / 2, unit * gridColumns - roof.left - roof.width,
                 roofHeight / 2};
     }
+    // A marking-mode caption beside its swatch (swatchTop, swatchHeight; gap
+    // between the rows): from its left edge to the roof canvas, and centred on
+    // the swatch as high as the gap lets it grow, so large sizes fit whole.
+    Rect modeCaption(int left, int swatchTop, int swatchHeight, int gap) const {
+        const int grow = gap / 2;
+        return {left, swatchTop - grow, columnLeft(L.firstTechnicalColumn()) - 2 - left,
+                swatchHeight + 2 * grow};
+    }
     // The corner canvas over the heading rows of the name column.
     Rect cornerCanvas() const {
         return {gridLeft + 1, rowTop(HouseLayout::headingRow()) + 1, 6 * unit - 2, 6 * rowHeight - 2};

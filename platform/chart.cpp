@@ -6,9 +6,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,10 +68,48 @@ void fitValueAxis(QValueAxis* axis, const ChartData& data) {
 
 } // namespace
 
+struct ChartControl::NameBox {
+    QRect box;
+    int flags;
+    FittedText fitted;
+};
+
+namespace {
+
+// The axes' labels, drawn by the control: Qt Charts gives a category's label
+// only a fraction of the category's width and drops or cuts value labels that
+// are taller than a fraction of the plot. Qt's own labels stay, invisible, to
+// keep the room beside and under the plot.
+class AxisLabelsItem : public QGraphicsItem {
+public:
+    AxisLabelsItem(const ChartControl& owner, QGraphicsItem* chart) : QGraphicsItem(chart), owner(&owner) {
+        setZValue(100); // over the axes and series
+    }
+    QRectF boundingRect() const override { return parentItem()->boundingRect(); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (!owner) return;
+        const Font& f = owner->axisFont();
+        p->setFont(MakeQFont(f.face, f.size, f.bold));
+        p->setPen(owner->axisColor() == kSystemColour ? QColor(::Qt::black) : ToQColor(owner->axisColor()));
+        for (const ChartControl::NameBox& n : owner->categoryNameBoxes())
+            p->drawText(n.box, n.flags, n.fitted.text);
+        for (const ChartControl::NameBox& n : owner->valueLabelBoxes())
+            p->drawText(n.box, n.flags, n.fitted.text);
+    }
+    const ChartControl* owner; // cleared when the control goes before its widget
+};
+
+constexpr int kNameGap = 5;    // from the plot's bottom edge, past the tick marks
+constexpr int kNameMargin = 2; // on either side within a category
+constexpr int kValueGap = 4;   // between a value label and the plot's left edge
+
+} // namespace
+
 struct ChartControl::Widgets {
     QPointer<QWidget> box; // the control's widget: a plain container for the mouse events
     QChartView* view = nullptr;
     QChart* chart = nullptr;
+    AxisLabelsItem* labels = nullptr;
 };
 
 ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initialSeries, bool legendByDefault)
@@ -113,19 +154,103 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
     qt_->box = box;
     qt_->view = view;
     qt_->chart = chart;
+    qt_->labels = new AxisLabelsItem(*this, chart);
 
     renderTimer_ = std::make_unique<QTimer>();
     renderTimer_->setSingleShot(true);
     renderTimer_->setInterval(0);
     QObject::connect(renderTimer_.get(), &QTimer::timeout, renderTimer_.get(), [this] { render(); });
+    // A new plot width can change the lines the names need.
+    QObject::connect(chart, &QChart::plotAreaChanged, renderTimer_.get(), [this] {
+        if (nameLinesNeeded() != nameLines_) scheduleRender();
+        if (qt_->box && qt_->labels) qt_->labels->update();
+    });
 
     attachWidget(box);
 }
 
-ChartControl::~ChartControl() = default;
+ChartControl::~ChartControl() {
+    if (qt_->box && qt_->labels) qt_->labels->owner = nullptr;
+}
 
 QChart* ChartControl::qchart() const {
     return qt_->box ? qt_->chart : nullptr;
+}
+
+std::vector<ChartControl::NameBox> ChartControl::categoryNameBoxes() const {
+    std::vector<NameBox> boxes;
+    const int n = data_.categoryCount();
+    if (!qt_->box || n == 0) return boxes;
+    const QRectF plot = qt_->chart->plotArea();
+    const QFont font = toQFont(axisFont_);
+    const QFontMetrics m(font);
+    const double band = plot.width() / n;
+    const int height = m.height() + (nameLines_ - 1) * m.lineSpacing();
+    for (int i = 0; i < n; ++i) {
+        const int left = static_cast<int>(plot.left() + i * band) + kNameMargin;
+        const int right = static_cast<int>(plot.left() + (i + 1) * band) - kNameMargin;
+        const QRect box(left, static_cast<int>(plot.bottom()) + kNameGap, std::max(0, right - left), height);
+        boxes.push_back({box, ::Qt::AlignHCenter | ::Qt::AlignTop,
+                         FitText(font, box.size(), Q(data_.categoryNames()[static_cast<std::size_t>(i)]))});
+    }
+    return boxes;
+}
+
+std::vector<ChartControl::NameBox> ChartControl::valueLabelBoxes() const {
+    std::vector<NameBox> boxes;
+    if (!qt_->box) return boxes;
+    const QRectF plot = qt_->chart->plotArea();
+    const int ticks = yAxis_->tickCount();
+    const double min = yAxis_->min(), max = yAxis_->max();
+    if (plot.height() <= 0 || ticks < 2 || max <= min) return boxes;
+    const QFont font = toQFont(axisFont_);
+    const QFontMetrics m(font);
+    const int width = static_cast<int>(plot.left()) - kValueGap;
+    // From the bottom up, each centred on its tick; a label that would overlap
+    // the one below is left out, but the top one is always shown (over the one
+    // it would overlap, unless that is the bottom one; then it sits on it).
+    for (int j = 0; j < ticks; ++j) {
+        const double v = min + j * (max - min) / (ticks - 1);
+        const int y = static_cast<int>(plot.bottom() - (v - min) / (max - min) * plot.height());
+        QRect box(0, y - m.height() / 2, width, m.height());
+        const bool top = j == ticks - 1;
+        if (!boxes.empty() && box.bottom() >= boxes.back().box.top()) {
+            if (!top) continue;
+            if (boxes.size() > 1) boxes.pop_back();
+            if (box.bottom() >= boxes.back().box.top()) box.moveBottom(boxes.back().box.top() - 1);
+        }
+        const QString text = QString::asprintf("%g", v);
+        boxes.push_back({box, ::Qt::AlignRight | ::Qt::AlignVCenter, FitText(font, box.size(), text)});
+    }
+    return boxes;
+}
+
+std::vector<std::string> ChartControl::shownValueLabels() const {
+    std::vector<std::string> labels;
+    for (const NameBox& n : valueLabelBoxes()) labels.push_back(S(n.fitted.text));
+    return labels;
+}
+
+std::vector<std::string> ChartControl::shownCategoryNames() const {
+    std::vector<std::string> names;
+    for (const NameBox& n : categoryNameBoxes()) names.push_back(S(n.fitted.text));
+    return names;
+}
+
+bool ChartControl::categoryNameShownWhole(int i) const {
+    const std::vector<NameBox> boxes = categoryNameBoxes();
+    return i < 0 || i >= static_cast<int>(boxes.size()) || boxes[static_cast<std::size_t>(i)].fitted.whole;
+}
+
+int ChartControl::nameLinesNeeded() const {
+    const int n = data_.categoryCount();
+    // Before the first layout the plot has no width yet.
+    if (!qt_->box || n == 0 || qt_->chart->plotArea().width() <= 0) return 1;
+    const QFontMetrics m(toQFont(axisFont_));
+    const int width = static_cast<int>(qt_->chart->plotArea().width() / n) - 2 * kNameMargin;
+    for (const std::string& name : data_.categoryNames())
+        if (m.horizontalAdvance(Q(name)) > width) return 2;
+    return 1;
 }
 
 void ChartControl::scheduleRender() {
@@ -168,14 +293,21 @@ void ChartControl::render() {
     const QFont axisFont = toQFont(axisFont_);
     const QColor axisColour = toQColor(axisColor_, QColor(::Qt::black));
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)}) {
+        // The labels are the control's own drawing (AxisLabelsItem).
+        const QBrush labelsBrush(::Qt::transparent);
         if (axis->labelsFont() != axisFont) axis->setLabelsFont(axisFont);
-        if (axis->labelsBrush() != QBrush(axisColour)) axis->setLabelsBrush(axisColour);
+        if (axis->labelsBrush() != labelsBrush) axis->setLabelsBrush(labelsBrush);
         if (axis->linePenColor() != axisColour) axis->setLinePenColor(axisColour);
     }
 
+    // Qt's invisible labels keep the room for the names: a second line when a
+    // name needs it.
+    nameLines_ = nameLinesNeeded();
     QStringList labels;
     for (const std::string& l : UniqueCategoryLabels(data_.categoryNames())) labels << Q(l);
+    if (nameLines_ > 1 && !labels.isEmpty()) labels.front() += QStringLiteral("<br>\u200B");
     if (xAxis_->categories() != labels) xAxis_->setCategories(labels);
+    if (qt_->labels) qt_->labels->update();
 
     renderSeries();
     fitValueAxis(yAxis_, data_);

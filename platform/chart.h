@@ -77,6 +77,20 @@ public:
     // Platform-internal (tests): the Qt chart and how often it was drawn.
     QChart* qchart() const;
     int renderCount() const { return renderCount_; }
+    // Whether category i's name is drawn whole under the plot. Each name takes
+    // the whole width of its category, on two lines when one is too short,
+    // and is cut with an ellipsis only when two lines cannot hold it either.
+    bool categoryNameShownWhole(int i) const;
+    // The category names as drawn, with '\n' between their lines.
+    std::vector<std::string> shownCategoryNames() const;
+    // The value axis's labels as drawn, from the bottom up: each on its tick,
+    // those that would overlap the one below left out, the top one kept.
+    std::vector<std::string> shownValueLabels() const;
+    // Platform-internal: where each category's name and each value label is
+    // drawn (chart coordinates).
+    struct NameBox;
+    std::vector<NameBox> categoryNameBoxes() const;
+    std::vector<NameBox> valueLabelBoxes() const;
 
 protected:
     ChartData data_;
@@ -88,6 +102,8 @@ protected:
 
 private:
     void render();
+    // Lines the names need at the plot area's present width (1 or 2).
+    int nameLinesNeeded() const;
     std::string title_;
     Font titleFont_, axisFont_, legendFont_;
     Colour backColor_ = 0xFFFFFF;
@@ -96,6 +112,7 @@ private:
     Colour titleColor_ = 0, axisColor_ = 0, legendColor_ = 0;
     bool showLegend_ = false;
     int renderCount_ = 0;
+    int nameLines_ = 1; // lines the axis keeps room for under the plot
     std::unique_ptr<QTimer> renderTimer_;
     // Owned by the Qt widget tree; guarded in the .cpp against its early deletion.
     struct Widgets;

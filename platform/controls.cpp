@@ -109,6 +109,30 @@ QFont MakeQFont(const std::string& face, int size, bool bold, bool pixels) {
 // Label and TransLabel
 
 namespace {
+
+// Where and how a label's caption is drawn on a label of the given size:
+// vertical text reads bottom to top across the label's width (in the painter's
+// turned coordinates), horizontal text in its alignment, several given lines
+// from the top.
+struct CaptionLayout {
+    QRect box;
+    int flags;
+    FittedText fitted;
+};
+
+CaptionLayout layOutCaption(const Label& l, QSize size) {
+    const QString text = QDisplay(l.caption());
+    const QFont font = MakeQFont(l.font().face, l.font().size, l.font().bold);
+    if (l.font().angle == 900) {
+        const QRect box(2, 0, size.height() - 4, size.width());
+        return {box, Qt::AlignLeft | Qt::AlignVCenter, FitText(font, box.size(), text)};
+    }
+    int flags = text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter;
+    flags |= l.alignment() == 1 ? Qt::AlignHCenter : l.alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    const QRect box(QPoint(0, 0), size);
+    return {box, flags, FitText(font, box.size(), text)};
+}
+
 class LabelWidget : public QWidget {
 public:
     LabelWidget(Label& l, QWidget* parent) : QWidget(parent), label_(l) {
@@ -138,19 +162,12 @@ protected:
         if (l.caption().empty()) return;
         p.setPen(ToQColor(l.textColor()));
         p.setFont(MakeQFont(l.font().face, l.font().size, l.font().bold));
-        QString text = QDisplay(l.caption());
+        const CaptionLayout caption = layOutCaption(l, r.size());
         if (l.font().angle == 900) {
-            // Vertical text reads bottom to top, centred across the label.
             p.translate(0, r.height());
             p.rotate(-90);
-            QRect tr(2, 0, r.height() - 4, r.width());
-            p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter, text);
-            return;
         }
-        int align = Qt::AlignVCenter | Qt::TextWordWrap;
-        align |= l.alignment() == 1 ? Qt::AlignHCenter : l.alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
-        if (text.contains('\n')) align = (align & ~Qt::AlignVCenter) | Qt::AlignTop;
-        p.drawText(r, align, text);
+        p.drawText(caption.box, caption.flags, caption.fitted.text);
     }
 
 public:
@@ -193,6 +210,9 @@ void Label::renderAll() {
     }
     if (!mousePointer_.empty()) setMousePointer(mousePointer_);
     render();
+}
+bool Label::captionShownWhole() const {
+    return layOutCaption(*this, QSize(width_, height_)).fitted.whole;
 }
 void Label::setCaption(const std::string& v) {
     if (v == caption_) return;

@@ -131,6 +131,9 @@ public:
     int alignment() const { return alignment_; } // 0 left, 1 centre, 2 right
     void setAlignment(int v);
     bool transparent() const { return kind_ == Kind::TransLabel; }
+    // Whether the caption is drawn whole in the label's size (a caption too
+    // large for it is wrapped where that helps, else cut with an ellipsis).
+    bool captionShownWhole() const;
 
     void renderAll() override;
     void copyFrom(const Control& other) override;

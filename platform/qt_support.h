@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 namespace platform {
@@ -26,6 +27,16 @@ inline QString QDisplay(const std::string& s) {
 
 // The Qt font for a logical face and a size in points (or pixels when pixels is true).
 QFont MakeQFont(const std::string& face, int size, bool bold = false, bool pixels = false);
+
+// A text laid into a box of the given size: as given when its lines fit, else
+// wrapped at word boundaries when the wrapped lines fit the height, else as
+// many lines as fit with the last cut by an ellipsis. whole tells whether
+// every character is shown.
+struct FittedText {
+    QString text; // with '\n' between the lines to draw
+    bool whole;
+};
+FittedText FitText(const QFont& font, const QSize& box, const QString& text);
 
 // Registers the font substitutions for the logical faces ("宋体", "Arial").
 void InstallFontSubstitutions();

@@ -82,11 +82,18 @@ protected:
     static QBarSeries* shownBars(BarChart& c) {
         return qobject_cast<QBarSeries*>(c.qchart()->series().value(0));
     }
-    // The axis label without the zero-width spaces that keep labels unique.
+    // The axis label without the zero-width spaces that keep labels unique and
+    // the line break that keeps room for a name on two lines.
     static std::string visibleText(const QString& label) {
         QString s = label;
         s.remove(QChar(0x200B));
+        s.remove(QStringLiteral("<br>"));
         return s.toStdString();
+    }
+    static QStringList shownNames(ChartControl& c) {
+        QStringList names;
+        for (const std::string& n : c.shownCategoryNames()) names << QString::fromStdString(n);
+        return names;
     }
 
     Window* window = nullptr;
@@ -172,11 +179,58 @@ TEST_F(ChartTest, EmptyAndRepeatedNamesAreAllShownAndReadBackUnchanged) {
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 4) << "labels must be distinct for Qt";
     QList<QPointF> points = shownPoints(c);
     ASSERT_EQ(points.size(), 4);
+    EXPECT_EQ(shownNames(c), (QStringList{"", "公司", "", "公司"})) << "the names drawn under the plot";
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(visibleText(shown[i]), cats[i].first) << i;
         EXPECT_EQ(points[i], QPointF(i, cats[i].second)) << i;
         c.setCurrentCategory(i);
         EXPECT_EQ(c.categoryName(), cats[i].first) << "the model keeps the real name";
+    }
+}
+
+// Under the plot each name takes its category's whole width (Qt Charts' own
+// labels get a fraction of it), a second line when one is too short, and an
+// ellipsis only when two lines are too short as well.
+TEST_F(ChartTest, CategoryNamesTakeTheirCategorysWholeWidth) {
+    window->setVisible(true);
+    BarChart& c = bar(); // 390 x 200: some 120 pixels a category
+    c.setAxisFont(Font{"Arial", 8, false, 0});
+    const std::string longName = "Competitor with a name far too long for any chart of this width";
+    fill(c, {{"Customer targets", 1}, {"Competitor Alpha International", 2}, {longName, 3}});
+    qfdtest::settle();
+    const std::vector<std::string> shown = c.shownCategoryNames();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "Customer targets");
+    EXPECT_TRUE(c.categoryNameShownWhole(0));
+    EXPECT_NE(shown[1].find('\n'), std::string::npos) << shown[1];
+    EXPECT_TRUE(c.categoryNameShownWhole(1));
+    EXPECT_NE(shown[2].find("\xE2\x80\xA6"), std::string::npos) << shown[2]; // an ellipsis
+    EXPECT_FALSE(c.categoryNameShownWhole(2));
+    // Qt's own labels keep the room of two lines under the plot.
+    EXPECT_TRUE(shownCategories(c).front().contains(QStringLiteral("<br>")));
+
+    // Short names again: one line of room.
+    fill(c, {{"A", 1}, {"B", 2}});
+    qfdtest::settle();
+    EXPECT_FALSE(shownCategories(c).front().contains(QStringLiteral("<br>")));
+    EXPECT_EQ(c.shownCategoryNames(), (std::vector<std::string>{"A", "B"}));
+}
+
+// The value labels stand on their ticks; in a plot too low for all of them
+// the middle ones give way, the two ends stay.
+TEST_F(ChartTest, ValueLabelsKeepBothEndsAndNeverOverlap) {
+    window->setVisible(true);
+    LineChart& c = line(); // 300 x 80, three ticks
+    fill(c, {{"A", 0.2}, {"B", 0.9}});
+    struct Case {
+        int points;
+        std::vector<std::string> labels;
+    } cases[] = {{6, {"0", "0.5", "1"}}, {16, {"0", "1"}}};
+    for (const Case& k : cases) {
+        c.setAxisFont(Font{"宋体", k.points, false, 0});
+        c.setTitleFontSize(k.points);
+        qfdtest::settle();
+        EXPECT_EQ(c.shownValueLabels(), k.labels) << k.points;
     }
 }
 
@@ -252,7 +306,7 @@ TEST_F(ChartTest, AppearanceReadsBackAndReachesTheChart) {
     EXPECT_EQ(q->titleBrush().color(), QColor(0, 0, 255));
     EXPECT_EQ(q->backgroundBrush().color(), QColor(0xEE, 0xFF, 0xC0));
     EXPECT_EQ(q->backgroundPen().color(), QColor(255, 0, 0));
-    EXPECT_EQ(valueAxis(c)->labelsBrush().color(), QColor(0, 255, 0));
+    EXPECT_EQ(valueAxis(c)->linePenColor(), QColor(0, 255, 0));
     EXPECT_EQ(valueAxis(c)->labelsFont().pointSize(), 6);
     EXPECT_EQ(q->legend()->labelColor(), QColor(0x56, 0x34, 0x12));
     EXPECT_TRUE(q->legend()->isVisible());
@@ -284,7 +338,9 @@ TEST_F(ChartTest, WritesAreDrawnOnceWhenControlReturnsToTheLoop) {
     EXPECT_TRUE(shownCategories(c).isEmpty());
     qfdtest::settle();
     EXPECT_EQ(c.renderCount(), before + 1);
-    EXPECT_EQ(shownCategories(c), (QStringList{"A", "B", "本公司", "改进目标"}));
+    QStringList categories;
+    for (const QString& label : shownCategories(c)) categories << QString::fromStdString(visibleText(label));
+    EXPECT_EQ(categories, (QStringList{"A", "B", "本公司", "改进目标"}));
     EXPECT_EQ(shownPoints(c).value(3), QPointF(3, 0.875));
     EXPECT_EQ(c.qchart()->title(), QStringLiteral("技术评估"));
     qfdtest::settle();
