@@ -13,6 +13,7 @@
 
 class QChart;
 class QChartView;
+class QRectF;
 class QLineSeries;
 class QBarSeries;
 class QBarCategoryAxis;
@@ -147,15 +148,28 @@ public:
     // Bar colour of the current series (kSystemColour: the chart's own colour).
     Colour seriesColor() const;
     void setSeriesColor(Colour v);
-    // 3-D look: kept and read back; Qt Charts draws flat bars either way.
+    // 3-D look: each bar gets a top and a side face behind it, a depth of a
+    // third of its width (3 to 12 pixels) up and to the right.
     bool threeD() const { return threeD_; }
     void setThreeD(bool v);
-    // Value labels on the bars.
+    // Value labels over the bars, in the legend colour on the chart's ground:
+    // side by side over their category, stacked when they are wider than it,
+    // moved down into the plot when the plot has no room above a bar.
     bool showDataLabels() const { return showDataLabels_; }
     void setShowDataLabels(bool v);
     // Number of divisions of the value axis (at least 1).
     int divisions() const { return divisions_; }
     void setDivisions(int n);
+
+    // Platform-internal (tests): the front face of a bar and the depth drawn
+    // behind it (0 when flat), and the value labels as drawn (chart coordinates).
+    QRectF barRect(int series, int category) const;
+    int depth() const;
+    struct ValueLabel {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::string text;
+    };
+    std::vector<ValueLabel> valueLabels() const;
 
 protected:
     void renderSeries() override;
@@ -166,6 +180,11 @@ private:
     bool threeD_ = false;
     bool showDataLabels_ = false;
     int divisions_ = 1;
+    struct Items;
+    std::unique_ptr<Items> items_;
+
+public:
+    ~BarChart() override;
 };
 
 std::unique_ptr<Control> MakeLineChart(Window& w, const ControlDef& def, int id);

@@ -69,7 +69,8 @@ std::vector<std::string> textsCut(bool english, int digit) {
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int k = 0; k < grid.columnCount(); ++k)
             if (!grid.cellTextShownWhole(r, k) && !mayBeCut(L, english, digit, r, k))
-                cut.push_back("cell " + std::to_string(r) + "," + std::to_string(k) + ": " + grid.cellText(r, k));
+                cut.push_back("cell " + std::to_string(r) + "," + std::to_string(k) + ": " +
+                              grid.cellText(r, k));
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         const auto& chart = w.get<platform::LineChart>(name);
         for (int i = 0; i < chart.categoryCount(); ++i)

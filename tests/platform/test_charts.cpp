@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
+#include <QImage>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -231,6 +234,111 @@ TEST_F(ChartTest, ValueLabelsKeepBothEndsAndNeverOverlap) {
         c.setTitleFontSize(k.points);
         qfdtest::settle();
         EXPECT_EQ(c.shownValueLabels(), k.labels) << k.points;
+    }
+}
+
+// Two series of bars with value labels: labels never overlap one another,
+// stay inside the chart, and are drawn in the legend colour on the chart's
+// ground, whatever colour the bars under them have.
+TEST_F(ChartTest, ValueLabelsAreReadableAndNeverOverlap) {
+    window->setVisible(true);
+    BarChart& b = bar();
+    b.setBackColor(0xECECEC);
+    b.setLegendColor(0x000000);
+    b.setShowDataLabels(true);
+    b.setAxisFont(Font{"Arial", 9, false, 0});
+    struct Case {
+        const char* what;
+        int width;
+        bool threeD;
+        std::vector<double> old, fresh;
+    };
+    const Case cases[] = {
+        {"close values, narrow", 390, false, {64.9, 62, 100, 0}, {65.6, 62, 99.9, 0}},
+        {"close values, 3-D", 390, true, {64.9, 62, 100, 0}, {65.6, 62, 99.9, 0}},
+        {"wide", 640, true, {71.3, 60, 68.8, 87.5}, {58.7, 60, 68.8, 87.5}},
+        {"a tall and a short bar", 390, false, {99.9, 5, 50, 1}, {5, 99.9, 1, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.setWidth(c.width);
+        b.setThreeD(c.threeD);
+        b.setCategoryCount(4);
+        for (int s : {0, 1}) {
+            b.setCurrentSeries(s);
+            b.setSeriesColor(s == 0 ? 0x00FFFF : 0x0000FF); // yellow, red
+            for (int i = 0; i < 4; ++i) {
+                b.setCurrentCategory(i);
+                b.setCategoryName("Party " + std::to_string(i));
+                b.setValue((s == 0 ? c.old : c.fresh)[static_cast<std::size_t>(i)]);
+            }
+        }
+        qfdtest::settle();
+        const std::vector<BarChart::ValueLabel> labels = b.valueLabels();
+        ASSERT_EQ(labels.size(), 8u);
+        EXPECT_EQ(labels[0].text, QString::number(c.old[0], 'g', 6).toStdString());
+        EXPECT_EQ(labels[1].text, QString::number(c.fresh[0], 'g', 6).toStdString());
+        const QImage shown = b.widget()->grab().toImage();
+        for (std::size_t n = 0; n < labels.size(); ++n) {
+            const QRect box(labels[n].left, labels[n].top, labels[n].width, labels[n].height);
+            EXPECT_TRUE(shown.rect().contains(box)) << labels[n].text;
+            for (std::size_t m = n + 1; m < labels.size(); ++m)
+                EXPECT_FALSE(
+                    box.intersects(QRect(labels[m].left, labels[m].top, labels[m].width, labels[m].height)))
+                    << labels[n].text << " and " << labels[m].text;
+            // Only the ground and the dark text inside: no bar colour shows through.
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor p = shown.pixelColor(x, y);
+                    EXPECT_LE(std::abs(p.red() - p.blue()), 12) << labels[n].text << " at " << x << "," << y;
+                    dark += p.lightness() < 100;
+                }
+            EXPECT_GT(dark, 3) << labels[n].text;
+        }
+    }
+    b.setShowDataLabels(false);
+    EXPECT_TRUE(b.valueLabels().empty());
+}
+
+// The 3-D look: a darker side face right of each bar and a top face over it.
+TEST_F(ChartTest, ThreeDBarsShowTheirDepth) {
+    window->setVisible(true);
+    BarChart& b = bar();
+    b.setBackColor(0xFFFFFF);
+    b.setCategoryCount(2);
+    b.setCurrentSeries(0);
+    b.setSeriesColor(0x0000FF); // red
+    for (int i = 0; i < 2; ++i) {
+        b.setCurrentCategory(i);
+        b.setValue(50);
+    }
+    for (bool threeD : {true, false}) {
+        SCOPED_TRACE(threeD ? "3-D" : "flat");
+        b.setThreeD(threeD);
+        qfdtest::settle();
+        const QRectF bar = b.barRect(0, 1);
+        ASSERT_GT(bar.width(), 10);
+        EXPECT_EQ(b.depth(), threeD ? std::clamp(static_cast<int>(bar.width()) / 3, 3, 12) : 0);
+        const QImage shown = b.widget()->grab().toImage();
+        const int d = std::clamp(static_cast<int>(bar.width()) / 3, 3, 12);
+        const QColor side =
+            shown.pixelColor(static_cast<int>(bar.right()) + d / 2, static_cast<int>(bar.center().y()));
+        const QColor top =
+            shown.pixelColor(static_cast<int>(bar.center().x()), static_cast<int>(bar.top()) - d / 2);
+        const QColor front =
+            shown.pixelColor(static_cast<int>(bar.center().x()), static_cast<int>(bar.center().y()));
+        EXPECT_EQ(front, QColor(255, 0, 0));
+        if (threeD) {
+            EXPECT_GT(side.red(), 100);
+            EXPECT_LT(side.red(), front.red()) << "the side face is darker";
+            EXPECT_LT(side.green(), 40);
+            EXPECT_GT(top.red(), side.red()) << "the top face is lighter than the side";
+            EXPECT_LT(top.red(), 255);
+        } else {
+            EXPECT_EQ(side, QColor(255, 255, 255));
+            EXPECT_EQ(top, QColor(255, 255, 255));
+        }
     }
 }
 
