@@ -476,6 +476,8 @@ void paintChartsAndTexts(platform::Window& w, Colour back, Colour line, Colour t
     description.setBackColor(back);
     description.setTextColor(text);
     for (const char* name : kGroundLabels) w.label(name).setTextColor(text);
+    // The busy text stands on the welcome footer.
+    w.label(mw::kBusyText).setTextColor(text);
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setTitleColor(text);

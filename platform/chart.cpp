@@ -239,7 +239,9 @@ std::vector<std::string> ChartControl::shownCategoryNames() const {
 
 bool ChartControl::categoryNameShownWhole(int i) const {
     const std::vector<NameBox> boxes = categoryNameBoxes();
-    return i < 0 || i >= static_cast<int>(boxes.size()) || boxes[static_cast<std::size_t>(i)].fitted.whole;
+    if (i < 0 || i >= static_cast<int>(boxes.size())) return true;
+    const NameBox& n = boxes[static_cast<std::size_t>(i)];
+    return n.fitted.whole && n.box.bottom() < height();
 }
 
 int ChartControl::nameLinesNeeded() const {

@@ -113,6 +113,25 @@ TEST(ReadableColours, EveryPathGivesTheHouseTheSameReadableColours) {
     }
 }
 
+// Every captioned label of the main window on the theme's ground (its own
+// back colour, or for a transparent one the canvas or window under it) takes
+// the theme's text colour.
+TEST(ReadableColours, MainWindowLabelsOnTheThemesGroundTakeItsText) {
+    platform::Window& w = qfdtest::StartProgramWith(kDarkTheme);
+    for (const auto& c : w.controls()) {
+        const auto* label = dynamic_cast<const platform::Label*>(c.get());
+        if (!label || label->caption().empty()) continue;
+        Colour ground = label->backColor();
+        if (label->transparent()) {
+            const auto* canvas = dynamic_cast<const platform::DrawPanel*>(label->parentControl());
+            ground = canvas ? canvas->backColor() : w.backColor();
+        }
+        if (ground == kBack) {
+            EXPECT_EQ(label->textColor(), kText) << label->name() << " " << label->caption();
+        }
+    }
+}
+
 TEST(ReadableColours, AllCorrelationsNoteTakesTheThemesText) {
     qfdtest::StartProgramWith(kDarkTheme);
     qfdtest::ChooseMenuItem(mw::menu::kPreviewCorrelations);
