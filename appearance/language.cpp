@@ -12,6 +12,7 @@
 #include "core/main_window.h"
 #include "core/recompute.h"
 #include "platform/chart.h"
+#include "platform/dialogs.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "resources/about_window.h"
@@ -138,6 +139,9 @@ void writeCaption(Window& w, const char* name, bool english) {
 void switchTo(bool english) {
     Window& w = core::MainWin();
     const char* face = FaceOf(english);
+
+    // Qt's own dialogs speak the interface language too.
+    platform::DialogsSetLanguage(!english);
 
     // Menu marks, the description box.
     setMenuMarks(w, english);

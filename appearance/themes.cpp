@@ -162,7 +162,7 @@ void paint(platform::Control* c, Prop p, Colour v) {
     }
 }
 
-enum class Source { Back, Line, Text, White };
+enum class Source { Back, Line, Text, White, Black };
 struct Paint {
     const char* control; // empty: the window itself
     Prop prop;
@@ -183,6 +183,8 @@ Colour colourOf(Source s) {
         return g.themeTextColour;
     case Source::White:
         return 0xFFFFFF;
+    case Source::Black:
+        return 0x000000;
     }
     return 0;
 }
@@ -251,11 +253,13 @@ constexpr Paint kMemoWindowPaints[] = {
     {memow::kFileLine, Prop::Text, Source::Text},
     {memow::kMemoBox, Prop::Text, Source::Text},
 };
+// The headings keep black text on their own gradient, white in the middle.
 constexpr Paint kAllCorrelationsWindowPaints[] = {
     {"", Prop::Back, Source::Back},
-    {corrw::kPositiveHeading, Prop::Text, Source::Text},
-    {corrw::kNegativeHeading, Prop::Text, Source::Text},
+    {corrw::kPositiveHeading, Prop::Text, Source::Black},
+    {corrw::kNegativeHeading, Prop::Text, Source::Black},
     {corrw::kNote, Prop::Back, Source::Back},
+    {corrw::kNote, Prop::Text, Source::Text},
 };
 constexpr Paint kQuickStartWindowPaints[] = {
     {"", Prop::Back, Source::Back},
@@ -299,7 +303,7 @@ void paintGridBackgrounds(platform::AdvancedGrid& grid, const core::HouseLayout&
         {L.rowAbsImportance(), L.colRatio(), L.lastRow(),
          L.colRatio()},       // rating-scale and relationship legends
         L.evaluationCorner(), // beside or under labels 30 and 31
-        {L.rowAbsImportance(), L.nameColumn(), L.rowRelImportance(), L.lastTechnicalColumn()},
+        L.importanceRowsToTechnical(),
         L.cell(L.rowImprovementTarget(), L.nameColumn()),
         L.lastRowRight(),
     };
@@ -323,13 +327,17 @@ void paintGridTexts(platform::AdvancedGrid& grid, const core::HouseLayout& L, Co
         L.weights(),
         L.cell(L.rowAbsImportance(), L.colRatio()),
         L.evaluationImportanceColumn(),
-        L.evaluationValues(),
         L.legendTextsThemed(),
         L.importanceRowsThemed(),
         L.cell(L.rowImprovementTarget(), L.nameColumn()),
         L.cell(L.rowImprovementTarget(), L.colRatio()),
+        L.evaluationCorner(),
+        L.lastRowRightOfTarget(),
     };
     for (const GridRange& r : ranges) grid.setTextColor(r, text);
+    // The index blocks keep their own colours: a light theme text would not read on them.
+    grid.setTextColor(L.satisfactionBlock(), core::kFixedBlockText);
+    grid.setTextColor(L.evaluationValues(), core::kFixedBlockText);
 }
 
 } // namespace
@@ -478,8 +486,9 @@ void paintGrid(const core::HouseLayout& L, Colour back, Colour line, Colour text
 
 // Evaluation labels, charts, description box, footer and heading texts.
 void paintChartsAndTexts(platform::Window& w, Colour back, Colour line, Colour text) {
-    w.label(mw::HeadingLabelName(30)).setTextColor(text);
-    w.label(mw::HeadingLabelName(31)).setTextColor(text);
+    // The technical-evaluation caption stands on the yellow index block.
+    w.label(mw::HeadingLabelName(30)).setTextColor(core::kFixedBlockText);
+    w.label(mw::HeadingLabelName(31)).setTextColor(core::kFixedBlockText);
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setBackColor(back);
@@ -489,6 +498,8 @@ void paintChartsAndTexts(platform::Window& w, Colour back, Colour line, Colour t
     description.setBackColor(back);
     description.setTextColor(text);
     for (const char* name : kGroundLabels) w.label(name).setTextColor(text);
+    // The busy text stands on the welcome footer.
+    w.label(mw::kBusyText).setTextColor(text);
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setTitleColor(text);

@@ -74,7 +74,8 @@ void StartupAgainstBareQt(benchmark::State& state, bool firstStart) {
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
             // A later start finds the config.ini of an earlier one.
-            if (!firstStart && runProbe({"editor", dir.string()}) < 0) state.SkipWithError("the editor did not start");
+            if (!firstStart && runProbe({"editor", dir.string()}) < 0)
+                state.SkipWithError("the editor did not start");
             const double e = runProbe({"editor", dir.string()});
             const double b = runProbe({"bare"});
             if (e < 0 || b < 0) {

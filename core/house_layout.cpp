@@ -238,8 +238,11 @@ void PlaceMarkingModeRows() {
     const char* captions[3] = {mw::kPositiveModeCaption, mw::kNegativeModeCaption, mw::kClearModeCaption};
     const char* boxes[3] = {mw::kPositiveModeBox, mw::kNegativeModeBox, mw::kClearModeBox};
     platform::Control* swatches[3] = {&l35, &l36, &l37};
+    const HouseGeometry G = CurrentGeometry();
     for (int i = 0; i < 3; ++i) {
-        w.control(captions[i]).setTop(swatches[i]->top());
+        platform::Control& caption = w.control(captions[i]);
+        const HouseGeometry::Rect r = G.modeCaption(caption.left(), swatches[i]->top(), swatchH, s);
+        caption.move(r.left, r.top, r.width, r.height);
         w.control(boxes[i]).setTop(swatches[i]->top() - 2);
     }
 }
@@ -401,21 +404,28 @@ void formatDirectionRow(const HouseLayout& L) {
     grid.setCellText(0, L.colNegativeSymbol(), "-");
 }
 
-// The theme's text colour on the fixed areas.
+// The theme's text colour on the areas in the theme's background, black on
+// the fixed-colour index blocks: the colours the theme gives them as well.
 void colourFixedTexts(const HouseLayout& L) {
     platform::AdvancedGrid& grid = Grid();
     const unsigned text = g.themeTextColour;
     grid.setTextColor(L.cell(0, 0), text);
+    grid.setTextColor(L.cell(HouseLayout::headingRow(), HouseLayout::nameColumn()), text);
+    grid.setTextColor(L.cell(HouseLayout::headingRow(), HouseLayout::colImportance()), text);
     grid.setTextColor(L.cell(0, L.colPositiveText()), text);
     grid.setTextColor(L.cell(0, L.colNegativeText()), text);
     grid.setTextColor({HouseLayout::firstCustomerRow(), L.colRatio(), L.lastCustomerRow(), L.colRatio()},
                       text);
     grid.setTextColor(L.weights(), text);
-    grid.setTextColor(L.satisfactionBlock(), text);
+    grid.setTextColor(L.importanceRowsToTechnical(), text);
+    grid.setTextColor(L.evaluationImportanceColumn(), text);
+    grid.setTextColor(L.satisfactionBlock(), kFixedBlockText);
     grid.setTextColor(L.ratingScaleLegend(), text);
     grid.setTextColor(L.cell(L.rowImprovementTarget(), 0), text);
-    grid.setTextColor(L.evaluationValues(), text);
+    grid.setTextColor(L.evaluationValues(), kFixedBlockText);
     grid.setTextColor(L.legendTexts(), text);
+    grid.setTextColor(L.evaluationCorner(), text);
+    grid.setTextColor(L.lastRowRightOfTarget(), text);
 }
 
 // The values of an empty house: zero importances, ratio 1, sales point 1.0, zero weights.
@@ -503,8 +513,7 @@ void paintFixedBackgrounds(const HouseLayout& L) {
     grid.setBackColor(L.rightHeadings(), back);
     grid.setBackColor(L.ratios(), back);
     grid.setBackColor(L.weights(), back);
-    grid.setBackColor(L.importanceCaptions(), back);
-    grid.setBackColor(L.importanceValues(), back);
+    grid.setBackColor(L.importanceRowsToTechnical(), back);
     grid.setBackColor(L.lowerRight(), back);
     grid.setBackColor(L.cell(L.rowImprovementTarget(), 0), back);
     if (L.o == 0)

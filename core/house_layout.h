@@ -134,6 +134,11 @@ struct HouseLayout {
     GridRange importanceRows() const {
         return {rowAbsImportance(), nameColumn(), rowRelImportance(), lastColumn()};
     }
+    // The importance rows from their captions to the last technical column,
+    // over the foot of the importance column between them.
+    GridRange importanceRowsToTechnical() const {
+        return {rowAbsImportance(), nameColumn(), rowRelImportance(), lastTechnicalColumn()};
+    }
     GridRange importanceCaptions() const {
         return {rowAbsImportance(), nameColumn(), rowRelImportance(), nameColumn()};
     }
@@ -219,12 +224,15 @@ struct HouseGeometry {
     int columnLeft(int col) const { return gridLeft + col * unit; }
     int rowTop(int row) const { return gridTop + row * rowHeight; }
 
-    // Heading labels 1 to 29 cover rows 1 to 6 of their column, less a pixel.
+    // Heading labels 1 to 29 cover rows 1 to 6 of their column, less the grid
+    // lines: the grid draws a cell's lines on its last pixel column and row,
+    // so the line under row 6 (the last pixel row of the heading area) stays
+    // in sight.
     Rect headingLabel(int n) const {
         return {columnLeft(L.headingColumn(n)), headingTop(), unit - 1, headingHeight()};
     }
     int headingTop() const { return rowTop(HouseLayout::headingRow()) + 1; }
-    int headingHeight() const { return 6 * rowHeight - 1; }
+    int headingHeight() const { return 6 * rowHeight - 2; }
     // Labels 30 and 31 stand side by side, half a unit wide each, over the
     // technical-evaluation caption; rows is 4 (two competitors, as built) or 3.
     int evaluationLabelLeft(int n) const {
@@ -246,6 +254,14 @@ struct HouseGeometry {
         const int left = roof.left + roof.width;
         return {left, which == 1 ? 0 : roofHeight / 2, unit * gridColumns - roof.left - roof.width,
                 roofHeight / 2};
+    }
+    // A marking-mode caption beside its swatch (swatchTop, swatchHeight; gap
+    // between the rows): from its left edge to the roof canvas, and centred on
+    // the swatch as high as the gap lets it grow, so large sizes fit whole.
+    Rect modeCaption(int left, int swatchTop, int swatchHeight, int gap) const {
+        const int grow = gap / 2;
+        return {left, swatchTop - grow, columnLeft(L.firstTechnicalColumn()) - 2 - left,
+                swatchHeight + 2 * grow};
     }
     // The corner canvas over the heading rows of the name column.
     Rect cornerCanvas() const {
@@ -300,6 +316,9 @@ constexpr unsigned kEvaluationColour = 0x00FFFF;
 constexpr unsigned kStrongColour = 0x0000FF;
 constexpr unsigned kModerateColour = 0xFF8800;
 constexpr unsigned kWeakColour = 0x606060;
+// Text on the fixed-colour blocks (the index blocks, the technical-evaluation
+// caption): black reads on them whatever the theme.
+constexpr unsigned kFixedBlockText = 0x000000;
 // Colours that mark a pair.
 constexpr unsigned kPositiveMark = 0x800000;
 constexpr unsigned kNegativeMark = 0x0060C0;

@@ -58,10 +58,11 @@ void ShowAllCorrelations() {
     positives.setContent("");
     negatives.setContent("");
 
+    // The headings keep the black text of their definition: their gradient,
+    // white in the middle, is the same in every theme.
     w->setBackColor(g.themeBackColour);
-    positiveHeading.setTextColor(g.themeTextColour);
-    negativeHeading.setTextColor(g.themeTextColour);
     note.setBackColor(g.themeBackColour);
+    note.setTextColor(g.themeTextColour);
 
     const bool english = core::IsEnglish();
     w->setCaption(english ? "All correlations" : "全部相关性");

@@ -161,6 +161,7 @@ void InsertTechnicalColumn() {
     grid.setTextColor(L.directionCells(), kDirectionColour);
     const platform::GridRange importance{L.rowAbsImportance(), col, L.rowRelImportance(), col};
     grid.setBackColor(importance, g.themeBackColour);
+    grid.setTextColor(importance, g.themeTextColour);
     grid.setReadOnly(importance, true);
 
     // The captions of the requirements from the focus column on move one label

@@ -112,6 +112,7 @@ void InsertCustomerRow() {
     const int r = g.cursorRow;
     for (int col : {L.colRatio(), L.colAbsWeight(), L.colRelWeight()}) {
         grid.setBackColor({r, col, r, col}, g.themeBackColour);
+        grid.setTextColor({r, col, r, col}, g.themeTextColour);
         grid.setReadOnly({r, col, r, col}, true);
     }
     grid.setCellText(r, L.colSalesPoint(), "1.0");

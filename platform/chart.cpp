@@ -6,9 +6,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,10 +68,48 @@ void fitValueAxis(QValueAxis* axis, const ChartData& data) {
 
 } // namespace
 
+struct ChartControl::NameBox {
+    QRect box;
+    int flags;
+    FittedText fitted;
+};
+
+namespace {
+
+// The axes' labels, drawn by the control: Qt Charts gives a category's label
+// only a fraction of the category's width and drops or cuts value labels that
+// are taller than a fraction of the plot. Qt's own labels stay, invisible, to
+// keep the room beside and under the plot.
+class AxisLabelsItem : public QGraphicsItem {
+public:
+    AxisLabelsItem(const ChartControl& owner, QGraphicsItem* chart) : QGraphicsItem(chart), owner(&owner) {
+        setZValue(100); // over the axes and series
+    }
+    QRectF boundingRect() const override { return parentItem()->boundingRect(); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (!owner) return;
+        const Font& f = owner->axisFont();
+        p->setFont(MakeQFont(f.face, f.size, f.bold));
+        p->setPen(owner->axisColor() == kSystemColour ? QColor(::Qt::black) : ToQColor(owner->axisColor()));
+        for (const ChartControl::NameBox& n : owner->categoryNameBoxes())
+            p->drawText(n.box, n.flags, n.fitted.text);
+        for (const ChartControl::NameBox& n : owner->valueLabelBoxes())
+            p->drawText(n.box, n.flags, n.fitted.text);
+    }
+    const ChartControl* owner; // cleared when the control goes before its widget
+};
+
+constexpr int kNameGap = 5;    // from the plot's bottom edge, past the tick marks
+constexpr int kNameMargin = 2; // on either side within a category
+constexpr int kValueGap = 4;   // between a value label and the plot's left edge
+
+} // namespace
+
 struct ChartControl::Widgets {
     QPointer<QWidget> box; // the control's widget: a plain container for the mouse events
     QChartView* view = nullptr;
     QChart* chart = nullptr;
+    AxisLabelsItem* labels = nullptr;
 };
 
 ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initialSeries, bool legendByDefault)
@@ -113,19 +154,105 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
     qt_->box = box;
     qt_->view = view;
     qt_->chart = chart;
+    qt_->labels = new AxisLabelsItem(*this, chart);
 
     renderTimer_ = std::make_unique<QTimer>();
     renderTimer_->setSingleShot(true);
     renderTimer_->setInterval(0);
     QObject::connect(renderTimer_.get(), &QTimer::timeout, renderTimer_.get(), [this] { render(); });
+    // A new plot width can change the lines the names need.
+    QObject::connect(chart, &QChart::plotAreaChanged, renderTimer_.get(), [this] {
+        if (nameLinesNeeded() != nameLines_) scheduleRender();
+        if (qt_->box && qt_->labels) qt_->labels->update();
+    });
 
     attachWidget(box);
 }
 
-ChartControl::~ChartControl() = default;
+ChartControl::~ChartControl() {
+    if (qt_->box && qt_->labels) qt_->labels->owner = nullptr;
+}
 
 QChart* ChartControl::qchart() const {
     return qt_->box ? qt_->chart : nullptr;
+}
+
+std::vector<ChartControl::NameBox> ChartControl::categoryNameBoxes() const {
+    std::vector<NameBox> boxes;
+    const int n = data_.categoryCount();
+    if (!qt_->box || n == 0) return boxes;
+    const QRectF plot = qt_->chart->plotArea();
+    const QFont font = toQFont(axisFont_);
+    const QFontMetrics m(font);
+    const double band = plot.width() / n;
+    const int height = m.height() + (nameLines_ - 1) * m.lineSpacing();
+    for (int i = 0; i < n; ++i) {
+        const int left = static_cast<int>(plot.left() + i * band) + kNameMargin;
+        const int right = static_cast<int>(plot.left() + (i + 1) * band) - kNameMargin;
+        const QRect box(left, static_cast<int>(plot.bottom()) + kNameGap, std::max(0, right - left), height);
+        boxes.push_back({box, ::Qt::AlignHCenter | ::Qt::AlignTop,
+                         FitText(font, box.size(), Q(data_.categoryNames()[static_cast<std::size_t>(i)]))});
+    }
+    return boxes;
+}
+
+std::vector<ChartControl::NameBox> ChartControl::valueLabelBoxes() const {
+    std::vector<NameBox> boxes;
+    if (!qt_->box) return boxes;
+    const QRectF plot = qt_->chart->plotArea();
+    const int ticks = yAxis_->tickCount();
+    const double min = yAxis_->min(), max = yAxis_->max();
+    if (plot.height() <= 0 || ticks < 2 || max <= min) return boxes;
+    const QFont font = toQFont(axisFont_);
+    const QFontMetrics m(font);
+    const int width = static_cast<int>(plot.left()) - kValueGap;
+    // From the bottom up, each centred on its tick; a label that would overlap
+    // the one below is left out, but the top one is always shown (over the one
+    // it would overlap, unless that is the bottom one; then it sits on it).
+    for (int j = 0; j < ticks; ++j) {
+        const double v = min + j * (max - min) / (ticks - 1);
+        const int y = static_cast<int>(plot.bottom() - (v - min) / (max - min) * plot.height());
+        QRect box(0, y - m.height() / 2, width, m.height());
+        const bool top = j == ticks - 1;
+        if (!boxes.empty() && box.bottom() >= boxes.back().box.top()) {
+            if (!top) continue;
+            if (boxes.size() > 1) boxes.pop_back();
+            if (box.bottom() >= boxes.back().box.top()) box.moveBottom(boxes.back().box.top() - 1);
+        }
+        const QString text = QString::asprintf("%g", v);
+        boxes.push_back({box, ::Qt::AlignRight | ::Qt::AlignVCenter, FitText(font, box.size(), text)});
+    }
+    return boxes;
+}
+
+std::vector<std::string> ChartControl::shownValueLabels() const {
+    std::vector<std::string> labels;
+    for (const NameBox& n : valueLabelBoxes()) labels.push_back(S(n.fitted.text));
+    return labels;
+}
+
+std::vector<std::string> ChartControl::shownCategoryNames() const {
+    std::vector<std::string> names;
+    for (const NameBox& n : categoryNameBoxes()) names.push_back(S(n.fitted.text));
+    return names;
+}
+
+bool ChartControl::categoryNameShownWhole(int i) const {
+    const std::vector<NameBox> boxes = categoryNameBoxes();
+    if (i < 0 || i >= static_cast<int>(boxes.size())) return true;
+    const NameBox& n = boxes[static_cast<std::size_t>(i)];
+    return n.fitted.whole && n.box.bottom() < height();
+}
+
+int ChartControl::nameLinesNeeded() const {
+    const int n = data_.categoryCount();
+    // Before the first layout the plot has no width yet.
+    if (!qt_->box || n == 0 || qt_->chart->plotArea().width() <= 0) return 1;
+    const QFontMetrics m(toQFont(axisFont_));
+    const int width = static_cast<int>(qt_->chart->plotArea().width() / n) - 2 * kNameMargin;
+    for (const std::string& name : data_.categoryNames())
+        if (m.horizontalAdvance(Q(name)) > width) return 2;
+    return 1;
 }
 
 void ChartControl::scheduleRender() {
@@ -169,14 +296,21 @@ void ChartControl::render() {
     const QFont axisFont = toQFont(axisFont_);
     const QColor axisColour = toQColor(axisColor_, QColor(::Qt::black));
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)}) {
+        // The labels are the control's own drawing (AxisLabelsItem).
+        const QBrush labelsBrush(::Qt::transparent);
         if (axis->labelsFont() != axisFont) axis->setLabelsFont(axisFont);
-        if (axis->labelsBrush() != QBrush(axisColour)) axis->setLabelsBrush(axisColour);
+        if (axis->labelsBrush() != labelsBrush) axis->setLabelsBrush(labelsBrush);
         if (axis->linePenColor() != axisColour) axis->setLinePenColor(axisColour);
     }
 
+    // Qt's invisible labels keep the room for the names: a second line when a
+    // name needs it.
+    nameLines_ = nameLinesNeeded();
     QStringList labels;
     for (const std::string& l : UniqueCategoryLabels(data_.categoryNames())) labels << Q(l).toHtmlEscaped();
+    if (nameLines_ > 1 && !labels.isEmpty()) labels.front() += QStringLiteral("<br>\u200B");
     if (xAxis_->categories() != labels) xAxis_->setCategories(labels);
+    if (qt_->labels) qt_->labels->update();
 
     renderSeries();
     fitValueAxis(yAxis_, data_);
@@ -314,17 +448,198 @@ void LineChart::renderSeries() {
 
 // ---- bar chart ------------------------------------------------------------------
 
-BarChart::BarChart(Window& w, const ControlDef& def, int id) : ChartControl(w, def, id, 1, true) {
+namespace {
+
+constexpr qreal kBarGroupWidth = 0.5; // of a category, Qt Charts' default
+constexpr int kLabelGap = 2;          // between a bar (or a label) and its label
+constexpr int kLabelPadding = 2;      // around a label's text
+
+// Paints for one bar chart: the depth faces (under the bars, over the grid)
+// or the value labels (over everything).
+class BarDecorationItem : public QGraphicsItem {
+public:
+    enum class Part { Depth, Labels };
+    BarDecorationItem(const BarChart& owner, QGraphicsItem* chart, Part part)
+        : QGraphicsItem(chart), owner(&owner), part_(part) {
+        // Qt Charts draws its grid at z 2, axes at 3 and the bars at 4.
+        setZValue(part == Part::Depth ? 3.5 : 100);
+    }
+    QRectF boundingRect() const override { return parentItem()->boundingRect(); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (!owner) return;
+        if (part_ == Part::Depth)
+            paintDepth(*p);
+        else
+            paintLabels(*p);
+    }
+    const BarChart* owner; // cleared when the control goes before its widget
+
+private:
+    void paintDepth(QPainter& p) const;
+    void paintLabels(QPainter& p) const;
+    Part part_;
+};
+
+} // namespace
+
+struct BarChart::Items {
+    BarDecorationItem* depth = nullptr;
+    BarDecorationItem* labels = nullptr;
+    QPointer<QWidget> box; // the chart's widget: the items live as long as it
+    QObject context;       // ends the connections with the control
+    void update() const {
+        if (!box) return;
+        depth->update();
+        labels->update();
+    }
+};
+
+BarChart::BarChart(Window& w, const ControlDef& def, int id)
+    : ChartControl(w, def, id, 1, true), items_(std::make_unique<Items>()) {
     // The definition's props may set threeD, showDataLabels and divisions.
     readBool(def, "threeD", threeD_);
     readBool(def, "showDataLabels", showDataLabels_);
     if (const std::string* v = findProp(def, "divisions")) divisions_ = std::max(1, std::atoi(v->c_str()));
     bars_ = new QBarSeries(qchart());
+    bars_->setBarWidth(kBarGroupWidth);
     qchart()->addSeries(bars_);
     bars_->attachAxis(categoryAxis());
     bars_->attachAxis(valueAxis());
+    // The value labels are the control's own drawing.
+    bars_->setLabelsVisible(false);
+    items_->depth = new BarDecorationItem(*this, qchart(), BarDecorationItem::Part::Depth);
+    items_->labels = new BarDecorationItem(*this, qchart(), BarDecorationItem::Part::Labels);
+    items_->box = widget();
+    QObject::connect(qchart(), &QChart::plotAreaChanged, &items_->context,
+                     [items = items_.get()] { items->update(); });
     scheduleRender();
 }
+
+BarChart::~BarChart() {
+    if (items_->box) {
+        items_->depth->owner = nullptr;
+        items_->labels->owner = nullptr;
+    }
+}
+
+QRectF BarChart::barRect(int series, int category) const {
+    const int sets = data_.seriesCount();
+    if (!items_->box || series < 0 || series >= sets || category < 0 || category >= data_.categoryCount())
+        return {};
+    const double value = finiteOrZero(data_.seriesValues(series)[static_cast<std::size_t>(category)]);
+    const qreal left = category - kBarGroupWidth / 2 + series * kBarGroupWidth / sets;
+    QChart* chart = qchart();
+    const QPointF topLeft = chart->mapToPosition(QPointF(left, std::max(0.0, value)), bars_);
+    const QPointF bottomRight =
+        chart->mapToPosition(QPointF(left + kBarGroupWidth / sets, std::min(0.0, value)), bars_);
+    return QRectF(topLeft, bottomRight).normalized();
+}
+
+int BarChart::depth() const {
+    if (!threeD_ || data_.categoryCount() == 0) return 0;
+    const int barWidth = static_cast<int>(barRect(0, 0).width());
+    return std::clamp(barWidth / 3, 3, 12);
+}
+
+std::vector<BarChart::ValueLabel> BarChart::valueLabels() const {
+    std::vector<ValueLabel> out;
+    const int n = data_.categoryCount(), sets = data_.seriesCount();
+    if (!showDataLabels_ || !items_->box || n == 0) return out;
+    const QRectF plot = qchart()->plotArea();
+    const QFontMetrics m(MakeQFont(axisFont().face, axisFont().size, axisFont().bold));
+    const int d = depth();
+    const double band = plot.width() / n;
+    for (int i = 0; i < n; ++i) {
+        // Centred over each bar (and its depth), standing on it.
+        std::vector<QRect> boxes;
+        std::vector<QRectF> bars;
+        std::vector<std::string> texts;
+        int total = 0;
+        for (int s = 0; s < sets; ++s) {
+            const QRectF bar = barRect(s, i);
+            bars.push_back(bar);
+            const double value = finiteOrZero(data_.seriesValues(s)[static_cast<std::size_t>(i)]);
+            const QString text = QString::number(value, 'g', 6);
+            const QSize size(m.horizontalAdvance(text) + 2 * kLabelPadding, m.height());
+            QRect box(QPoint(0, 0), size);
+            box.moveCenter(QPoint(static_cast<int>(bar.center().x()) + d / 2, 0));
+            box.moveBottom(static_cast<int>(bar.top()) - d - kLabelGap);
+            boxes.push_back(box);
+            texts.push_back(S(text));
+            total += size.width() + kLabelGap;
+        }
+        bool overlap = false;
+        for (std::size_t s = 1; s < boxes.size(); ++s)
+            overlap = overlap || boxes[s].left() <= boxes[s - 1].right() + kLabelGap;
+        if (overlap && total <= band) {
+            // Side by side, centred over the category.
+            int x = static_cast<int>(plot.left() + (i + 0.5) * band) - total / 2;
+            for (QRect& box : boxes) {
+                box.moveLeft(x);
+                x += box.width() + kLabelGap;
+            }
+        } else if (overlap) {
+            // One above the other; without room over the plot they move down together.
+            for (std::size_t s = 1; s < boxes.size(); ++s)
+                if (boxes[s].bottom() >= boxes[s - 1].top() - kLabelGap)
+                    boxes[s].moveBottom(boxes[s - 1].top() - kLabelGap);
+            int highest = static_cast<int>(plot.top());
+            for (const QRect& box : boxes) highest = std::min(highest, box.top());
+            for (QRect& box : boxes) box.translate(0, static_cast<int>(plot.top()) - highest);
+        }
+        for (std::size_t s = 0; s < boxes.size(); ++s) {
+            // Side by side, a label without room over the plot goes into the top of its bar.
+            if (!overlap || total <= band)
+                if (boxes[s].top() < plot.top())
+                    boxes[s].moveTop(static_cast<int>(bars[s].top()) + kLabelGap);
+            out.push_back({boxes[s].left(), boxes[s].top(), boxes[s].width(), boxes[s].height(), texts[s]});
+        }
+    }
+    return out;
+}
+
+namespace {
+
+void BarDecorationItem::paintDepth(QPainter& p) const {
+    const int d = owner->depth();
+    if (d == 0) return;
+    const QList<QBarSet*> sets = owner->qchart()->series().isEmpty()
+                                     ? QList<QBarSet*>()
+                                     : static_cast<QBarSeries*>(owner->qchart()->series().front())->barSets();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < owner->categoryCount(); ++i)
+        for (int s = 0; s < static_cast<int>(sets.size()); ++s) {
+            const QRectF bar = owner->barRect(s, i);
+            if (bar.height() <= 0) continue;
+            const QColor front = sets[s]->color();
+            const QPointF back(d, -d);
+            const QPolygonF top({bar.topLeft(), bar.topLeft() + back, bar.topRight() + back, bar.topRight()});
+            const QPolygonF side(
+                {bar.topRight(), bar.topRight() + back, bar.bottomRight() + back, bar.bottomRight()});
+            p.setPen(QPen(front.darker(170), 1));
+            p.setBrush(front.darker(115));
+            p.drawPolygon(top);
+            p.setBrush(front.darker(150));
+            p.drawPolygon(side);
+        }
+}
+
+void BarDecorationItem::paintLabels(QPainter& p) const {
+    const Font& f = owner->axisFont();
+    p.setFont(MakeQFont(f.face, f.size, f.bold));
+    const QColor ground =
+        owner->backColor() == kSystemColour ? QColor(::Qt::white) : ToQColor(owner->backColor());
+    const QColor text =
+        owner->legendColor() == kSystemColour ? QColor(::Qt::black) : ToQColor(owner->legendColor());
+    for (const BarChart::ValueLabel& l : owner->valueLabels()) {
+        const QRect box(l.left, l.top, l.width, l.height);
+        p.fillRect(box, ground);
+        p.setPen(text);
+        p.drawText(box, ::Qt::AlignCenter, Q(l.text));
+    }
+}
+
+} // namespace
 
 void BarChart::setSeriesName(const std::string& v) {
     data_.setSeriesName(v);
@@ -349,10 +664,12 @@ void BarChart::setSeriesColor(Colour v) {
 void BarChart::setThreeD(bool v) {
     threeD_ = v;
     scheduleRender();
+    items_->update();
 }
 void BarChart::setShowDataLabels(bool v) {
     showDataLabels_ = v;
     scheduleRender();
+    items_->update();
 }
 void BarChart::setDivisions(int n) {
     divisions_ = std::max(1, n);
@@ -384,8 +701,8 @@ void BarChart::renderSeries() {
             set->append(list);
         }
     }
-    if (bars_->isLabelsVisible() != showDataLabels_) bars_->setLabelsVisible(showDataLabels_);
     if (valueAxis()->tickCount() != divisions_ + 1) valueAxis()->setTickCount(divisions_ + 1);
+    items_->update();
 }
 
 std::unique_ptr<Control> MakeLineChart(Window& w, const ControlDef& def, int id) {

@@ -13,6 +13,7 @@
 
 class QChart;
 class QChartView;
+class QRectF;
 class QLineSeries;
 class QBarSeries;
 class QBarCategoryAxis;
@@ -77,6 +78,20 @@ public:
     // Platform-internal (tests): the Qt chart and how often it was drawn.
     QChart* qchart() const;
     int renderCount() const { return renderCount_; }
+    // Whether category i's name is drawn whole under the plot. Each name takes
+    // the whole width of its category, on two lines when one is too short,
+    // and is cut with an ellipsis only when two lines cannot hold it either.
+    bool categoryNameShownWhole(int i) const;
+    // The category names as drawn, with '\n' between their lines.
+    std::vector<std::string> shownCategoryNames() const;
+    // The value axis's labels as drawn, from the bottom up: each on its tick,
+    // those that would overlap the one below left out, the top one kept.
+    std::vector<std::string> shownValueLabels() const;
+    // Platform-internal: where each category's name and each value label is
+    // drawn (chart coordinates).
+    struct NameBox;
+    std::vector<NameBox> categoryNameBoxes() const;
+    std::vector<NameBox> valueLabelBoxes() const;
 
 protected:
     ChartData data_;
@@ -88,6 +103,8 @@ protected:
 
 private:
     void render();
+    // Lines the names need at the plot area's present width (1 or 2).
+    int nameLinesNeeded() const;
     std::string title_;
     Font titleFont_, axisFont_, legendFont_;
     Colour backColor_ = 0xFFFFFF;
@@ -96,6 +113,7 @@ private:
     Colour titleColor_ = 0, axisColor_ = 0, legendColor_ = 0;
     bool showLegend_ = false;
     int renderCount_ = 0;
+    int nameLines_ = 1; // lines the axis keeps room for under the plot
     std::unique_ptr<QTimer> renderTimer_;
     // Owned by the Qt widget tree; guarded in the .cpp against its early deletion.
     struct Widgets;
@@ -130,15 +148,28 @@ public:
     // Bar colour of the current series (kSystemColour: the chart's own colour).
     Colour seriesColor() const;
     void setSeriesColor(Colour v);
-    // 3-D look: kept and read back; Qt Charts draws flat bars either way.
+    // 3-D look: each bar gets a top and a side face behind it, a depth of a
+    // third of its width (3 to 12 pixels) up and to the right.
     bool threeD() const { return threeD_; }
     void setThreeD(bool v);
-    // Value labels on the bars.
+    // Value labels over the bars, in the legend colour on the chart's ground:
+    // side by side over their category, stacked when they are wider than it,
+    // moved down into the plot when the plot has no room above a bar.
     bool showDataLabels() const { return showDataLabels_; }
     void setShowDataLabels(bool v);
     // Number of divisions of the value axis (at least 1).
     int divisions() const { return divisions_; }
     void setDivisions(int n);
+
+    // Platform-internal (tests): the front face of a bar and the depth drawn
+    // behind it (0 when flat), and the value labels as drawn (chart coordinates).
+    QRectF barRect(int series, int category) const;
+    int depth() const;
+    struct ValueLabel {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::string text;
+    };
+    std::vector<ValueLabel> valueLabels() const;
 
 protected:
     void renderSeries() override;
@@ -149,6 +180,11 @@ private:
     bool threeD_ = false;
     bool showDataLabels_ = false;
     int divisions_ = 1;
+    struct Items;
+    std::unique_ptr<Items> items_;
+
+public:
+    ~BarChart() override;
 };
 
 std::unique_ptr<Control> MakeLineChart(Window& w, const ControlDef& def, int id);

@@ -76,10 +76,12 @@ void InstallFontSubstitutions() {
     if (done) return;
     done = true;
     // The logical faces of the program resolve to installed fonts: a Song-style
-    // CJK face for "宋体" and a metric-compatible face for "Arial".
+    // CJK serif for "宋体" and a metric-compatible face for "Arial". Noto Serif CJK
+    // comes first: its Latin digits stay readable at the grid's small sizes and
+    // its lines keep their spacing, where AR PL UMing's shrink and overlap.
     QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                                QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Serif CJK SC")});
+                               {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
+                                QStringLiteral("AR PL UMing TW"), QStringLiteral("WenQuanYi Micro Hei")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
 }
@@ -112,6 +114,30 @@ QFont MakeQFont(const std::string& face, int size, bool bold, bool pixels) {
 // Label and TransLabel
 
 namespace {
+
+// Where and how a label's caption is drawn on a label of the given size:
+// vertical text reads bottom to top across the label's width (in the painter's
+// turned coordinates), horizontal text in its alignment, several given lines
+// from the top.
+struct CaptionLayout {
+    QRect box;
+    int flags;
+    FittedText fitted;
+};
+
+CaptionLayout layOutCaption(const Label& l, QSize size) {
+    const QString text = QDisplay(l.caption());
+    const QFont font = MakeQFont(l.font().face, l.font().size, l.font().bold);
+    if (l.font().angle == 900) {
+        const QRect box(2, 0, size.height() - 4, size.width());
+        return {box, Qt::AlignLeft | Qt::AlignVCenter, FitText(font, box.size(), text)};
+    }
+    int flags = text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter;
+    flags |= l.alignment() == 1 ? Qt::AlignHCenter : l.alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    const QRect box(QPoint(0, 0), size);
+    return {box, flags, FitText(font, box.size(), text)};
+}
+
 class LabelWidget : public QWidget {
 public:
     LabelWidget(Label& l, QWidget* parent) : QWidget(parent), label_(l) {
@@ -124,8 +150,9 @@ protected:
         const Label& l = label_;
         QRect r = rect();
         if (!l.transparent()) {
-            if (l.gradientMode() == 1) {
-                QLinearGradient g(0, 0, 0, r.height());
+            if (l.gradientMode() == 1 || l.gradientMode() == 2) {
+                QLinearGradient g(0, 0, l.gradientMode() == 2 ? r.width() : 0,
+                                  l.gradientMode() == 1 ? r.height() : 0);
                 g.setColorAt(0, ToQColor(l.gradientColor(1)));
                 g.setColorAt(0.5, ToQColor(l.gradientColor(2)));
                 g.setColorAt(1, ToQColor(l.gradientColor(3)));
@@ -140,19 +167,12 @@ protected:
         if (l.caption().empty()) return;
         p.setPen(ToQColor(l.textColor()));
         p.setFont(MakeQFont(l.font().face, l.font().size, l.font().bold));
-        QString text = QDisplay(l.caption());
+        const CaptionLayout caption = layOutCaption(l, r.size());
         if (l.font().angle == 900) {
-            // Vertical text reads bottom to top, centred across the label.
             p.translate(0, r.height());
             p.rotate(-90);
-            QRect tr(2, 0, r.height() - 4, r.width());
-            p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter, text);
-            return;
         }
-        int align = Qt::AlignVCenter | Qt::TextWordWrap;
-        align |= l.alignment() == 1 ? Qt::AlignHCenter : l.alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
-        if (text.contains('\n')) align = (align & ~Qt::AlignVCenter) | Qt::AlignTop;
-        p.drawText(r, align, text);
+        p.drawText(caption.box, caption.flags, caption.fitted.text);
     }
 
 public:
@@ -172,6 +192,9 @@ Label::Label(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
     font_.face = prop(def, "fontFace", "宋体");
     font_.angle = intProp(def, "fontAngle", 0);
     alignment_ = intProp(def, "alignment", 0);
+    gradientMode_ = intProp(def, "gradientMode", 0);
+    for (int i = 0; i < 3; ++i)
+        gradient_[i] = colourProp(def, "gradientColor" + std::to_string(i + 1), gradient_[i]);
     auto* lw = new LabelWidget(*this, hostWidget());
     attachWidget(lw);
     // A definition names one of the embedded pictures; the program may set another.
@@ -192,6 +215,9 @@ void Label::renderAll() {
     }
     if (!mousePointer_.empty()) setMousePointer(mousePointer_);
     render();
+}
+bool Label::captionShownWhole() const {
+    return layOutCaption(*this, QSize(width_, height_)).fitted.whole;
 }
 void Label::setCaption(const std::string& v) {
     if (v == caption_) return;
@@ -499,6 +525,9 @@ CheckBox::CheckBox(Window& w, const ControlDef& def, int id) : Control(w, def, i
         b = new QRadioButton(hostWidget());
     else
         b = new QCheckBox(hostWidget());
+    // A button fills with its Button colour by default; the box's ground is the
+    // Window colour, the one its back colour sets.
+    b->setBackgroundRole(QPalette::Window);
     b->setAutoFillBackground(true);
     QObject::connect(b, &QAbstractButton::clicked, b, [this](bool c) { userToggled(c); });
     attachWidget(b);

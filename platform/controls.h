@@ -123,7 +123,8 @@ public:
     void setFontSize(int points);
     void setFontFace(const std::string& face);
     void setFontAngle(int tenths);
-    int gradientMode() const { return gradientMode_; } // 0 none, 1 top to bottom
+    // 0 none, 1 top to bottom, 2 left to right: colour 1, then 2 in the middle, then 3.
+    int gradientMode() const { return gradientMode_; }
     void setGradientMode(int v);
     Colour gradientColor(int i) const { return gradient_[i - 1]; } // i = 1..3
     void setGradientColor(int i, Colour v);
@@ -132,6 +133,9 @@ public:
     int alignment() const { return alignment_; } // 0 left, 1 centre, 2 right
     void setAlignment(int v);
     bool transparent() const { return kind_ == Kind::TransLabel; }
+    // Whether the caption is drawn whole in the label's size (a caption too
+    // large for it is wrapped where that helps, else cut with an ellipsis).
+    bool captionShownWhole() const;
 
     void renderAll() override;
     void copyFrom(const Control& other) override;

@@ -10,14 +10,17 @@
 #include "platform/qt_support.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -319,6 +322,25 @@ std::optional<std::string> FileDialogShow(int type, const std::string& filter, c
     r.defaultExtension = defaultExtension;
     ParentScope scope(ownerWidget(owner));
     return CurrentDialogHost().file(r);
+}
+
+bool DialogsSetLanguage(bool chinese) {
+    // One translator for the program's life, installed while the interface is Chinese.
+    static QTranslator* translator = nullptr;
+    static bool loaded = false, installed = false;
+    if (!translator) {
+        translator = new QTranslator(qApp);
+        loaded = translator->load(QStringLiteral("qtbase_zh_CN"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    if (chinese == installed) return !chinese || loaded;
+    if (!chinese) {
+        QCoreApplication::removeTranslator(translator);
+        installed = false;
+        return true;
+    }
+    installed = loaded && QCoreApplication::installTranslator(translator);
+    return installed;
 }
 
 std::optional<std::string> ShellBrowseFolder(const std::string& title, Window* owner) {

@@ -33,6 +33,10 @@ std::optional<std::string> ShellBrowseFolder(const std::string& title, Window* o
 // The colour dialog, starting at initial (0x00BBGGRR); the chosen colour, or
 // nullopt when cancelled.
 std::optional<std::uint32_t> ColorDialogShow(std::uint32_t initial, Window* owner);
+// The language of the texts Qt writes into its own dialogs (the buttons of
+// message and input boxes, the file dialogs): Chinese installs Qt's Chinese
+// translations, English removes them. False when they could not be loaded.
+bool DialogsSetLanguage(bool chinese);
 
 struct DialogRequest {
     std::string kind;  // "message", "input", "file", "folder", "color"

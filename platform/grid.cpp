@@ -108,6 +108,12 @@ const QFont& GridFont(const GridCell& c) {
     return it->second;
 }
 
+// The box a cell's text is laid into: the cell less its grid lines (r), less
+// a margin on either side.
+QRect CellTextBox(const QRect& r) {
+    return r.adjusted(2, 0, -2, 0);
+}
+
 class GridItemModel : public QAbstractTableModel {
 public:
     GridItemModel(AdvancedGrid::Impl* impl, QObject* parent) : QAbstractTableModel(parent), impl_(impl) {}
@@ -207,10 +213,10 @@ public:
             flags |= c->alignment == kGridAlignCentre  ? Qt::AlignHCenter
                      : c->alignment == kGridAlignRight ? Qt::AlignRight
                                                        : Qt::AlignLeft;
-            if (c->wordWrap) flags |= Qt::TextWordWrap;
+            const QRect box = CellTextBox(r);
             painter->setFont(GridFont(*c));
             painter->setPen(ToQColor(selected ? impl->grid->selectedTextColor() : c->textColor));
-            painter->drawText(r.adjusted(2, 0, -2, 0), flags, QDisplay(c->text));
+            painter->drawText(box, flags, FitText(GridFont(*c), box.size(), QDisplay(c->text)).text);
         }
         if (option.state & QStyle::State_HasFocus) {
             painter->save();
@@ -710,6 +716,21 @@ void AdvancedGrid::renderAll() {
     d_->applySpans();
     d_->applySizes();
     if (d_->view) d_->view->viewport()->update();
+}
+
+bool AdvancedGrid::cellTextShownWhole(int row, int col) const {
+    const GridCell* c = model_.cell(row, col);
+    if (!c || c->text.empty()) return true;
+    // A merged cell shows its first cell's text over the whole range.
+    const GridRange span = model_.mergedRange(row, col).value_or(GridRange{row, col, row, col});
+    if (span.row1 != row || span.col1 != col) return true;
+    int width = 0, height = 0;
+    for (int k = span.col1; k <= span.col2; ++k) width += model_.columnWidth(k);
+    for (int r = span.row1; r <= span.row2; ++r) height += model_.rowHeight(r);
+    if (width == 0 || height == 0) return true; // hidden
+    // Each cell gives its last pixel column and row to its grid lines.
+    const QRect box = CellTextBox(QRect(0, 0, width - 1, height - 1));
+    return FitText(GridFont(*c), box.size(), QDisplay(c->text)).whole;
 }
 
 void AdvancedGrid::cellsChanged(const std::optional<GridRange>& r) {

@@ -76,6 +76,10 @@ public:
     int alignment(int row, int col) const { return model_.alignment(row, col); }
     void setWordWrap(const GridRange& range, bool wrap);
     bool wordWrap(int row, int col) const { return model_.wordWrap(row, col); }
+    // Whether the cell's text is drawn whole. Every text that its cell (a merged
+    // cell: the range) cannot hold on its lines is wrapped at word boundaries
+    // where the wrapped lines fit, else cut with an ellipsis.
+    bool cellTextShownWhole(int row, int col) const;
     void setReadOnly(const GridRange& range, bool readOnly);
     bool isReadOnly(int row, int col) const { return model_.isReadOnly(row, col); } // true outside
     void mergeCells(const GridRange& range);

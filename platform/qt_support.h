@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace platform {
@@ -40,6 +41,15 @@ void RaiseMouseReleaseAtPointer(const QMouseEvent& e);
 // user's move. True (once) when a move to global is that echo.
 bool ConsumeProgramPointerMove(const QPoint& global);
 void NoteProgramPointerMove(const QPoint& global);
+// A text laid into a box of the given size: as given when its lines fit, else
+// wrapped at word boundaries when the wrapped lines fit the height, else as
+// many lines as fit with the last cut by an ellipsis. whole tells whether
+// every character is shown.
+struct FittedText {
+    QString text; // with '\n' between the lines to draw
+    bool whole;
+};
+FittedText FitText(const QFont& font, const QSize& box, const QString& text);
 
 // Registers the font substitutions for the logical faces ("宋体", "Arial").
 void InstallFontSubstitutions();

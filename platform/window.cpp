@@ -418,7 +418,8 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
     switch (kind) {
     case Kind::Label:
     case Kind::TransLabel:
-        return {"backColor", "textColor", "fontSize", "fontFace", "fontAngle", "alignment", "picture"};
+        return {"backColor", "textColor",    "fontSize",       "fontFace",       "fontAngle",     "alignment",
+                "picture",   "gradientMode", "gradientColor1", "gradientColor2", "gradientColor3"};
     case Kind::PicBox:
         return {"picture", "scaled", "backColor"};
     case Kind::SuperBtn:

@@ -154,8 +154,10 @@ void placeHouseControls(platform::Window& w) {
 void placeFooters(platform::Window& w) {
     auto& bar = w.statusBar(mw::kStatusBar);
     const char* names[4] = {mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter, mw::kClockFooter};
-    const int widths[4] = {205, 300, platform::ScreenGetWidth() - 625, 120};
-    int left = Grid().left();
+    // From the grid's left edge, so the clock ends at the screen's right edge.
+    const int left0 = Grid().left();
+    const int widths[4] = {205, 300, platform::ScreenGetWidth() - 625 - left0, 120};
+    int left = left0;
     for (int i = 0; i < 4; ++i) {
         auto& f = w.control(names[i]);
         f.setWidth(widths[i]);

@@ -19,6 +19,13 @@ namespace {
 using platform::ControlDef;
 using platform::Kind;
 
+// A list heading: its count centred in black on a left-to-right gradient from
+// the mark colour through white back to the mark colour.
+std::vector<std::pair<std::string, std::string>> headingProps(const char* mark) {
+    return {{"gradientMode", "2"},    {"gradientColor1", mark}, {"gradientColor2", "16777215"},
+            {"gradientColor3", mark}, {"textColor", "0"},       {"alignment", "1"}};
+}
+
 } // namespace
 
 platform::WindowDef AllCorrelationsWindowDef() {
@@ -29,10 +36,10 @@ platform::WindowDef AllCorrelationsWindowDef() {
     def.width = 400;
     def.height = 250;
     auto& c = def.controls;
-    Add(c, corrw::kPositiveHeading, Kind::Label, 3, 3, 386, 20);
+    Add(c, corrw::kPositiveHeading, Kind::Label, 3, 3, 386, 20).props = headingProps("8388608"); // 0x800000
     Add(c, corrw::kPositiveList, Kind::EditBox, 3, 25, 386, 70, "*").props = {{"multiline", "1"},
                                                                               {"readonly", "1"}};
-    Add(c, corrw::kNegativeHeading, Kind::Label, 3, 102, 386, 20);
+    Add(c, corrw::kNegativeHeading, Kind::Label, 3, 102, 386, 20).props = headingProps("24768"); // 0x0060C0
     Add(c, corrw::kNegativeList, Kind::EditBox, 3, 124, 386, 70, "*").props = {{"multiline", "1"},
                                                                                {"readonly", "1"}};
     Add(c, corrw::kNote, Kind::Label, 5, 198, 386, 20);

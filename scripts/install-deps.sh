@@ -11,7 +11,8 @@ packages=(
   libcurl4-openssl-dev ca-certificates libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth
-  fonts-wqy-microhei fonts-arphic-uming fonts-liberation fontconfig
+  fonts-wqy-microhei fonts-arphic-uming fonts-noto-cjk fonts-liberation fontconfig
+  qt6-translations-l10n
 )
 
 missing=()

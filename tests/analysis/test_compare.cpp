@@ -10,10 +10,15 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/ini_file.h"
+#include "platform/qt_support.h"
 #include "platform/runtime.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include <QAbstractButton>
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "resources/compare_window.h"
@@ -214,6 +219,9 @@ TEST_F(Compare, WindowIsPaintedInTheTheme) {
         for (const char* name : cmpw::kCheckBoxes) {
             EXPECT_EQ(w.checkBox(name).backColor(), back) << name;
             EXPECT_EQ(w.checkBox(name).textColor(), text) << name;
+            // The box's whole ground shows the window's colour, not a patch of another.
+            const QImage shown = w.checkBox(name).widget()->grab().toImage();
+            EXPECT_EQ(shown.pixelColor(shown.width() - 1, 0), platform::ToQColor(back)) << name;
         }
         for (int n : {1, 2}) {
             EXPECT_EQ(chart(n).backColor(), back);
@@ -319,6 +327,43 @@ TEST_F(Compare, DisplayBoxesSetBothCharts) {
     EXPECT_EQ(chart(1).divisions(), 1);
     EXPECT_EQ(chart(2).divisions(), 1);
     EXPECT_FALSE(w.checkBox(cmpw::kDivisionsBox).checked());
+}
+
+// The boxes as the user clicks them: the 3-D box gives the bars a depth one
+// can see, the label box shows and hides the value labels.
+TEST_F(Compare, ThreeDAndLabelBoxesChangeWhatTheChartsShow) {
+    build(workedExample());
+    platform::Window& w = open();
+    qfdtest::settle();
+    auto press = [&](const char* box) {
+        qobject_cast<QAbstractButton*>(w.checkBox(box).widget())->click();
+        qfdtest::settle();
+    };
+    // Right of the own company's old-data bar, halfway up it.
+    auto besideBar = [&](int n) {
+        const QRectF bar = chart(n).barRect(0, 2);
+        const QImage shown = chart(n).widget()->grab().toImage();
+        return shown.pixelColor(static_cast<int>(bar.right()) + 2, static_cast<int>(bar.center().y()));
+    };
+    const QColor flat1 = besideBar(1);
+    press(cmpw::kThreeDBox);
+    for (int n : {1, 2}) {
+        EXPECT_TRUE(chart(n).threeD());
+        EXPECT_GT(chart(n).depth(), 2);
+    }
+    const QColor deep1 = besideBar(1);
+    EXPECT_NE(deep1, flat1);
+    EXPECT_GT(deep1.green(), deep1.red()) << "a darker green, the bar's side face";
+    press(cmpw::kThreeDBox);
+    EXPECT_EQ(chart(1).depth(), 0);
+    EXPECT_EQ(besideBar(1), flat1);
+
+    EXPECT_EQ(chart(1).valueLabels().size(), 4u) << "the open document's bars, before a file is compared";
+    press(cmpw::kDataLabelsBox);
+    EXPECT_TRUE(chart(1).valueLabels().empty());
+    EXPECT_TRUE(chart(2).valueLabels().empty());
+    press(cmpw::kDataLabelsBox);
+    EXPECT_EQ(chart(2).valueLabels().size(), 4u);
 }
 
 TEST_F(Compare, ResizingSnapsToTheSmallestSizeAndScalesTheCharts) {

@@ -16,6 +16,10 @@
 #include "resources/main_window.h"
 #include "resources/memo_window.h"
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace cmpw = resources::compare_window;
@@ -375,6 +379,57 @@ TEST(LanguageSwitch, ClosesTheSecondaryWindowsAndRestoresTheStoredThemeMark) {
     EXPECT_TRUE(w.menuItem(mw::menu::kThemeGreen).checked());
     EXPECT_FALSE(w.menuItem(mw::menu::kThemeCustom).checked());
     EXPECT_FALSE(w.menuItem(mw::menu::kThemeGrey).checked());
+}
+
+// The texts Qt itself writes into a message box and a file dialog.
+struct QtDialogTexts {
+    QString yes, no, cancel, ok, fileOpen, fileCancel;
+};
+
+QtDialogTexts qtDialogTexts() {
+    QtDialogTexts t;
+    QMessageBox box;
+    t.yes = box.addButton(QMessageBox::Yes)->text();
+    t.no = box.addButton(QMessageBox::No)->text();
+    t.cancel = box.addButton(QMessageBox::Cancel)->text();
+    t.ok = box.addButton(QMessageBox::Ok)->text();
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog, true);
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    auto* buttons = files.findChild<QDialogButtonBox*>();
+    if (buttons) {
+        t.fileOpen = buttons->button(QDialogButtonBox::Open)->text();
+        t.fileCancel = buttons->button(QDialogButtonBox::Cancel)->text();
+    }
+    return t;
+}
+
+TEST(LanguageSwitch, QtsOwnDialogsSpeakTheInterfaceLanguage) {
+    qfdtest::StartProgram();
+    for (int round = 0; round < 2; ++round) {
+        const QtDialogTexts zh = qtDialogTexts();
+        EXPECT_EQ(zh.yes, QStringLiteral("是(&Y)"));
+        EXPECT_EQ(zh.no, QStringLiteral("否(&N)"));
+        EXPECT_EQ(zh.cancel, QStringLiteral("取消"));
+        EXPECT_EQ(zh.ok, QStringLiteral("确定"));
+        EXPECT_TRUE(zh.fileOpen.contains(QStringLiteral("打开"))) << zh.fileOpen.toStdString();
+        EXPECT_EQ(zh.fileCancel, QStringLiteral("取消"));
+
+        toEnglish();
+        const QtDialogTexts en = qtDialogTexts();
+        EXPECT_EQ(en.yes, QStringLiteral("&Yes"));
+        EXPECT_EQ(en.no, QStringLiteral("&No"));
+        EXPECT_EQ(en.cancel, QStringLiteral("Cancel"));
+        EXPECT_EQ(en.ok, QStringLiteral("OK"));
+        EXPECT_EQ(en.fileOpen, QStringLiteral("&Open"));
+        toChinese();
+    }
+}
+
+TEST(LanguageSwitch, QtsOwnDialogsStartInEnglish) {
+    qfdtest::WriteSettings("Lan=EN");
+    qfdtest::StartProgram();
+    EXPECT_EQ(qtDialogTexts().cancel, QStringLiteral("Cancel"));
 }
 
 TEST(LanguageSwitch, StartInEnglish) {

@@ -288,8 +288,11 @@ TEST_P(ThemeGrid, ColourTable) {
         {c + 6, t + 14 - o, 0x010203},
         {c + 7, t + 11 - o, 0x010203},
         {c + 12 - o, 6, 0x010203},
-        {c + 9, t + 7, 0x010203},
-        {c + 12 - o, t + 7, 0x010203},
+        // The index blocks keep black text on their own colours.
+        {c + 9, t + 7, 0},
+        {c + 12 - o, t + 7, 0},
+        {c + 7, t + 7, 0},
+        {c + 8, t + 7, 0},
         {c + 9, t + 11 - o, 0x010203},
         {c + 11 - o, t + 11, 0x010203},
         {c + 7, 0, 0x010203},
@@ -356,7 +359,8 @@ TEST(Themes, LoadedSecondaryWindowsArePaintedAndTheThemeWindowCloses) {
     g.themeTextColour = 0x0A0B0C;
     appearance::ApplyTheme();
     EXPECT_EQ(memo->editBox(memow::kMemoBox).textColor(), 0x0A0B0Cu);
-    EXPECT_EQ(correlations->label(corrw::kNegativeHeading).textColor(), 0x0A0B0Cu);
+    EXPECT_EQ(correlations->label(corrw::kNote).textColor(), 0x0A0B0Cu);
+    EXPECT_EQ(correlations->label(corrw::kNegativeHeading).textColor(), 0u) << "on its own gradient";
 }
 
 } // namespace

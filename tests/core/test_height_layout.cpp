@@ -100,7 +100,7 @@ TEST(HeightLayout, RowHeightMovesRowsLabelsAndCornerButKeepsTheHouse) {
     for (int r = 0; r < grid.rowCount(); ++r) EXPECT_EQ(grid.rowHeight(r), 24) << r;
     for (int n = 1; n <= 29; ++n) {
         EXPECT_EQ(core::HeadingLabel(n).top(), y0 + 25) << n;
-        EXPECT_EQ(core::HeadingLabel(n).height(), 6 * 24 - 1) << n;
+        EXPECT_EQ(core::HeadingLabel(n).height(), 6 * 24 - 2) << n;
     }
     // Labels 30 and 31 take three rows, also with two competitors.
     for (int n : {30, 31}) {

@@ -8,7 +8,9 @@
 #include "tests/support/test_env.h"
 
 #include "resources/main_window.h"
+#include <QImage>
 #include <QTableView>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace mw = resources::main_window;
@@ -204,6 +206,28 @@ INSTANTIATE_TEST_SUITE_P(Counts, LayoutMap,
                              return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) +
                                     "o" + std::to_string(info.param.o);
                          });
+
+// The lines above and under the heading area show in every column: the
+// heading labels and the corner canvas stop short of them.
+TEST_P(LayoutMap, GridLinesAroundTheHeadingAreaShowOverEveryColumn) {
+    const Counts k = GetParam();
+    platform::Window& w = qfdtest::StartProgram();
+    qfdtest::ChooseMenuItem(mw::menu::kThemeRed); // red grid lines
+    ASSERT_TRUE(qfdtest::BuildHouseOf(k.c, k.t, k.o));
+    qfdtest::settle();
+    const core::HouseLayout L = core::CurrentLayout();
+    auto& grid = core::Grid();
+    const QImage shown = w.client()->grab().toImage();
+    for (int row : {core::HouseLayout::directionRow(), core::HouseLayout::lastHeadingRow()}) {
+        const int y = grid.top() + (row + 1) * g.rowHeight - 1; // the row's last pixel row
+        for (int col = 0; col <= L.lastColumn(); ++col) {
+            if (grid.columnWidth(col) == 0) continue;
+            int x = grid.left() + grid.columnWidth(col) / 2;
+            for (int before = 0; before < col; ++before) x += grid.columnWidth(before);
+            EXPECT_EQ(shown.pixelColor(x, y), QColor(255, 0, 0)) << "under row " << row << ", column " << col;
+        }
+    }
+}
 
 TEST(Layout, ApexPairOfTheLargestRoof) {
     build(15, 20, 0);

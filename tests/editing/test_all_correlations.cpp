@@ -129,9 +129,11 @@ TEST_P(AllCorrelationsEmpty, ShowsEmptyListsCountZeroAndTheLanguagesTexts) {
     for (const char* e : {corrw::kPositiveList, corrw::kNegativeList})
         EXPECT_EQ(win.editBox(e).font().face, c.face) << e;
     EXPECT_EQ(win.backColor(), 0x112233u);
-    EXPECT_EQ(win.label(corrw::kPositiveHeading).textColor(), 0x332211u);
-    EXPECT_EQ(win.label(corrw::kNegativeHeading).textColor(), 0x332211u);
+    // The note stands on the theme's ground, the headings on their own gradient.
     EXPECT_EQ(win.label(corrw::kNote).backColor(), 0x112233u);
+    EXPECT_EQ(win.label(corrw::kNote).textColor(), 0x332211u);
+    EXPECT_EQ(win.label(corrw::kPositiveHeading).textColor(), 0u);
+    EXPECT_EQ(win.label(corrw::kNegativeHeading).textColor(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

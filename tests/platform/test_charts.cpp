@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
+#include <QImage>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -82,11 +85,18 @@ protected:
     static QBarSeries* shownBars(BarChart& c) {
         return qobject_cast<QBarSeries*>(c.qchart()->series().value(0));
     }
-    // The axis label without the zero-width spaces that keep labels unique.
+    // The axis label without the zero-width spaces that keep labels unique and
+    // the line break that keeps room for a name on two lines.
     static std::string visibleText(const QString& label) {
         QString s = label;
         s.remove(QChar(0x200B));
+        s.remove(QStringLiteral("<br>"));
         return s.toStdString();
+    }
+    static QStringList shownNames(ChartControl& c) {
+        QStringList names;
+        for (const std::string& n : c.shownCategoryNames()) names << QString::fromStdString(n);
+        return names;
     }
 
     Window* window = nullptr;
@@ -172,11 +182,163 @@ TEST_F(ChartTest, EmptyAndRepeatedNamesAreAllShownAndReadBackUnchanged) {
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 4) << "labels must be distinct for Qt";
     QList<QPointF> points = shownPoints(c);
     ASSERT_EQ(points.size(), 4);
+    EXPECT_EQ(shownNames(c), (QStringList{"", "公司", "", "公司"})) << "the names drawn under the plot";
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(visibleText(shown[i]), cats[i].first) << i;
         EXPECT_EQ(points[i], QPointF(i, cats[i].second)) << i;
         c.setCurrentCategory(i);
         EXPECT_EQ(c.categoryName(), cats[i].first) << "the model keeps the real name";
+    }
+}
+
+// Under the plot each name takes its category's whole width (Qt Charts' own
+// labels get a fraction of it), a second line when one is too short, and an
+// ellipsis only when two lines are too short as well.
+TEST_F(ChartTest, CategoryNamesTakeTheirCategorysWholeWidth) {
+    window->setVisible(true);
+    BarChart& c = bar(); // 390 x 200: some 120 pixels a category
+    c.setAxisFont(Font{"Arial", 8, false, 0});
+    const std::string longName = "Competitor with a name far too long for any chart of this width";
+    fill(c, {{"Customer targets", 1}, {"Competitor Alpha International", 2}, {longName, 3}});
+    qfdtest::settle();
+    const std::vector<std::string> shown = c.shownCategoryNames();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "Customer targets");
+    EXPECT_TRUE(c.categoryNameShownWhole(0));
+    EXPECT_NE(shown[1].find('\n'), std::string::npos) << shown[1];
+    EXPECT_TRUE(c.categoryNameShownWhole(1));
+    EXPECT_NE(shown[2].find("\xE2\x80\xA6"), std::string::npos) << shown[2]; // an ellipsis
+    EXPECT_FALSE(c.categoryNameShownWhole(2));
+    // Qt's own labels keep the room of two lines under the plot.
+    EXPECT_TRUE(shownCategories(c).front().contains(QStringLiteral("<br>")));
+
+    // Short names again: one line of room.
+    fill(c, {{"A", 1}, {"B", 2}});
+    qfdtest::settle();
+    EXPECT_FALSE(shownCategories(c).front().contains(QStringLiteral("<br>")));
+    EXPECT_EQ(c.shownCategoryNames(), (std::vector<std::string>{"A", "B"}));
+}
+
+// The value labels stand on their ticks; in a plot too low for all of them
+// the middle ones give way, the two ends stay.
+TEST_F(ChartTest, ValueLabelsKeepBothEndsAndNeverOverlap) {
+    window->setVisible(true);
+    LineChart& c = line(); // 300 x 80, three ticks
+    fill(c, {{"A", 0.2}, {"B", 0.9}});
+    struct Case {
+        int points;
+        std::vector<std::string> labels;
+    } cases[] = {{6, {"0", "0.5", "1"}}, {16, {"0", "1"}}};
+    for (const Case& k : cases) {
+        c.setAxisFont(Font{"宋体", k.points, false, 0});
+        c.setTitleFontSize(k.points);
+        qfdtest::settle();
+        EXPECT_EQ(c.shownValueLabels(), k.labels) << k.points;
+    }
+}
+
+// Two series of bars with value labels: labels never overlap one another,
+// stay inside the chart, and are drawn in the legend colour on the chart's
+// ground, whatever colour the bars under them have.
+TEST_F(ChartTest, ValueLabelsAreReadableAndNeverOverlap) {
+    window->setVisible(true);
+    BarChart& b = bar();
+    b.setBackColor(0xECECEC);
+    b.setLegendColor(0x000000);
+    b.setShowDataLabels(true);
+    b.setAxisFont(Font{"Arial", 9, false, 0});
+    struct Case {
+        const char* what;
+        int width;
+        bool threeD;
+        std::vector<double> old, fresh;
+    };
+    const Case cases[] = {
+        {"close values, narrow", 390, false, {64.9, 62, 100, 0}, {65.6, 62, 99.9, 0}},
+        {"close values, 3-D", 390, true, {64.9, 62, 100, 0}, {65.6, 62, 99.9, 0}},
+        {"wide", 640, true, {71.3, 60, 68.8, 87.5}, {58.7, 60, 68.8, 87.5}},
+        {"a tall and a short bar", 390, false, {99.9, 5, 50, 1}, {5, 99.9, 1, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.setWidth(c.width);
+        b.setThreeD(c.threeD);
+        b.setCategoryCount(4);
+        for (int s : {0, 1}) {
+            b.setCurrentSeries(s);
+            b.setSeriesColor(s == 0 ? 0x00FFFF : 0x0000FF); // yellow, red
+            for (int i = 0; i < 4; ++i) {
+                b.setCurrentCategory(i);
+                b.setCategoryName("Party " + std::to_string(i));
+                b.setValue((s == 0 ? c.old : c.fresh)[static_cast<std::size_t>(i)]);
+            }
+        }
+        qfdtest::settle();
+        const std::vector<BarChart::ValueLabel> labels = b.valueLabels();
+        ASSERT_EQ(labels.size(), 8u);
+        EXPECT_EQ(labels[0].text, QString::number(c.old[0], 'g', 6).toStdString());
+        EXPECT_EQ(labels[1].text, QString::number(c.fresh[0], 'g', 6).toStdString());
+        const QImage shown = b.widget()->grab().toImage();
+        for (std::size_t n = 0; n < labels.size(); ++n) {
+            const QRect box(labels[n].left, labels[n].top, labels[n].width, labels[n].height);
+            EXPECT_TRUE(shown.rect().contains(box)) << labels[n].text;
+            for (std::size_t m = n + 1; m < labels.size(); ++m)
+                EXPECT_FALSE(
+                    box.intersects(QRect(labels[m].left, labels[m].top, labels[m].width, labels[m].height)))
+                    << labels[n].text << " and " << labels[m].text;
+            // Only the ground and the dark text inside: no bar colour shows through.
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor p = shown.pixelColor(x, y);
+                    EXPECT_LE(std::abs(p.red() - p.blue()), 12) << labels[n].text << " at " << x << "," << y;
+                    dark += p.lightness() < 100;
+                }
+            EXPECT_GT(dark, 3) << labels[n].text;
+        }
+    }
+    b.setShowDataLabels(false);
+    EXPECT_TRUE(b.valueLabels().empty());
+}
+
+// The 3-D look: a darker side face right of each bar and a top face over it.
+TEST_F(ChartTest, ThreeDBarsShowTheirDepth) {
+    window->setVisible(true);
+    BarChart& b = bar();
+    b.setBackColor(0xFFFFFF);
+    b.setCategoryCount(2);
+    b.setCurrentSeries(0);
+    b.setSeriesColor(0x0000FF); // red
+    for (int i = 0; i < 2; ++i) {
+        b.setCurrentCategory(i);
+        b.setValue(50);
+    }
+    for (bool threeD : {true, false}) {
+        SCOPED_TRACE(threeD ? "3-D" : "flat");
+        b.setThreeD(threeD);
+        qfdtest::settle();
+        const QRectF bar = b.barRect(0, 1);
+        ASSERT_GT(bar.width(), 10);
+        EXPECT_EQ(b.depth(), threeD ? std::clamp(static_cast<int>(bar.width()) / 3, 3, 12) : 0);
+        const QImage shown = b.widget()->grab().toImage();
+        const int d = std::clamp(static_cast<int>(bar.width()) / 3, 3, 12);
+        const QColor side =
+            shown.pixelColor(static_cast<int>(bar.right()) + d / 2, static_cast<int>(bar.center().y()));
+        const QColor top =
+            shown.pixelColor(static_cast<int>(bar.center().x()), static_cast<int>(bar.top()) - d / 2);
+        const QColor front =
+            shown.pixelColor(static_cast<int>(bar.center().x()), static_cast<int>(bar.center().y()));
+        EXPECT_EQ(front, QColor(255, 0, 0));
+        if (threeD) {
+            EXPECT_GT(side.red(), 100);
+            EXPECT_LT(side.red(), front.red()) << "the side face is darker";
+            EXPECT_LT(side.green(), 40);
+            EXPECT_GT(top.red(), side.red()) << "the top face is lighter than the side";
+            EXPECT_LT(top.red(), 255);
+        } else {
+            EXPECT_EQ(side, QColor(255, 255, 255));
+            EXPECT_EQ(top, QColor(255, 255, 255));
+        }
     }
 }
 
@@ -252,7 +414,7 @@ TEST_F(ChartTest, AppearanceReadsBackAndReachesTheChart) {
     EXPECT_EQ(q->titleBrush().color(), QColor(0, 0, 255));
     EXPECT_EQ(q->backgroundBrush().color(), QColor(0xEE, 0xFF, 0xC0));
     EXPECT_EQ(q->backgroundPen().color(), QColor(255, 0, 0));
-    EXPECT_EQ(valueAxis(c)->labelsBrush().color(), QColor(0, 255, 0));
+    EXPECT_EQ(valueAxis(c)->linePenColor(), QColor(0, 255, 0));
     EXPECT_EQ(valueAxis(c)->labelsFont().pointSize(), 6);
     EXPECT_EQ(q->legend()->labelColor(), QColor(0x56, 0x34, 0x12));
     EXPECT_TRUE(q->legend()->isVisible());
@@ -284,7 +446,9 @@ TEST_F(ChartTest, WritesAreDrawnOnceWhenControlReturnsToTheLoop) {
     EXPECT_TRUE(shownCategories(c).isEmpty());
     qfdtest::settle();
     EXPECT_EQ(c.renderCount(), before + 1);
-    EXPECT_EQ(shownCategories(c), (QStringList{"A", "B", "本公司", "改进目标"}));
+    QStringList categories;
+    for (const QString& label : shownCategories(c)) categories << QString::fromStdString(visibleText(label));
+    EXPECT_EQ(categories, (QStringList{"A", "B", "本公司", "改进目标"}));
     EXPECT_EQ(shownPoints(c).value(3), QPointF(3, 0.875));
     EXPECT_EQ(c.qchart()->title(), QStringLiteral("技术评估"));
     qfdtest::settle();

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/image.h"
 #include "platform/window_def.h"
+#include "resources/all_correlations_window.h"
 #include "resources/main_window.h"
 #include "resources/pictures.h"
 #include "resources/window_defs.h"
@@ -14,8 +15,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+namespace corrw = resources::correlations_window;
 namespace mw = resources::main_window;
 
 namespace {
@@ -46,7 +49,13 @@ TEST(WindowDefs, RegistrationRefusesWhatNoControlHonours) {
     };
     const Case cases[] = {
         {"known properties",
-         {control("a", Kind::Label, {{"backColor", "255"}, {"picture", "redcross"}})},
+         {control("a", Kind::Label,
+                  {{"backColor", "255"},
+                   {"picture", "redcross"},
+                   {"gradientMode", "2"},
+                   {"gradientColor1", "1"},
+                   {"gradientColor2", "2"},
+                   {"gradientColor3", "3"}})},
          {},
          ""},
         {"a misspelt property",
@@ -108,6 +117,37 @@ TEST(WindowDefs, TheClearModeSwatchShowsItsRedCross) {
     EXPECT_LT(centre.green(), 60);
     EXPECT_LT(centre.blue(), 60);
     EXPECT_FALSE(platform::DecodePng("not a picture"));
+}
+
+// The all-correlations headings run from their mark colour through white back
+// to it, left to right, with their count in black in the middle.
+TEST(WindowDefs, TheCorrelationHeadingsShowTheirLeftToRightGradient) {
+    qfdtest::StartProgram();
+    qfdtest::ChooseMenuItem(mw::menu::kPreviewCorrelations);
+    platform::Window* w = platform::FindWindow(corrw::kWindow);
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* heading;
+        QColor mark;
+    };
+    for (const Case& c : {Case{corrw::kPositiveHeading, QColor(0, 0, 0x80)},
+                          Case{corrw::kNegativeHeading, QColor(0xC0, 0x60, 0)}}) {
+        platform::Label& heading = w->label(c.heading);
+        EXPECT_EQ(heading.gradientMode(), 2) << c.heading;
+        EXPECT_EQ(heading.textColor(), 0u) << c.heading;
+        const QImage shown = heading.widget()->grab().toImage();
+        auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+                   std::abs(a.blue() - b.blue()) <= 8;
+        };
+        // The top pixel row lies above the text.
+        EXPECT_TRUE(near(shown.pixelColor(0, 0), c.mark)) << c.heading;
+        EXPECT_TRUE(near(shown.pixelColor(shown.width() / 2, 0), Qt::white)) << c.heading;
+        EXPECT_TRUE(near(shown.pixelColor(shown.width() - 1, 0), c.mark)) << c.heading;
+        // The middle of the left half mixes the two.
+        const QColor quarter = shown.pixelColor(shown.width() / 4, 0);
+        EXPECT_FALSE(near(quarter, c.mark) || near(quarter, Qt::white)) << c.heading;
+    }
 }
 
 } // namespace

@@ -137,12 +137,13 @@ TEST(Startup, GeometryFromTheScreen) {
     EXPECT_EQ(c1.height(), 80);
     EXPECT_EQ(c1.width(), u * 35 - roof.left() - roof.width());
     EXPECT_EQ(g.chartHeight, 80);
-    // Footer labels side by side from the grid's left edge.
+    // Footer labels side by side from the grid's left edge; the clock ends at the screen's edge.
     EXPECT_EQ(w.control(mw::kWelcomeFooter).left(), 1);
     EXPECT_EQ(w.control(mw::kTimingFooter).left(), 206);
     EXPECT_EQ(w.control(mw::kLastSaveFooter).left(), 506);
-    EXPECT_EQ(w.control(mw::kLastSaveFooter).width(), 1920 - 625);
-    EXPECT_EQ(w.control(mw::kClockFooter).left(), 506 + 1920 - 625);
+    EXPECT_EQ(w.control(mw::kLastSaveFooter).width(), 1920 - 626);
+    EXPECT_EQ(w.control(mw::kClockFooter).left(), 1920 - 120);
+    EXPECT_EQ(w.control(mw::kClockFooter).width(), 120);
     EXPECT_EQ(w.statusBar(mw::kStatusBar).paneWidth(2), 1920 - 625);
     // Corner canvas and its captions.
     auto& corner = w.control(mw::kCornerCanvas);
