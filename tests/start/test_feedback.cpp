@@ -571,6 +571,23 @@ TEST(SendFeedback, APasswordInAnInstallFileOthersMayReadIsNotUsed) {
     EXPECT_EQ(status(), "");
 }
 
+TEST(SendFeedback, ThePasswordOfTheEnvironmentGoesBeforeTheInstallFile) {
+    SmtpServerOptions account;
+    LoopbackSmtpServer server(account);
+    configure(server.port(), account, true);
+    writeInstall({{"feedbackPassword", "an-old-password"}});
+    ASSERT_EQ(chmod(installPath().c_str(), 0644), 0);
+    start();
+    openFeedback();
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+
+    clickSend();
+
+    ASSERT_EQ(server.mails().size(), 1u);
+    ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
+    EXPECT_EQ(qfdtest::dialogs().shown()[0].text, "发送成功! 谢谢反馈。");
+}
+
 // ---- the password --------------------------------------------------------------------------------------
 // Every text the program's windows show.
 void collectTexts(const platform::Window& w, std::string& out) {
