@@ -38,7 +38,7 @@ asan: deps
 # hang, sanitizer report or failed check stops the run with an error; the
 # input that caused it is left in build/fuzz/artifacts/<target>/.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = ini qfd_file compare
+FUZZ_TARGETS = ini qfd_file compare version_page
 FUZZ_ENV = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

@@ -18,6 +18,7 @@
 #include "resources/about_window.h"
 #include "resources/all_correlations_window.h"
 #include "resources/compare_window.h"
+#include "resources/feedback_window.h"
 #include "resources/main_window.h"
 #include "resources/memo_window.h"
 #include "resources/quick_start_window.h"
@@ -41,7 +42,7 @@ using platform::Window;
 constexpr const char* kClosedWindows[] = {resources::about_window::kWindow,
                                           resources::quick_start_window::kWindow,
                                           memow::kWindow,
-                                          "FeedbackWindow",
+                                          resources::feedback_window::kWindow,
                                           corrw::kWindow,
                                           tw::kWindow,
                                           cmpw::kWindow};

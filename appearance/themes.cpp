@@ -15,6 +15,7 @@
 #include "resources/about_window.h"
 #include "resources/all_correlations_window.h"
 #include "resources/compare_window.h"
+#include "resources/feedback_window.h"
 #include "resources/main_window.h"
 #include "resources/memo_window.h"
 #include "resources/quick_start_window.h"
@@ -26,6 +27,7 @@
 namespace aboutw = resources::about_window;
 namespace cmpw = resources::compare_window;
 namespace corrw = resources::correlations_window;
+namespace fw = resources::feedback_window;
 namespace memow = resources::memo_window;
 namespace mw = resources::main_window;
 namespace qsw = resources::quick_start_window;
@@ -242,10 +244,13 @@ constexpr Paint kAboutWindowPaints[] = {
     {aboutw::kCertificateButton, Prop::Text, Source::Text},
 };
 constexpr Paint kFeedbackWindowPaints[] = {
-    {"", Prop::Back, Source::Back},      {"标签1", Prop::Back, Source::Back},
-    {"标签1", Prop::Text, Source::Text}, {"标签2", Prop::Back, Source::Back},
-    {"标签2", Prop::Text, Source::Text}, {"标签3", Prop::Back, Source::Back},
-    {"标签3", Prop::Text, Source::Text},
+    {"", Prop::Back, Source::Back},
+    {fw::kSubjectCaption, Prop::Back, Source::Back},
+    {fw::kSubjectCaption, Prop::Text, Source::Text},
+    {fw::kDescriptionCaption, Prop::Back, Source::Back},
+    {fw::kDescriptionCaption, Prop::Text, Source::Text},
+    {fw::kEmailCaption, Prop::Back, Source::Back},
+    {fw::kEmailCaption, Prop::Text, Source::Text},
 };
 constexpr Paint kMemoWindowPaints[] = {
     {"", Prop::Back, Source::Back},
@@ -271,7 +276,7 @@ constexpr Paint kQuickStartWindowPaints[] = {
 // window colours itself.
 constexpr WindowPaint kSecondaryWindows[] = {
     {sw::kWindow, kStartWindowPaints},       {cmpw::kWindow, kCompareWindowPaints},
-    {aboutw::kWindow, kAboutWindowPaints},   {"FeedbackWindow", kFeedbackWindowPaints},
+    {aboutw::kWindow, kAboutWindowPaints},   {fw::kWindow, kFeedbackWindowPaints},
     {memow::kWindow, kMemoWindowPaints},     {corrw::kWindow, kAllCorrelationsWindowPaints},
     {qsw::kWindow, kQuickStartWindowPaints},
 };

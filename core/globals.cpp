@@ -5,7 +5,7 @@
 namespace core {
 
 Globals g;
-const char* const kVersionText = "v1.0.0";
+const char* const kVersionText = "v1.0";
 
 namespace {
 int g_freeRuns = 0;

@@ -86,7 +86,8 @@ void FreeGlobals();
 // Whether FreeGlobals has run (tests).
 int FreeGlobalsRuns();
 
-// The program's version text, "v" followed by the version number.
+// The program's version text: "v" and three characters, the form the update
+// check compares with the version page.
 extern const char* const kVersionText;
 
 } // namespace core

@@ -6,6 +6,9 @@
 #include "platform/number.h"
 #include "platform/runtime.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace core {
 const InstallSettingsData& InstallSettings() {
     static const InstallSettingsData data = [] {
@@ -19,7 +22,17 @@ const InstallSettingsData& InstallSettings() {
         std::string port = get("feedbackSmtpPort");
         if (!port.empty()) d.feedbackSmtpPort = platform::ValueToInteger(port);
         d.feedbackAccount = get("feedbackAccount");
-        d.feedbackPassword = get("feedbackPassword");
+        if (std::optional<std::string> fromEnvironment =
+                platform::EnvironmentValue(kFeedbackPasswordVariable)) {
+            d.feedbackPassword = std::move(*fromEnvironment);
+        } else {
+            std::string fromFile = get("feedbackPassword");
+            if (fromFile.empty() || platform::FileReadableByOwnerOnly(path))
+                d.feedbackPassword = std::move(fromFile);
+            else
+                d.feedbackPasswordProblem = PasswordProblem::FileReadableByOthers;
+            std::fill(fromFile.begin(), fromFile.end(), '\0');
+        }
         d.feedbackRecipient = get("feedbackRecipient");
         auto text = [&](const std::string& key) {
             return InstallText{UnescapeLineBreaks(get((key + "CN").c_str())),

@@ -5,6 +5,10 @@
 // The About texts come one per language, keys ending in CN and EN
 // (editionWordCN, aboutContactTextEN, ...); "#hhf" in a value stands for a
 // line break, as in the document file.
+//
+// The feedback mail's password comes from the environment variable
+// QFD_FEEDBACK_PASSWORD when that is set; otherwise from install.ini, but only
+// while no one but the file's owner may read the file.
 
 #include <string>
 
@@ -16,6 +20,15 @@ struct InstallText {
     const std::string& in(bool english) const { return english ? this->english : chinese; }
 };
 
+// Why the feedback password cannot be used.
+enum class PasswordProblem {
+    None,
+    // install.ini holds a password but its group or other users may read it.
+    FileReadableByOthers,
+};
+
+inline constexpr char kFeedbackPasswordVariable[] = "QFD_FEEDBACK_PASSWORD";
+
 struct InstallSettingsData {
     std::string homePageUrl;
     std::string downloadPageUrl;
@@ -23,7 +36,8 @@ struct InstallSettingsData {
     std::string feedbackSmtpServer;
     int feedbackSmtpPort = 25;
     std::string feedbackAccount;
-    std::string feedbackPassword; // never shown, logged or written into a document
+    std::string feedbackPassword; // never shown, logged or written anywhere
+    PasswordProblem feedbackPasswordProblem = PasswordProblem::None;
     std::string feedbackRecipient;
     InstallText editionWord;
     InstallText aboutContactText;

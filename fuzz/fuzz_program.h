@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "program/program.h"
+#include "resources/main_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ inline platform::Window& StartProgram() {
     const std::filesystem::path started = std::filesystem::current_path();
     main = program::StartProgram();
     std::filesystem::current_path(started);
-    main->timer("时钟3").setPeriod(0); // no update check
+    main->timer(resources::main_window::kUpdateCheckTimer).setPeriod(0); // no update check
     Settle();
     return *main;
 }

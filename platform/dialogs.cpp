@@ -365,6 +365,7 @@ std::optional<std::uint32_t> ColorDialogShow(std::uint32_t initial, Window* owne
 
 std::optional<ScriptedDialogHost::Reply> ScriptedDialogHost::next(const DialogRequest& r) {
     shown_.push_back(r);
+    if (onShown) onShown(r);
     if (!replies_.empty()) {
         Reply reply = std::move(replies_.front());
         replies_.pop_front();

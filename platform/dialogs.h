@@ -84,6 +84,9 @@ public:
     void clearShown() { shown_.clear(); }
     std::size_t pending() const { return replies_.size(); }
     std::function<void(const std::string&)> onUnexpected;
+    // Called with every dialog as it is shown, before it is answered (tests
+    // look at the program's state while the dialog is up).
+    std::function<void(const DialogRequest&)> onShown;
 
     int message(const DialogRequest& r) override;
     std::optional<std::string> input(const DialogRequest& r) override;

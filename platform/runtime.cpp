@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -34,6 +35,7 @@ namespace {
 std::string g_runDir;
 std::function<DateTime()> g_clock;
 std::function<std::uint64_t()> g_ticks;
+std::function<void(int)> g_sleep;
 int g_screenW = 0, g_screenH = 0, g_caption = -1, g_frameX = -1, g_frameY = -1;
 void (*g_exitRoutine)() = nullptr;
 bool g_exitRan = false;
@@ -99,15 +101,24 @@ void AppProcessEvents() {
 }
 
 void AppSleep(int ms) {
+    if (g_sleep) return g_sleep(ms);
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void AppWaitProcessingEvents(int ms) {
+    if (g_sleep) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return g_sleep(ms);
+    }
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
         QThread::msleep(1);
     }
+}
+
+void SetSleepForTesting(std::function<void(int ms)> sleep) {
+    g_sleep = std::move(sleep);
 }
 
 std::string AppGetRunDirectory() {
@@ -257,6 +268,18 @@ std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxB
 
 bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
     return WriteFileAtomic(path, bytes, error);
+}
+
+bool FileReadableByOwnerOnly(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+    return (st.st_mode & (S_IRGRP | S_IROTH)) == 0;
+}
+
+std::optional<std::string> EnvironmentValue(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (!value) return std::nullopt;
+    return std::string(value);
 }
 
 namespace {

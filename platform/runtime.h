@@ -24,8 +24,14 @@ bool AppExitRequested();
 int AppExitRequestedCode();
 // Lets timers and painting run, but no user input.
 void AppProcessEvents();
+// Waits ms milliseconds without processing events.
 void AppSleep(int ms);
+// Waits ms milliseconds while timers and painting run, but no user input.
 void AppWaitProcessingEvents(int ms);
+// Replaces the waiting of the two functions above (tests): sleep receives the
+// milliseconds instead of the program waiting them (AppWaitProcessingEvents
+// still lets pending events run once); null = real waits.
+void SetSleepForTesting(std::function<void(int ms)> sleep);
 
 // The program's directory, without a trailing separator.
 std::string AppGetRunDirectory();
@@ -84,6 +90,13 @@ std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxB
 // Replaces the file atomically (temporary file in the same folder, then
 // rename); refuses write-protected and non-regular targets (WriteFileAtomic).
 bool FileWriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// True when the file exists and neither its group nor other users may read it.
+bool FileReadableByOwnerOnly(const std::string& path);
+
+// ---- environment ---------------------------------------------------------------
+// The value of an environment variable; nullopt when it is not set.
+std::optional<std::string> EnvironmentValue(const std::string& name);
 
 // Hands the address to the desktop's default browser and returns at once.
 void BrowserOpenUrl(const std::string& url);

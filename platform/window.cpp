@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/group_box.h"
 #include "platform/picture_box.h"
+#include "platform/process_bar.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
 #include "platform/splitter_bar.h"
@@ -742,6 +743,8 @@ std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
         return std::make_unique<CheckBox>(w, def, id);
     case Kind::Button:
         return std::make_unique<Button>(w, def, id);
+    case Kind::ProcessBar:
+        return MakeProcessBar(w, def, id);
     case Kind::Timer:
         return std::make_unique<Timer>(w, def, id);
     case Kind::StatusBar:

@@ -2,14 +2,18 @@
 
 #include "platform/events.h"
 #include "start/about_window.h"
+#include "start/feedback.h"
 #include "start/quick_start.h"
 #include "start/random_example.h"
+#include "start/update_check.h"
 #include "start/web_links.h"
 
 #include "resources/about_window.h"
+#include "resources/feedback_window.h"
 #include "resources/main_window.h"
 
 namespace aboutw = resources::about_window;
+namespace fw = resources::feedback_window;
 namespace mw = resources::main_window;
 
 namespace start {
@@ -28,6 +32,12 @@ void RegisterBindings() {
     onSelected(mw::menu::kHomePage, OpenHomePage);
     onSelected(mw::menu::kDownload, OpenDownloadPage);
     onSelected(mw::menu::kCertificate, OpenCertificatePage);
+    onSelected(mw::menu::kCheckUpdate, CheckForUpdateNow);
+    onSelected(mw::menu::kFeedback, ShowFeedbackWindow);
+    platform::Bind(mw::kWindow, mw::kUpdateCheckTimer, platform::Event::PeriodElapsed,
+                   [](platform::EventArgs&) { DailyUpdateCheck(); });
+    platform::Bind(fw::kWindow, fw::kSendButton, platform::Event::Clicked,
+                   [](platform::EventArgs&) { SendFeedback(); });
     platform::Bind(aboutw::kWindow, aboutw::kCertificateButton, platform::Event::Clicked,
                    [](platform::EventArgs&) { AboutCertificateClicked(); });
 }
