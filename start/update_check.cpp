@@ -75,6 +75,12 @@ void CheckForUpdateNow() {
     platform::AppProcessEvents();
     core::WriteTimingPane(core::Operation::CheckUpdate);
     platform::AppProcessEvents();
+    // The program's own version is no new one, also where its digits ("1.0")
+    // would not print back as themselves.
+    if (!version.empty() && version == g.versionText) {
+        showBox("No new version is found.", "没有发现新版本。", 64, false);
+        return;
+    }
     if (!IsWellFormedVersion(version)) {
         if (version.empty())
             showBox("Unable to connect to the server!", "无法连接到服务器！", 48, true);

@@ -224,6 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckCase::SameVersion, "", "v1.3"},
         CheckCase{"SameVersionEnglish", [](LoopbackHttpServer& s) { page(s, "qfdv1.3"); }, true,
                   CheckCase::SameVersion, "", "v1.3"},
+        // The program's own "v1.0" is no new version, although "1.0" does not print back as itself.
+        CheckCase{"TheProgramsOwnOnePointZero", [](LoopbackHttpServer& s) { page(s, "qfdv1.0"); }, false,
+                  CheckCase::SameVersion, "", "v1.0"},
         CheckCase{"TwoPointZero", [](LoopbackHttpServer& s) { page(s, "qfdv2.0"); }, false,
                   CheckCase::Malformed},
         CheckCase{"NoMarker", [](LoopbackHttpServer& s) { page(s, "<html>no version here</html>"); }, false,
