@@ -12,6 +12,7 @@
 #include "core/main_window.h"
 #include "core/recompute.h"
 #include "platform/chart.h"
+#include "platform/group_box.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "resources/about_window.h"
@@ -90,6 +91,8 @@ void setCaptionOf(platform::Control* c, const std::string& text) {
         b->setCaption(text);
     else if (auto* p = dynamic_cast<platform::Button*>(c))
         p->setCaption(text);
+    else if (auto* g = dynamic_cast<platform::GroupBox*>(c))
+        g->setCaption(text);
 }
 
 void recaptionStartWindow(Window& s, bool english) {

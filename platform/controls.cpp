@@ -2,6 +2,7 @@
 // buttons, timers, status bar, toolbar, balloon tips, styled menu, file dialog.
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/edit_spinner.h"
 #include "platform/image.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
@@ -387,6 +388,10 @@ EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id)
     backColor_ = colourProp(def, "backColor", 0xFFFFFF);
     textColor_ = colourProp(def, "textColor", 0);
     font_.size = intProp(def, "fontSize", 9);
+    const std::string spinner = prop(def, "spinner");
+    spinner_ = spinner == "auto" ? Spinner::Automatic : spinner == "manual" ? Spinner::Manual : Spinner::None;
+    spinMin_ = intProp(def, "spinMin", 0);
+    spinMax_ = intProp(def, "spinMax", 100);
     if (multiLine_) {
         auto* e = new QPlainTextEdit(hostWidget());
         e->setFrameShape(QFrame::Box);
@@ -402,6 +407,7 @@ EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id)
             if (!rendering_) userChanged(S(t));
         });
         attachWidget(e);
+        if (spinner_ != Spinner::None) AttachEditBoxSpinner(*this, e);
     }
 }
 
@@ -486,6 +492,7 @@ CheckBox::CheckBox(Window& w, const ControlDef& def, int id) : Control(w, def, i
     else
         b = new QCheckBox(hostWidget());
     b->setAutoFillBackground(true);
+    b->setBackgroundRole(QPalette::Window); // a button's own role is the button face, which BackColor is not
     QObject::connect(b, &QAbstractButton::clicked, b, [this](bool c) { userToggled(c); });
     attachWidget(b);
 }

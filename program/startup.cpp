@@ -228,17 +228,11 @@ void armDailyUpdateCheck(platform::Window& w) {
 }
 
 // The start window appears over the built house, with the row heights that fit.
-void showStartWindow(platform::Window& w) {
+void showStartWindow() {
     platform::Window* s = platform::FindWindow(sw::kWindow);
     if (!s) return;
     s->setVisible(true);
-    auto* rb = dynamic_cast<platform::EditBox*>(s->find(sw::kRoofHeightBox));
-    auto* cb = dynamic_cast<platform::EditBox*>(s->find(sw::kCustomerCountBox));
-    if (!rb || !cb) return;
-    const double denom = platform::ValueToNumber(cb->content()) + 13;
-    const int n = static_cast<int>((w.clientHeight() - platform::ValueToNumber(rb->content())) / denom);
-    if (auto* l7 = dynamic_cast<platform::Label*>(s->find(sw::kRowRangeCaption)))
-        l7->setCaption(RowHeightRangeCaption(n));
+    WriteStartWindowRowRange();
 }
 
 } // namespace
@@ -264,7 +258,7 @@ void MainWindowCreated() {
     applyStoredFontSize(ReadSetting("Fonts"));
     appearance::ApplyTheme();
     armDailyUpdateCheck(w);
-    if (startWindow && ReadSetting("Start") == "真") showStartWindow(w);
+    if (startWindow && ReadSetting("Start") == "真") showStartWindow();
     Grid().setEditable(true);
 }
 

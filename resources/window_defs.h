@@ -12,6 +12,7 @@ platform::WindowDef AllCorrelationsWindowDef();
 platform::WindowDef AboutWindowDef();
 platform::WindowDef QuickStartWindowDef();
 platform::WindowDef ThemeWindowDef();
+platform::WindowDef StartWindowDef();
 
 // Registers every window definition with the platform; called once before the
 // first window is loaded.

@@ -2,8 +2,10 @@
 
 #include "platform/events.h"
 #include "start/about_window.h"
+#include "start/folder_list.h"
 #include "start/quick_start.h"
 #include "start/random_example.h"
+#include "start/start_window.h"
 #include "start/web_links.h"
 
 #include "resources/about_window.h"
@@ -30,6 +32,8 @@ void RegisterBindings() {
     onSelected(mw::menu::kCertificate, OpenCertificatePage);
     platform::Bind(aboutw::kWindow, aboutw::kCertificateButton, platform::Event::Clicked,
                    [](platform::EventArgs&) { AboutCertificateClicked(); });
+    RegisterStartWindowBindings();
+    RegisterFolderListBindings();
 }
 
 } // namespace start
