@@ -18,7 +18,8 @@ namespace platform {
 namespace {
 
 int keyStateOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ControlModifier ? 1 : 0) | (m & Qt::ShiftModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ControlModifier ? 1 : 0) | (m & Qt::ShiftModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 class FileListWidget : public QListWidget {
@@ -53,7 +54,8 @@ bool matches(const std::string& name, const std::string& patterns) {
     std::string::size_type start = 0;
     for (;;) {
         const auto end = patterns.find(';', start);
-        if (matchesOne(name, patterns.substr(start, end == std::string::npos ? end : end - start))) return true;
+        if (matchesOne(name, patterns.substr(start, end == std::string::npos ? end : end - start)))
+            return true;
         if (end == std::string::npos) return false;
         start = end + 1;
     }
@@ -75,8 +77,12 @@ FileBox::FileBox(Window& w, const ControlDef& def, int id) : Control(w, def, id)
     font_.size = defprops::integer(def, "fontSize", 9);
     auto* list = new FileListWidget(*this, hostWidget());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (!rendering_) userSelected(row);
+    // The selection, not the current row: the view makes its first row current
+    // when it takes the focus, without selecting it.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list] {
+        if (rendering_) return;
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        userSelected(chosen.isEmpty() ? -1 : list->row(chosen.front()));
     });
     attachWidget(list);
 }

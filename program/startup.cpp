@@ -46,18 +46,18 @@ void applyStoredFontSize(const std::string& fonts) {
     appearance::ApplyFontPresetSetting("");
 }
 
-// The busy bar's period; the start window sets the counts, or the default house
-// does. True when the start window was loaded.
+// The busy bar's period, the start window when the user asked for it, and the
+// counts of the first house: the default house. (The start window's own
+// creation leaves the counts alone: loaded later by File > New, it must not
+// change the counts of the house that stands.) True when the start window was loaded.
 bool chooseInitialCounts(platform::Window& w) {
     g.busyTimerPeriod = 30;
-    if (ReadSetting("Start") == "真" && platform::FindWindowDef(sw::kWindow)) {
-        platform::WindowLoad(sw::kWindow, &w);
-        return true;
-    }
+    const bool startWindow = ReadSetting("Start") == "真" && platform::FindWindowDef(sw::kWindow);
+    if (startWindow) platform::WindowLoad(sw::kWindow, &w);
     g.technicalCount = 20;
     g.customerCount = 15;
     g.singleCompetitor = 0;
-    return false;
+    return startWindow;
 }
 
 // Roof height, start time, installation texts; the clipboard starts empty.

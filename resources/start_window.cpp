@@ -36,7 +36,8 @@ ControlDef& inside(ControlDef& d, const char* parent) {
 
 // A caption of the template group on white.
 void addCaption(std::vector<ControlDef>& c, const char* name, int top, const char* text) {
-    inside(Add(c, name, Kind::Label, 8, top, 160, 25, text), sw::kTemplateGroup).props = {{"backColor", kWhite}};
+    inside(Add(c, name, Kind::Label, 8, top, 160, 25, text), sw::kTemplateGroup).props = {
+        {"backColor", kWhite}};
 }
 
 void addTemplateGroup(std::vector<ControlDef>& c) {
@@ -48,10 +49,10 @@ void addTemplateGroup(std::vector<ControlDef>& c) {
     inside(Add(c, sw::kTechnicalCountBox, Kind::EditBox, 187, 44, 30, 20), sw::kTemplateGroup).props = {
         {"spinner", "auto"}, {"spinMin", "3"}, {"spinMax", "20"}};
     addCaption(c, sw::kCompetitorsCaption, 66, "竞争对手数量");
-    inside(Add(c, sw::kOneCompetitorRadio, Kind::RadioBox, 159, 68, 30, 25, "1"), sw::kTemplateGroup).props = {
-        {"backColor", kWhite}};
-    inside(Add(c, sw::kTwoCompetitorsRadio, Kind::RadioBox, 202, 68, 30, 25, "2"), sw::kTemplateGroup).props = {
-        {"backColor", kWhite}, {"checked", "1"}};
+    inside(Add(c, sw::kOneCompetitorRadio, Kind::RadioBox, 159, 68, 30, 25, "1"), sw::kTemplateGroup)
+        .props = {{"backColor", kWhite}};
+    inside(Add(c, sw::kTwoCompetitorsRadio, Kind::RadioBox, 202, 68, 30, 25, "2"), sw::kTemplateGroup)
+        .props = {{"backColor", kWhite}, {"checked", "1"}};
     addCaption(c, sw::kRoofHeightCaption, 90, "屋顶高度（100-250）");
     inside(Add(c, sw::kRoofHeightBox, Kind::EditBox, 187, 92, 30, 20), sw::kTemplateGroup).props = {
         {"spinner", "manual"}, {"spinMin", "100"}, {"spinMax", "250"}};
@@ -69,7 +70,7 @@ void AddControls(std::vector<ControlDef>& c) {
     Add(c, sw::kShrinkButton, Kind::SuperBtn, 11, 11, 13, 13).props = {
         {"picture", sw::kShrinkPicture}, {"tip", "收缩窗口"}, {"bkColorOut", kWhite}};
     Add(c, sw::kExpandButton, Kind::SuperBtn, 11, 11, 13, 13).props = {{"picture", sw::kExpandPicture},
-                                                                         {"tip", "展开窗口"}};
+                                                                       {"tip", "展开窗口"}};
     c.back().visible = false;
 
     inside(Add(c, sw::kTitle, Kind::Label, 134, 8, 120, 25, "新建"), sw::kInnerPanel).props = {
@@ -83,7 +84,8 @@ void AddControls(std::vector<ControlDef>& c) {
 
     inside(Add(c, sw::kFilesGroup, Kind::GroupBox, 252, 103, 130, 106, "QFD文件"), sw::kInnerPanel).props = {
         {"backColor", kWhite}};
-    inside(Add(c, sw::kFileList, Kind::FileBox, 1, 15, 127, 89), sw::kFilesGroup).props = {{"pattern", "*qfd"}};
+    inside(Add(c, sw::kFileList, Kind::FileBox, 1, 15, 127, 89), sw::kFilesGroup).props = {
+        {"pattern", "*qfd"}};
 
     // The check box's empty right part lies under the heights' label.
     inside(Add(c, sw::kStartOptionBox, Kind::CheckBox, 7, 210, 200, 24, "跟随主界面启动"), sw::kInnerPanel)

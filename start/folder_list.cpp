@@ -128,11 +128,13 @@ void RenameListedFile() {
     std::optional<std::string> typed;
     {
         core::StartWindowBelowDialogs below;
-        typed = platform::InputBoxShow("", "请输入新文件名（Please input new name）：", selected, core::MessageOwner());
+        typed = platform::InputBoxShow("", "请输入新文件名（Please input new name）：", selected,
+                                       core::MessageOwner());
     }
     if (!typed) return;
     if (!isPlainFileName(*typed)) {
-        core::ShowStopMessage("\"" + *typed + "\" is not a valid file name!", "\"" + *typed + "\"不是有效的文件名！");
+        core::ShowStopMessage("\"" + *typed + "\" is not a valid file name!",
+                              "\"" + *typed + "\"不是有效的文件名！");
         return;
     }
     std::string name = *typed;
@@ -153,7 +155,8 @@ void ChooseListFolder() {
     std::optional<std::string> folder;
     {
         core::StartWindowBelowDialogs below;
-        folder = platform::ShellBrowseFolder(core::IsChinese() ? "选择目录" : "Choose Directory", core::MessageOwner());
+        folder = platform::ShellBrowseFolder(core::IsChinese() ? "选择目录" : "Choose Directory",
+                                             core::MessageOwner());
     }
     if (!folder || folder->empty()) return;
     if (!isStorableFolder(*folder)) {

@@ -73,7 +73,8 @@ std::optional<int> wholeNumberIn(const std::string& text) {
         if (b >= '0' && b <= '9') {
             d = b - '0';
         } else if (b == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0xBC &&
-                   static_cast<unsigned char>(t[i + 2]) >= 0x90 && static_cast<unsigned char>(t[i + 2]) <= 0x99) {
+                   static_cast<unsigned char>(t[i + 2]) >= 0x90 &&
+                   static_cast<unsigned char>(t[i + 2]) <= 0x99) {
             d = static_cast<unsigned char>(t[i + 2]) - 0x90; // ０ to ９
             i += 2;
         } else {
@@ -114,7 +115,8 @@ std::optional<TemplateSettings> checkedTemplateSettings() {
             continue;
         }
         const std::string range = std::to_string(c.low) + "-" + std::to_string(c.high);
-        core::ShowStopMessage(std::string("Please input an integer for the ") + c.english + ": '[" + range + "]'",
+        core::ShowStopMessage(std::string("Please input an integer for the ") + c.english + ": '[" + range +
+                                  "]'",
                               std::string(c.chinese) + "请输入一个整数：‘[" + range + "]’");
         return std::nullopt;
     }
@@ -163,7 +165,8 @@ void colourWindow(Window& s) {
     for (const char* name : {sw::kTechnicalCountCaption, sw::kCustomerCountCaption, sw::kCompetitorsCaption,
                              sw::kTitle, sw::kRoofHeightCaption, sw::kHeightsCaption, sw::kRowRangeCaption})
         s.label(name).setBackColor(kWhite);
-    for (const char* name : {sw::kTemplateGroup, sw::kFilesGroup}) s.get<platform::GroupBox>(name).setBackColor(kWhite);
+    for (const char* name : {sw::kTemplateGroup, sw::kFilesGroup})
+        s.get<platform::GroupBox>(name).setBackColor(kWhite);
     for (const char* name : {sw::kOneCompetitorRadio, sw::kTwoCompetitorsRadio, sw::kStartOptionBox})
         s.checkBox(name).setBackColor(kWhite);
     s.shape(sw::kOuterFrame).setFillColor(g.themeBackColour);
@@ -197,9 +200,6 @@ void captionWindow(Window& s, bool english) {
 
 void StartWindowCreated() {
     Window& s = startWin();
-    g.technicalCount = 20;
-    g.customerCount = 15;
-    g.singleCompetitor = 0;
     s.get<platform::FileBox>(sw::kFileList).setDirectory(ListFolderSetting());
     // The first and third writes run the range's handlers; the last value stands.
     box(sw::kCustomerCountBox).setContent("6");
@@ -240,14 +240,16 @@ void WrapRoofHeight() {
 
 void StepRoofHeight(int direction) {
     platform::EditBox& roof = box(sw::kRoofHeightBox);
-    roof.setContent(platform::DoubleToText(platform::ValueToNumber(roof.content()) + (direction > 0 ? 10 : -10)));
+    roof.setContent(
+        platform::DoubleToText(platform::ValueToNumber(roof.content()) + (direction > 0 ? 10 : -10)));
 }
 
 void StepRowHeight(int direction) {
     platform::EditBox& row = box(sw::kRowHeightBox);
     row.setContent(platform::DoubleToText(platform::ValueToNumber(row.content()) + (direction > 0 ? 1 : -1)));
     if (platform::ValueToNumber(row.content()) - g.maxRowHeight > 1e-7) row.setContent("15");
-    if (platform::ValueToNumber(row.content()) - 15 < -1e-7) row.setContent(platform::ValueToText(g.maxRowHeight));
+    if (platform::ValueToNumber(row.content()) - 15 < -1e-7)
+        row.setContent(platform::ValueToText(g.maxRowHeight));
 }
 
 void GenerateTemplate() {
@@ -349,8 +351,10 @@ void ExpandStartWindow() {
     s.control(sw::kShrinkButton).setTop(kShrinkButtonPlace);
     // Never partly off the right or the bottom edge of the screen.
     int left = g.startWindowSavedPos[0], top = g.startWindowSavedPos[1];
-    if (left > platform::ScreenGetWidth() - kExpandedWidth) left = platform::ScreenGetWidth() - kExpandedWidth - 1;
-    if (top > platform::ScreenGetHeight() - kExpandedHeight) top = platform::ScreenGetHeight() - kExpandedHeight - 1;
+    if (left > platform::ScreenGetWidth() - kExpandedWidth)
+        left = platform::ScreenGetWidth() - kExpandedWidth - 1;
+    if (top > platform::ScreenGetHeight() - kExpandedHeight)
+        top = platform::ScreenGetHeight() - kExpandedHeight - 1;
     s.move(left, top, kExpandedWidth, kExpandedHeight);
 }
 
@@ -367,9 +371,11 @@ void RegisterStartWindowBindings() {
     using platform::Event;
     using platform::EventArgs;
     Bind(sw::kWindow, "", Event::Created, [](EventArgs&) { StartWindowCreated(); });
-    Bind(sw::kWindow, sw::kCustomerCountBox, Event::ContentChanged, [](EventArgs&) { RecomputeRowHeightRange(); });
+    Bind(sw::kWindow, sw::kCustomerCountBox, Event::ContentChanged,
+         [](EventArgs&) { RecomputeRowHeightRange(); });
     Bind(sw::kWindow, sw::kRoofHeightBox, Event::ContentChanged, [](EventArgs&) { WrapRoofHeight(); });
-    Bind(sw::kWindow, sw::kRoofHeightBox, Event::SpinnerPressed, [](EventArgs& a) { StepRoofHeight(a.index); });
+    Bind(sw::kWindow, sw::kRoofHeightBox, Event::SpinnerPressed,
+         [](EventArgs& a) { StepRoofHeight(a.index); });
     Bind(sw::kWindow, sw::kRowHeightBox, Event::SpinnerPressed, [](EventArgs& a) { StepRowHeight(a.index); });
     Bind(sw::kWindow, sw::kGenerateButton, Event::Clicked, [](EventArgs&) { GenerateTemplate(); });
     Bind(sw::kWindow, sw::kDefaultTemplateButton, Event::Clicked, [](EventArgs&) { ApplyDefaultTemplate(); });

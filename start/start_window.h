@@ -6,8 +6,9 @@
 
 namespace start {
 
-// The window's Created handler: default counts, the list's folder, the boxes,
-// colours, the start option and the captions in the stored language.
+// The window's Created handler: the list's folder, the boxes, colours, the
+// start option and the captions in the stored language. The counts of the
+// house are left alone (start-up sets those of the first house).
 void StartWindowCreated();
 
 // The customer count or the roof height changed: the largest row height for

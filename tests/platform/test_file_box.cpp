@@ -124,6 +124,19 @@ TEST(FileBox, WritingThePatternReadsTheFolderAgainAndClearsTheSelection) {
     EXPECT_EQ(b.selectedFile(), "");
 }
 
+TEST(FileBox, TakingTheFocusSelectsNothing) {
+    touch("a.qfd");
+    Window& w = load();
+    auto& b = w.get<FileBox>(kList);
+    b.setDirectory(folder());
+    w.control(kBox).setFocus();
+    b.setFocus();
+    qfdtest::settle();
+    ASSERT_TRUE(b.widget()->hasFocus());
+    EXPECT_EQ(b.selectedFile(), "");
+    EXPECT_EQ(b.selectedIndex(), -1);
+}
+
 TEST(FileBox, ClicksSelectDoubleClicksAndRightPressesRaiseTheirEvents) {
     for (const char* n : {"a.qfd", "b.qfd", "c.qfd"}) touch(n);
     Window& w = load();
