@@ -542,12 +542,29 @@ void CheckBox::userToggled(bool c) {
 
 Button::Button(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
     caption_ = def.text;
+    if (const std::string size = prop(def, "fontSize"); !size.empty()) {
+        font_.size = intProp(def, "fontSize", font_.size);
+        fontSet_ = true;
+    }
     auto* b = new QPushButton(hostWidget());
     QObject::connect(b, &QPushButton::clicked, b, [this] { RaiseControlEvent(*this, Event::Clicked); });
     attachWidget(b);
 }
 void Button::renderAll() {
-    if (auto* b = dynamic_cast<QPushButton*>(widget_)) b->setText(Q(caption_));
+    auto* b = dynamic_cast<QPushButton*>(widget_);
+    if (!b) return;
+    b->setText(Q(caption_));
+    if (fontSet_) b->setFont(MakeQFont(font_.face, font_.size));
+}
+void Button::setFontFace(const std::string& face) {
+    font_.face = face;
+    fontSet_ = true;
+    renderAll();
+}
+void Button::setFontSize(int points) {
+    font_.size = points;
+    fontSet_ = true;
+    renderAll();
 }
 void Button::setCaption(const std::string& v) {
     caption_ = v;

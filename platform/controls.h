@@ -272,6 +272,11 @@ public:
     // Tip shown while the mouse rests over the button (super buttons' ToolTip).
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(const std::string& v);
+    // The caption's face and size; until one is written the push button keeps
+    // the application's font.
+    const Font& font() const { return font_; }
+    void setFontFace(const std::string& face);
+    void setFontSize(int points);
     void renderAll() override;
 
 protected:
@@ -282,6 +287,8 @@ protected:
 private:
     std::string caption_;
     std::string toolTip_;
+    Font font_;
+    bool fontSet_ = false;
 };
 
 class Timer : public Control {

@@ -409,6 +409,8 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
         return {"backColor", "textColor", "fontSize", "fontFace", "fontAngle", "alignment", "picture"};
     case Kind::PicBox:
         return {"picture", "scaled", "backColor"};
+    case Kind::Button:
+        return {"fontSize"};
     case Kind::SuperBtn:
         return {"picture",      "tip",        "bkColorOut", "bkColorHot",
                 "bkColorFocus", "fgColorOut", "fontSize",   "fontFace"};
@@ -1000,11 +1002,15 @@ void Window::setVisible(bool v) {
     if (!qwin_) return;
     qwin_->setVisible(v);
     // A window shown later lies above the others; those that stay on top are
-    // raised above it again (not every window system keeps them there itself).
-    if (v && !alwaysOnTop_)
-        for (auto& [id, other] : liveWindows())
-            if (other.get() != this && other->alwaysOnTop_ && other->visible_ && other->qwin_)
-                other->qwin_->raise();
+    // raised above it again (not every window system keeps them there itself),
+    // except its own parents: a window stays above the window it belongs to.
+    if (!v || alwaysOnTop_) return;
+    for (auto& [id, other] : liveWindows()) {
+        if (other.get() == this || !other->alwaysOnTop_ || !other->visible_ || !other->qwin_) continue;
+        bool parentOfThis = false;
+        for (Window* p = parent_; p && !parentOfThis; p = p->parentWindow()) parentOfThis = p == other.get();
+        if (!parentOfThis) other->qwin_->raise();
+    }
 }
 
 void Window::setDisabled(bool v) {

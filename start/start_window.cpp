@@ -1,6 +1,7 @@
 #include "start/start_window.h"
 
 #include "appearance/interface_texts.h"
+#include "appearance/language.h"
 #include "core/document_commands.h"
 #include "core/frame.h"
 #include "core/globals.h"
@@ -209,6 +210,7 @@ void StartWindowCreated() {
     colourWindow(s);
     s.checkBox(sw::kStartOptionBox).setChecked(core::ReadSetting("Start") == "真");
     const std::string language = core::ReadSetting("Lan");
+    appearance::FaceStartWindow(s, language != "CN");
     captionWindow(s, language != "CN");
     s.label(sw::kHeightsCaption)
         .setCaption(heightsText(platform::ValueToText(g.roofHeight), platform::ValueToText(g.rowHeight),

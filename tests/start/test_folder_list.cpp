@@ -97,7 +97,8 @@ void doubleClick(const std::string& name) {
 // items) and chooses the popup's item; returns the popup's captions.
 std::vector<std::string> choosePopupItem(const std::string& onItem, const char* item) {
     std::vector<std::string> captions;
-    const QString wanted = QString::fromUtf8(platform::FindWindow(sw::kWindow)->menuItem(item).caption().c_str());
+    const QString wanted =
+        QString::fromUtf8(platform::FindWindow(sw::kWindow)->menuItem(item).caption().c_str());
     QTimer timer;
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -145,7 +146,8 @@ TEST(FolderList, WithoutDirItListsTheProgramDirectoryAndOpensFromIt) {
 
     // Everything File > Open does to the open document, the list's open does too.
     const core::HouseLayout L = core::CurrentLayout();
-    qfdtest::testTypeIntoCell(core::Grid(), L.customerRow(1), L.technicalColumn(1), "9", qfdtest::FinishBy::Enter);
+    qfdtest::testTypeIntoCell(core::Grid(), L.customerRow(1), L.technicalColumn(1), "9",
+                              qfdtest::FinishBy::Enter);
     w.menuItem(mw::menu::kMarkTopThree).setChecked(true);
     w.timer(mw::kUpdateCheckTimer).setPeriod(1500);
     core::WritePane(2, "最近保存（手动）：08:00:00");

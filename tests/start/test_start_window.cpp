@@ -113,7 +113,8 @@ std::string untitled() {
 // An undo record: one relationship cell typed through the grid.
 void editOneCell() {
     const core::HouseLayout L = core::CurrentLayout();
-    qfdtest::testTypeIntoCell(core::Grid(), L.customerRow(1), L.technicalColumn(1), "9", qfdtest::FinishBy::Enter);
+    qfdtest::testTypeIntoCell(core::Grid(), L.customerRow(1), L.technicalColumn(1), "9",
+                              qfdtest::FinishBy::Enter);
     ASSERT_FALSE(core::MainWin().menuItem(mw::menu::kUndo).disabled());
 }
 
@@ -194,8 +195,8 @@ TEST(StartWindow, StartUpWithTheOptionShowsItWithEveryControlInPlace) {
     EXPECT_EQ(g.technicalCount, 20);
     EXPECT_EQ(g.singleCompetitor, 0);
     EXPECT_EQ(caption(sw::kRowRangeCaption), rangeFor(13));
-    EXPECT_EQ(caption(sw::kHeightsCaption),
-              "当前屋顶高度：" + std::to_string(g.roofHeight) + "\r\n当前行高：" + std::to_string(g.rowHeight));
+    EXPECT_EQ(caption(sw::kHeightsCaption), "当前屋顶高度：" + std::to_string(g.roofHeight) +
+                                                "\r\n当前行高：" + std::to_string(g.rowHeight));
     EXPECT_EQ(caption(sw::kCustomerCountCaption), "客户需求数量（3-15）");
     EXPECT_EQ(s->get<platform::GroupBox>(sw::kTemplateGroup).caption(), "自定义区");
     EXPECT_EQ(s->menuItem(sw::menu::kChangeDirectory).caption(), "&S. 改变目录");
@@ -306,7 +307,7 @@ TEST(StartWindow, RoofHeightWrapsAroundAtOnce) {
         const char* typed;
         const char* shown;
     };
-    const Case cases[] = {{"251", "100"}, {"250", "250"}, {"99", "250"}, {"", "250"},
+    const Case cases[] = {{"251", "100"}, {"250", "250"}, {"99", "250"},    {"", "250"},
                           {"100", "100"}, {"abc", "250"}, {"250.5", "100"}, {"175", "175"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -529,15 +530,15 @@ TEST_P(TemplatePrompt, ChangesNothingUnlessTheUnsavedHouseIsSavedOrDiscarded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, TemplatePrompt,
-    ::testing::Values(PromptCase{"GenerateCancel", sw::kGenerateButton, platform::kIdCancel, true, false},
-                      PromptCase{"GenerateYesSaveAsCancelled", sw::kGenerateButton, platform::kIdYes, false, false},
-                      PromptCase{"GenerateYesTitled", sw::kGenerateButton, platform::kIdYes, true, true},
-                      PromptCase{"GenerateNo", sw::kGenerateButton, platform::kIdNo, false, true},
-                      PromptCase{"DefaultCancel", sw::kDefaultTemplateButton, platform::kIdCancel, true, false},
-                      PromptCase{"DefaultYesSaveAsCancelled", sw::kDefaultTemplateButton, platform::kIdYes, false,
-                                 false},
-                      PromptCase{"DefaultYesTitled", sw::kDefaultTemplateButton, platform::kIdYes, true, true},
-                      PromptCase{"DefaultNo", sw::kDefaultTemplateButton, platform::kIdNo, false, true}),
+    ::testing::Values(
+        PromptCase{"GenerateCancel", sw::kGenerateButton, platform::kIdCancel, true, false},
+        PromptCase{"GenerateYesSaveAsCancelled", sw::kGenerateButton, platform::kIdYes, false, false},
+        PromptCase{"GenerateYesTitled", sw::kGenerateButton, platform::kIdYes, true, true},
+        PromptCase{"GenerateNo", sw::kGenerateButton, platform::kIdNo, false, true},
+        PromptCase{"DefaultCancel", sw::kDefaultTemplateButton, platform::kIdCancel, true, false},
+        PromptCase{"DefaultYesSaveAsCancelled", sw::kDefaultTemplateButton, platform::kIdYes, false, false},
+        PromptCase{"DefaultYesTitled", sw::kDefaultTemplateButton, platform::kIdYes, true, true},
+        PromptCase{"DefaultNo", sw::kDefaultTemplateButton, platform::kIdNo, false, true}),
     [](const ::testing::TestParamInfo<PromptCase>& i) { return std::string(i.param.name); });
 
 TEST(StartWindow, DefaultTemplateKeepsTheBoxesAndTheDocumentTexts) {
@@ -654,7 +655,14 @@ TEST(StartWindow, TheLanguageSwitchRecaptionsIt) {
     EXPECT_EQ(s.get<platform::Button>(sw::kDefaultTemplateButton).caption(), "Default Template (15*20)");
     EXPECT_EQ(s.menuItem(sw::menu::kChangeDirectory).caption(), "&S. Change Directory");
     EXPECT_EQ(s.get<platform::Button>(sw::kShrinkButton).toolTip(), "Shrink window");
+    // The English face, at the window's own size.
+    EXPECT_EQ(s.label(sw::kCustomerCountCaption).font().face, "Arial");
+    EXPECT_EQ(s.get<platform::Button>(sw::kGenerateButton).font().face, "Arial");
+    EXPECT_EQ(s.get<platform::Button>(sw::kGenerateButton).font().size, 8);
+    EXPECT_EQ(s.get<platform::FileBox>(sw::kFileList).font().face, "Arial");
+    EXPECT_EQ(s.get<platform::GroupBox>(sw::kTemplateGroup).font().face, "Arial");
     choose(mw::menu::kChinese);
+    EXPECT_EQ(s.checkBox(sw::kStartOptionBox).font().face, "宋体");
     EXPECT_EQ(s.get<platform::GroupBox>(sw::kFilesGroup).caption(), "QFD文件");
     EXPECT_EQ(s.menuItem(sw::menu::kOpen).caption(), "&O. 打开");
 }
@@ -683,7 +691,8 @@ TEST(StartWindow, StepsBelowTheDialogsAndBackOnTop) {
     choose(mw::menu::kOpen);
     // A refused cell: the recomputation's message.
     const core::HouseLayout L = core::CurrentLayout();
-    qfdtest::testTypeIntoCell(core::Grid(), L.customerRow(1), L.technicalColumn(1), "7", qfdtest::FinishBy::Enter);
+    qfdtest::testTypeIntoCell(core::Grid(), L.customerRow(1), L.technicalColumn(1), "7",
+                              qfdtest::FinishBy::Enter);
     EXPECT_EQ(onTopDuring, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(s.alwaysOnTop());
     // Hidden, it stays hidden.
@@ -693,7 +702,9 @@ TEST(StartWindow, StepsBelowTheDialogsAndBackOnTop) {
     EXPECT_TRUE(s.alwaysOnTop());
     EXPECT_FALSE(s.visible());
     EXPECT_FALSE(s.qwindow()->isVisible());
-    qfdtest::dialogs().onUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; };
+    qfdtest::dialogs().onUnexpected = [](const std::string& what) {
+        ADD_FAILURE() << "unexpected dialog: " << what;
+    };
 }
 
 } // namespace
