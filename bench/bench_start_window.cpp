@@ -49,7 +49,8 @@ void BM_GenerateLargestHouse(benchmark::State& state) {
     if (core::g.customerCount != 15 || core::g.technicalCount != 20 || core::IsModified())
         state.SkipWithError("Generate did not build the house");
     else if (g_dialogs->shown().size() != static_cast<std::size_t>(state.iterations()))
-        state.SkipWithError(("Generate showed more than its prompt: " + g_dialogs->shown().back().text).c_str());
+        state.SkipWithError(
+            ("Generate showed more than its prompt: " + g_dialogs->shown().back().text).c_str());
 }
 BENCHMARK(BM_GenerateLargestHouse)->Unit(benchmark::kMillisecond);
 
