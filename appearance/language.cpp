@@ -13,7 +13,10 @@
 #include "core/recompute.h"
 #include "platform/chart.h"
 #include "platform/dialogs.h"
+#include "platform/file_box.h"
+#include "platform/group_box.h"
 #include "platform/number.h"
+#include "platform/super_button.h"
 #include "platform/text.h"
 #include "resources/about_window.h"
 #include "resources/all_correlations_window.h"
@@ -92,9 +95,36 @@ void setCaptionOf(platform::Control* c, const std::string& text) {
         b->setCaption(text);
     else if (auto* p = dynamic_cast<platform::Button*>(c))
         p->setCaption(text);
+    else if (auto* g = dynamic_cast<platform::GroupBox*>(c))
+        g->setCaption(text);
 }
 
+} // namespace
+
+void FaceStartWindow(Window& s, bool english) {
+    const char* face = FaceOf(english);
+    for (const auto& c : s.controls()) {
+        if (auto* l = dynamic_cast<platform::Label*>(c.get()))
+            l->setFontFace(face);
+        else if (auto* b = dynamic_cast<platform::CheckBox*>(c.get()))
+            b->setFontFace(face);
+        else if (auto* gb = dynamic_cast<platform::GroupBox*>(c.get()))
+            gb->setFontFace(face);
+        else if (auto* f = dynamic_cast<platform::FileBox*>(c.get()))
+            f->setFontFace(face);
+        else if (auto* e = dynamic_cast<platform::EditBox*>(c.get()))
+            e->setFontFace(face);
+        else if (auto* sb = dynamic_cast<platform::SuperButton*>(c.get()))
+            sb->setFontFace(face);
+        else if (auto* p = dynamic_cast<platform::Button*>(c.get()))
+            p->setFontFace(face);
+    }
+}
+
+namespace {
+
 void recaptionStartWindow(Window& s, bool english) {
+    FaceStartWindow(s, english);
     for (const NamedText& t : StartWindowCaptionTexts()) setCaptionOf(s.find(t.name), t.text.in(english));
     setCaptionOf(s.find(sw::kHeightsCaption),
                  std::string(kCurrentHeightsFirst.in(english)) + platform::ValueToText(core::g.roofHeight) +

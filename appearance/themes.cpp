@@ -7,6 +7,7 @@
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "platform/chart.h"
+#include "platform/group_box.h"
 #include "platform/number.h"
 #include "platform/runtime.h"
 #include "platform/style.h"
@@ -136,6 +137,11 @@ void paint(platform::Control* c, Prop p, Colour v) {
             e->setBackColor(v);
         else if (p == Prop::Text)
             e->setTextColor(v);
+    } else if (auto* gb = dynamic_cast<platform::GroupBox*>(c)) {
+        if (p == Prop::Back)
+            gb->setBackColor(v);
+        else if (p == Prop::Text)
+            gb->setTextColor(v);
     } else if (auto* s = dynamic_cast<platform::ShapeBox*>(c)) {
         if (p == Prop::Fill || p == Prop::Back)
             s->setFillColor(v);

@@ -19,7 +19,6 @@
 #include "resources/main_window.h"
 #include "resources/start_window.h"
 #include "resources/theme_window.h"
-#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -43,6 +42,7 @@ struct ModalScope {
 
 int showMessage(const std::string& text, int style, const std::string& caption) {
     ModalScope modal;
+    StartWindowBelowDialogs below;
     return platform::MessageBoxShow(text, style, caption, MessageOwner());
 }
 
@@ -55,10 +55,6 @@ void showSaved() {
         showMessage("Saved successfully!", 64, "Message:");
     else
         showMessage("保存成功！", 64, "信息：");
-}
-
-void setStartWindowOnTop(bool on) {
-    if (platform::Window* s = platform::FindWindow(sw::kWindow)) s->setAlwaysOnTop(on);
 }
 
 // The file dialog of the main window, starting in the current directory.
@@ -131,7 +127,7 @@ bool confirmQuit() {
 
 // The chosen file is read and checked first; a file that is no house leaves
 // caption, paths and house as they were.
-void openChosenDocument(const std::string& path) {
+bool openChosenDocument(const std::string& path) {
     platform::Window& w = MainWin();
     DocumentIoGuard guard;
     g.operationStartTick = platform::SystemGetTickCount();
@@ -139,7 +135,7 @@ void openChosenDocument(const std::string& path) {
     std::optional<QfdHouse> house = LoadQfdFile(path, &error);
     if (!house) {
         showStop(error);
-        return;
+        return false;
     }
     ClearTopBottomMarks();
     BusyStart();
@@ -154,6 +150,7 @@ void openChosenDocument(const std::string& path) {
     WritePane(2, "");
     SetSaveEnabled(false);
     w.setDisabled(false);
+    return true;
 }
 
 bool autosaveMustWait() {
@@ -204,28 +201,28 @@ void ShowStartWindow() {
     if (DocumentIoRunning()) return;
     Notify(Notice::NewDocumentChosen);
     if (!platform::FindWindowDef(sw::kWindow)) return;
-    platform::Window& main = MainWin();
     platform::Window* s = platform::FindWindow(sw::kWindow);
-    if (!s) s = platform::WindowLoad(sw::kWindow, &main);
+    if (!s) s = platform::WindowLoad(sw::kWindow, &MainWin());
     if (!s) return;
-    s->setVisible(true);
-    auto* l7 = dynamic_cast<platform::Label*>(s->find(sw::kRowRangeCaption));
-    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find(sw::kRoofHeightBox));
-    auto* countBox = dynamic_cast<platform::EditBox*>(s->find(sw::kCustomerCountBox));
-    if (!l7 || !roofBox || !countBox) return;
-    double n = std::floor((main.clientHeight() - platform::ValueToNumber(roofBox->content())) /
-                          (platform::ValueToNumber(countBox->content()) + 13));
-    l7->setCaption(RowHeightRangeCaption(platform::TruncateToInt(n)));
+    s->bringToFront();
+    WriteStartWindowRowRange();
 }
 
 void OpenDocument() {
     if (DocumentIoRunning()) return;
     platform::Window& w = MainWin();
     w.timer(mw::kUpdateCheckTimer).setPeriod(0); // a pending daily update check is cancelled
-    setStartWindowOnTop(false);
+    StartWindowBelowDialogs below;
     if (std::optional<std::string> path = chooseDocument(0)) openChosenDocument(*path);
     CopyPaneToFooter(1);
-    setStartWindowOnTop(true);
+}
+
+bool OpenDocumentFile(const std::string& path) {
+    if (DocumentIoRunning()) return false;
+    MainWin().timer(mw::kUpdateCheckTimer).setPeriod(0); // a pending daily update check is cancelled
+    const bool opened = openChosenDocument(path);
+    CopyPaneToFooter(1);
+    return opened;
 }
 
 void OpenWithSavePrompt() {
@@ -282,6 +279,7 @@ bool SaveDocument() {
         WriteTimingPane(Operation::SaveFile);
         WritePane(2, LastSaveText(false));
         showSaved();
+        Notify(Notice::DocumentSaved);
     } else {
         showStop(error);
     }
@@ -292,7 +290,7 @@ bool SaveDocument() {
 
 bool SaveDocumentAs() {
     if (DocumentIoRunning()) return false;
-    setStartWindowOnTop(false);
+    StartWindowBelowDialogs below;
     bool saved = false;
     if (std::optional<std::string> path = chooseDocument(1)) {
         g.operationStartTick = platform::SystemGetTickCount();
@@ -312,13 +310,13 @@ bool SaveDocumentAs() {
             WriteTimingPane(Operation::SaveAs);
             WritePane(2, LastSaveText(false));
             showSaved();
+            Notify(Notice::DocumentSaved);
         } else {
             showStop(error);
         }
     }
     CopyPaneToFooter(1);
     CopyPaneToFooter(2);
-    setStartWindowOnTop(true);
     return saved;
 }
 
@@ -347,7 +345,7 @@ void AutosaveTick() {
             showStop(error);
         }
     } else {
-        setStartWindowOnTop(false);
+        StartWindowBelowDialogs below;
         if (std::optional<std::string> path = chooseDocument(1)) {
             if (writeDocument(*path, &error)) {
                 g.documentPath = *path;
@@ -358,7 +356,6 @@ void AutosaveTick() {
                 showStop(error);
             }
         }
-        setStartWindowOnTop(true);
     }
     CopyPaneToFooter(2);
 }

@@ -22,6 +22,12 @@ void OpenWithSavePrompt();
 // The start window's open button.
 void OpenFromStartWindow();
 void OpenDocument();
+// Opens the document at path as File > Open opens the chosen file: a pending
+// update check is cancelled, the file is read and checked (a refused one is
+// reported and changes nothing), then the house, caption and paths are the
+// file's, the marks cleared, the undo history emptied, Save disabled. True
+// when the file was opened.
+bool OpenDocumentFile(const std::string& path);
 // Both return true when the house was written; a failed write is reported
 // and leaves the document modified.
 bool SaveDocument();

@@ -22,19 +22,35 @@ std::string RowHeightRangeCaption(int n) {
     return (IsChinese() ? "表格行高（15-" : "Row Height (15-") + std::to_string(n) + "）";
 }
 
+std::optional<int> StartWindowRowRange(int rowsBesideCustomers) {
+    platform::Window* s = platform::FindWindow(sw::kWindow);
+    if (!s) return std::nullopt;
+    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find(sw::kRoofHeightBox));
+    auto* countBox = dynamic_cast<platform::EditBox*>(s->find(sw::kCustomerCountBox));
+    if (!roofBox || !countBox) return std::nullopt;
+    const double rows = platform::ValueToNumber(countBox->content()) + rowsBesideCustomers;
+    if (!(rows > 0)) return std::nullopt; // a typed count that leaves no rows
+    const double n =
+        std::floor((MainWin().clientHeight() - platform::ValueToNumber(roofBox->content())) / rows);
+    return platform::TruncateToInt(n);
+}
+
+bool WriteStartWindowRowRange() {
+    platform::Window* s = platform::FindWindow(sw::kWindow);
+    auto* l7 = s ? dynamic_cast<platform::Label*>(s->find(sw::kRowRangeCaption)) : nullptr;
+    const std::optional<int> n = StartWindowRowRange();
+    if (!l7 || !n) return false;
+    l7->setCaption(RowHeightRangeCaption(*n));
+    return true;
+}
+
 namespace {
 
 // The start window's range and current-height captions follow the new heights.
 void updateStartWindowTexts() {
     platform::Window* s = platform::FindWindow(sw::kWindow);
     if (!s) return;
-    auto* roofBox = dynamic_cast<platform::EditBox*>(s->find(sw::kRoofHeightBox));
-    auto* countBox = dynamic_cast<platform::EditBox*>(s->find(sw::kCustomerCountBox));
-    if (auto* l7 = dynamic_cast<platform::Label*>(s->find(sw::kRowRangeCaption)); l7 && roofBox && countBox) {
-        double n = std::floor((MainWin().clientHeight() - platform::ValueToNumber(roofBox->content())) /
-                              (platform::ValueToNumber(countBox->content()) + 13));
-        l7->setCaption(RowHeightRangeCaption(platform::TruncateToInt(n)));
-    }
+    WriteStartWindowRowRange();
     if (auto* l6 = dynamic_cast<platform::Label*>(s->find(sw::kHeightsCaption))) {
         const std::string roof = platform::ValueToText(g.roofHeight),
                           row = platform::ValueToText(g.rowHeight);

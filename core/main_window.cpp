@@ -38,6 +38,22 @@ platform::Window* MessageOwner() {
     return &MainWin();
 }
 
+namespace {
+int g_belowDialogs = 0;
+
+void setStartWindowOnTop(bool on) {
+    if (platform::Window* s = platform::FindWindow(sw::kWindow)) s->setAlwaysOnTop(on);
+}
+} // namespace
+
+StartWindowBelowDialogs::StartWindowBelowDialogs() {
+    if (g_belowDialogs++ == 0) setStartWindowOnTop(false);
+}
+
+StartWindowBelowDialogs::~StartWindowBelowDialogs() {
+    if (--g_belowDialogs == 0) setStartWindowOnTop(true);
+}
+
 platform::Label& HeadingLabel(int n) {
     platform::Control* c = platform::WindowFindControlByTag(MainWin(), std::to_string(n));
     auto* l = dynamic_cast<platform::Label*>(c);
@@ -50,6 +66,7 @@ std::string MessageCaption() {
 }
 
 void ShowStopMessage(const std::string& english, const std::string& chinese) {
+    StartWindowBelowDialogs below;
     bool en = IsEnglish();
     platform::MessageBoxShow(en ? english : chinese, 16, en ? "Message:" : "信息：", MessageOwner());
 }

@@ -23,6 +23,16 @@ bool IsEnglish();
 bool IsChinese();
 // Message boxes are owned by the start window while it is loaded, else by the main window.
 platform::Window* MessageOwner();
+// While one of these lives, the start window (when loaded) is not always on top,
+// so that a dialog shown meanwhile is not hidden behind it; the last one to end
+// puts it on top again. A hidden start window stays hidden.
+class StartWindowBelowDialogs {
+public:
+    StartWindowBelowDialogs();
+    ~StartWindowBelowDialogs();
+    StartWindowBelowDialogs(const StartWindowBelowDialogs&) = delete;
+    StartWindowBelowDialogs& operator=(const StartWindowBelowDialogs&) = delete;
+};
 // The heading label whose tag is n (1 to 31).
 platform::Label& HeadingLabel(int n);
 

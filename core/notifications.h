@@ -19,6 +19,8 @@ enum class Notice {
     NewDocumentChosen,
     // The open document now has another file (Save as).
     DocumentPathChanged,
+    // Save or Save as has written the document's file.
+    DocumentSaved,
     // A recomputation has written every derived value and both charts.
     DerivedValuesWritten,
 };

@@ -2,6 +2,7 @@
 // buttons, timers, status bar, toolbar, balloon tips, styled menu, file dialog.
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/edit_spinner.h"
 #include "platform/image.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
@@ -427,6 +428,10 @@ EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id)
     backColor_ = colourProp(def, "backColor", 0xFFFFFF);
     textColor_ = colourProp(def, "textColor", 0);
     font_.size = intProp(def, "fontSize", 9);
+    const std::string spinner = prop(def, "spinner");
+    spinner_ = spinner == "auto" ? Spinner::Automatic : spinner == "manual" ? Spinner::Manual : Spinner::None;
+    spinMin_ = intProp(def, "spinMin", 0);
+    spinMax_ = intProp(def, "spinMax", 100);
     if (multiLine_) {
         auto* e = new QPlainTextEdit(hostWidget());
         e->setFrameShape(QFrame::Box);
@@ -442,6 +447,7 @@ EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id)
             if (!rendering_) userChanged(S(t));
         });
         attachWidget(e);
+        if (spinner_ != Spinner::None) AttachEditBoxSpinner(*this, e);
     }
 }
 
@@ -529,6 +535,7 @@ CheckBox::CheckBox(Window& w, const ControlDef& def, int id) : Control(w, def, i
     // Window colour, the one its back colour sets.
     b->setBackgroundRole(QPalette::Window);
     b->setAutoFillBackground(true);
+    b->setBackgroundRole(QPalette::Window); // a button's own role is the button face, which BackColor is not
     QObject::connect(b, &QAbstractButton::clicked, b, [this](bool c) { userToggled(c); });
     attachWidget(b);
 }
@@ -578,12 +585,29 @@ void CheckBox::userToggled(bool c) {
 
 Button::Button(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
     caption_ = def.text;
+    if (const std::string size = prop(def, "fontSize"); !size.empty()) {
+        font_.size = intProp(def, "fontSize", font_.size);
+        fontSet_ = true;
+    }
     auto* b = new QPushButton(hostWidget());
     QObject::connect(b, &QPushButton::clicked, b, [this] { RaiseControlEvent(*this, Event::Clicked); });
     attachWidget(b);
 }
 void Button::renderAll() {
-    if (auto* b = dynamic_cast<QPushButton*>(widget_)) b->setText(Q(caption_));
+    auto* b = dynamic_cast<QPushButton*>(widget_);
+    if (!b) return;
+    b->setText(Q(caption_));
+    if (fontSet_) b->setFont(MakeQFont(font_.face, font_.size));
+}
+void Button::setFontFace(const std::string& face) {
+    font_.face = face;
+    fontSet_ = true;
+    renderAll();
+}
+void Button::setFontSize(int points) {
+    font_.size = points;
+    fontSet_ = true;
+    renderAll();
 }
 void Button::setCaption(const std::string& v) {
     caption_ = v;

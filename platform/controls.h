@@ -218,12 +218,27 @@ public:
     bool multiLine() const { return multiLine_; }
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool v);
+    // The up-down arrows beside the box (definition props "spinner" = "auto" or
+    // "manual", "spinMin", "spinMax"). An automatic spinner steps the box's
+    // number by one within its limits and writes it, which raises
+    // ContentChanged; a manual one only raises SpinnerPressed (index 1 for the
+    // upper arrow, -1 for the lower) and leaves the text to the program.
+    enum class Spinner { None, Automatic, Manual };
+    Spinner spinner() const { return spinner_; }
+    int spinnerMin() const { return spinMin_; }
+    int spinnerMax() const { return spinMax_; }
+    void setSpinnerMin(int v) { spinMin_ = v; }
+    void setSpinnerMax(int v) { spinMax_ = v; }
     void renderAll() override;
     // Platform-internal: the user typed; text in the widget's form.
     void userChanged(const std::string& widgetText);
+    // Platform-internal: an arrow of the spinner was pressed (1 up, -1 down).
+    void spinnerPressed(int direction);
 
 private:
     void render();
+    Spinner spinner_ = Spinner::None;
+    int spinMin_ = 0, spinMax_ = 100;
     std::string content_;
     Colour backColor_ = 0xFFFFFF;
     Colour textColor_ = 0;
@@ -233,14 +248,14 @@ private:
     bool rendering_ = false;
 };
 
-// CheckBox and RadioBox.
+// CheckBox; RadioBox (platform/radio_box.h) builds on it.
 class CheckBox : public Control {
 public:
     CheckBox(Window& w, const ControlDef& def, int id);
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& v);
     bool checked() const { return checked_; }
-    void setChecked(bool v);
+    virtual void setChecked(bool v);
     Colour backColor() const { return backColor_; }
     void setBackColor(Colour v);
     Colour textColor() const { return textColor_; }
@@ -249,9 +264,9 @@ public:
     void setFontFace(const std::string& face);
     void setFontSize(int points);
     void renderAll() override;
-    void userToggled(bool checked); // platform-internal
+    virtual void userToggled(bool checked); // platform-internal
 
-private:
+protected:
     std::string caption_;
     bool checked_ = false;
     Colour backColor_ = kSystemColour;
@@ -267,6 +282,11 @@ public:
     // Tip shown while the mouse rests over the button (super buttons' ToolTip).
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(const std::string& v);
+    // The caption's face and size; until one is written the push button keeps
+    // the application's font.
+    const Font& font() const { return font_; }
+    void setFontFace(const std::string& face);
+    void setFontSize(int points);
     void renderAll() override;
 
 protected:
@@ -277,6 +297,8 @@ protected:
 private:
     std::string caption_;
     std::string toolTip_;
+    Font font_;
+    bool fontSet_ = false;
 };
 
 class Timer : public Control {
@@ -526,6 +548,8 @@ public:
     // Platform-internal: lays out the menu bar, the client area and docked controls.
     void layoutClient();
     int menuBarHeight() const;
+    // Shows the menu bar exactly while one of its top menus is visible.
+    void syncMenuBar();
     void syncGeometryFromWidget();
 
 private:

@@ -38,17 +38,18 @@ enum class Event {
     KeyDown,
     CharInput,
     // kind specific
-    ContentChanged, // EditBox text changed (only when it really changed)
-    UserEdited,     // EditBox: the user changed the text (typed, deleted, pasted, cut, an input method)
-    SpinnerPressed, // EditBox manual spinner: index 1 up, -1 down
-    PeriodElapsed,  // Timer
-    ButtonClicked,  // ToolBar: index of the button, separators counted
-    ColorChosen,    // ColorPicker
-    ItemSelected,   // ComboBox / FileBox: index of the item
-    EditStarted,    // AdvancedGrid: an in-place edit begins
-    EditFinished,   // AdvancedGrid: an in-place edit ended
-    GridClicked,    // AdvancedGrid: a cell was clicked (x, y)
-    FocusMoved,     // AdvancedGrid: the focus cell moved
+    ContentChanged,    // EditBox text changed (only when it really changed)
+    UserEdited,        // EditBox: the user changed the text (typed, deleted, pasted, cut, an input method)
+    SpinnerPressed,    // EditBox manual spinner: index 1 up, -1 down
+    PeriodElapsed,     // Timer
+    ButtonClicked,     // ToolBar: index of the button, separators counted
+    ColorChosen,       // ColorPicker
+    ItemSelected,      // ComboBox / FileBox: index of the item
+    ItemDoubleClicked, // FileBox: index of the item double-clicked
+    EditStarted,       // AdvancedGrid: an in-place edit begins
+    EditFinished,      // AdvancedGrid: an in-place edit ended
+    GridClicked,       // AdvancedGrid: a cell was clicked (x, y)
+    FocusMoved,        // AdvancedGrid: the focus cell moved
     // window (further)
     WillBeDestroyed, // raised by WindowDestroy while the window and its controls still exist
     SizeChanged,     // the window's width or height changed (Window::move, or the user resized it)

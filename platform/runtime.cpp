@@ -18,13 +18,16 @@
 #include <QThread>
 #include <QUrl>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -256,10 +259,24 @@ bool FileDelete(const std::string& path) {
 }
 
 bool FileRename(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    if (fs::exists(to, ec)) return false;
-    fs::rename(from, to, ec);
-    return !ec;
+    if (from.empty() || to.empty()) return false;
+    // One step that refuses an existing target, so a file created there after
+    // any check of the caller's is never replaced.
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that rename: a new link (refused when the name is
+    // taken), then the old name goes.
+    if (link(from.c_str(), to.c_str()) != 0) return false;
+    if (unlink(from.c_str()) != 0) {
+        unlink(to.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && lstat(path.c_str(), &st) == 0;
 }
 
 std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxBytes) {

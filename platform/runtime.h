@@ -83,7 +83,10 @@ void RunQueuedRoutines();
 // ---- files -----------------------------------------------------------------
 bool FileExists(const std::string& path);
 bool FileDelete(const std::string& path);
+// Never replaces: false, with nothing changed, when anything exists at to.
 bool FileRename(const std::string& from, const std::string& to);
+// Whether anything (a file, a folder, a link, even a dangling one) is at the path, exactly as written.
+bool PathExists(const std::string& path);
 // Whole file; nullopt when missing, no regular file, unreadable or larger
 // than maxBytes. Never blocks on a FIFO or device at the path.
 std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxBytes = 64u << 20);

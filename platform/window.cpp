@@ -3,10 +3,12 @@
 #include "platform/color_picker.h"
 #include "platform/combo_box.h"
 #include "platform/controls.h"
+#include "platform/file_box.h"
 #include "platform/group_box.h"
 #include "platform/picture_box.h"
 #include "platform/process_bar.h"
 #include "platform/qt_support.h"
+#include "platform/radio_box.h"
 #include "platform/runtime.h"
 #include "platform/splitter_bar.h"
 #include "platform/super_button.h"
@@ -423,6 +425,8 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
                 "picture",   "gradientMode", "gradientColor1", "gradientColor2", "gradientColor3"};
     case Kind::PicBox:
         return {"picture", "scaled", "backColor"};
+    case Kind::Button:
+        return {"fontSize"};
     case Kind::SuperBtn:
         return {"picture",      "tip",        "bkColorOut", "bkColorHot",
                 "bkColorFocus", "fgColorOut", "fontSize",   "fontFace"};
@@ -431,7 +435,8 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
     case Kind::ShapeBox:
         return {"lineColor", "lineStyle", "fillColor"};
     case Kind::EditBox:
-        return {"multiline", "readonly", "backColor", "textColor", "fontSize"};
+        return {"multiline", "readonly", "backColor", "textColor",
+                "fontSize",  "spinner",  "spinMin",   "spinMax"};
     case Kind::CheckBox:
     case Kind::RadioBox:
         return {"checked", "backColor", "textColor", "fontSize"};
@@ -449,6 +454,8 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
         return {"color"};
     case Kind::ComboBox:
         return {"backColor", "textColor", "fontSize"};
+    case Kind::FileBox:
+        return {"pattern", "fontSize"};
     case Kind::CommonDlg:
         return {"filter", "defaultExtension"};
     case Kind::AdvancedGrid:
@@ -472,7 +479,7 @@ std::map<std::string, std::string>& pictures() {
 
 bool checkDefinition(const WindowDef& def, std::string& error) {
     for (const auto& [key, value] : def.props)
-        if (key != "backColor" && key != "alwaysOnTop") {
+        if (key != "backColor" && key != "alwaysOnTop" && key != "border" && key != "centred") {
             error = "window " + def.name + ": unknown property " + key;
             return false;
         }
@@ -715,6 +722,7 @@ void MenuItem::setDisabled(bool v) {
 void MenuItem::setVisible(bool v) {
     visible_ = v;
     render();
+    if (!parent_) window_.syncMenuBar();
 }
 
 // ---------------------------------------------------------------------------
@@ -739,8 +747,11 @@ std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
     case Kind::EditBox:
         return std::make_unique<EditBox>(w, def, id);
     case Kind::CheckBox:
-    case Kind::RadioBox:
         return std::make_unique<CheckBox>(w, def, id);
+    case Kind::RadioBox:
+        return MakeRadioBox(w, def, id);
+    case Kind::FileBox:
+        return MakeFileBox(w, def, id);
     case Kind::Button:
         return std::make_unique<Button>(w, def, id);
     case Kind::ProcessBar:
@@ -792,13 +803,19 @@ Window::Window(const WindowDef& def, int instanceId, Window* parent)
     client_->installEventFilter(bridge());
     caption_ = def.caption;
     ww->setWindowTitle(Q(caption_));
+    bool centred = false;
     for (auto& [k, v] : def.props) {
         if (k == "backColor") setBackColor(static_cast<Colour>(std::stoul(v)));
         if (k == "alwaysOnTop") setAlwaysOnTop(v == "1");
+        if (k == "border") setBorder(v == "0" ? 0 : 2);
+        if (k == "centred") centred = v == "1";
     }
     buildMenu();
     for (const ControlDef& cd : def.controls) createControl(cd, cd.name);
-    move(def.left, def.top, def.width, def.height);
+    // A centred window stands in the middle of the screen.
+    const int left = centred ? (ScreenGetWidth() - def.width) / 2 : def.left;
+    const int top = centred ? (ScreenGetHeight() - def.height) / 2 : def.top;
+    move(left, top, def.width, def.height);
 }
 
 Window::~Window() {
@@ -865,6 +882,18 @@ void Window::buildMenu() {
         }
         it->render();
     }
+    syncMenuBar();
+}
+
+void Window::syncMenuBar() {
+    if (!menuBar_) return;
+    // A menu bar whose top menus are all hidden takes no room: its menus only
+    // show as popups.
+    const bool any =
+        std::any_of(topMenus_.begin(), topMenus_.end(), [](MenuItem* m) { return m->visible(); });
+    if (any == menuBar_->isVisibleTo(qwin_)) return;
+    menuBar_->setVisible(any);
+    layoutClient();
 }
 
 int Window::menuBarHeight() const {
@@ -892,6 +921,9 @@ Control* Window::createControl(const ControlDef& def, const std::string& binding
     Control* raw = c.get();
     controls_.push_back(std::move(c));
     byName_[def.name] = raw;
+    // A shape that holds controls passes the mouse on to them.
+    if (auto* holder = dynamic_cast<ShapeBox*>(find(def.parent)); holder && holder->widget())
+        holder->widget()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     raw->renderAll();
     return raw;
 }
@@ -962,7 +994,10 @@ void Window::move(int l, int t, int w, int h) {
         return;
     }
     qwin_->move(l, t);
-    qwin_->resize(std::max(1, w - 2 * fx), std::max(1, h - cap - 2 * fy));
+    if (border_ == 0)
+        qwin_->resize(std::max(1, w), std::max(1, h)); // no caption, no frame: all of it is client area
+    else
+        qwin_->resize(std::max(1, w - 2 * fx), std::max(1, h - cap - 2 * fy));
     layoutClient();
     // Not while the window is being built (it is not registered yet).
     if (resized && liveWindows().count(id_)) {
@@ -982,7 +1017,18 @@ void Window::syncGeometryFromWidget() {}
 
 void Window::setVisible(bool v) {
     visible_ = v;
-    if (qwin_) qwin_->setVisible(v);
+    if (!qwin_) return;
+    qwin_->setVisible(v);
+    // A window shown later lies above the others; those that stay on top are
+    // raised above it again (not every window system keeps them there itself),
+    // except its own parents: a window stays above the window it belongs to.
+    if (!v || alwaysOnTop_) return;
+    for (auto& [id, other] : liveWindows()) {
+        if (other.get() == this || !other->alwaysOnTop_ || !other->visible_ || !other->qwin_) continue;
+        bool parentOfThis = false;
+        for (Window* p = parent_; p && !parentOfThis; p = p->parentWindow()) parentOfThis = p == other.get();
+        if (!parentOfThis) other->qwin_->raise();
+    }
 }
 
 void Window::setDisabled(bool v) {

@@ -46,18 +46,18 @@ void applyStoredFontSize(const std::string& fonts) {
     appearance::ApplyFontPresetSetting("");
 }
 
-// The busy bar's period; the start window sets the counts, or the default house
-// does. True when the start window was loaded.
+// The busy bar's period, the start window when the user asked for it, and the
+// counts of the first house: the default house. (The start window's own
+// creation leaves the counts alone: loaded later by File > New, it must not
+// change the counts of the house that stands.) True when the start window was loaded.
 bool chooseInitialCounts(platform::Window& w) {
     g.busyTimerPeriod = 30;
-    if (ReadSetting("Start") == "真" && platform::FindWindowDef(sw::kWindow)) {
-        platform::WindowLoad(sw::kWindow, &w);
-        return true;
-    }
+    const bool startWindow = ReadSetting("Start") == "真" && platform::FindWindowDef(sw::kWindow);
+    if (startWindow) platform::WindowLoad(sw::kWindow, &w);
     g.technicalCount = 20;
     g.customerCount = 15;
     g.singleCompetitor = 0;
-    return false;
+    return startWindow;
 }
 
 // Roof height, start time, installation texts; the clipboard starts empty.
@@ -230,17 +230,11 @@ void armDailyUpdateCheck(platform::Window& w) {
 }
 
 // The start window appears over the built house, with the row heights that fit.
-void showStartWindow(platform::Window& w) {
+void showStartWindow() {
     platform::Window* s = platform::FindWindow(sw::kWindow);
     if (!s) return;
     s->setVisible(true);
-    auto* rb = dynamic_cast<platform::EditBox*>(s->find(sw::kRoofHeightBox));
-    auto* cb = dynamic_cast<platform::EditBox*>(s->find(sw::kCustomerCountBox));
-    if (!rb || !cb) return;
-    const double denom = platform::ValueToNumber(cb->content()) + 13;
-    const int n = static_cast<int>((w.clientHeight() - platform::ValueToNumber(rb->content())) / denom);
-    if (auto* l7 = dynamic_cast<platform::Label*>(s->find(sw::kRowRangeCaption)))
-        l7->setCaption(RowHeightRangeCaption(n));
+    WriteStartWindowRowRange();
 }
 
 } // namespace
@@ -268,7 +262,7 @@ void MainWindowCreated() {
     applyStoredFontSize(ReadSetting("Fonts"));
     appearance::ApplyTheme();
     armDailyUpdateCheck(w);
-    if (startWindow && ReadSetting("Start") == "真") showStartWindow(w);
+    if (startWindow && ReadSetting("Start") == "真") showStartWindow();
     Grid().setEditable(true);
 }
 

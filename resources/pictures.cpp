@@ -26,6 +26,7 @@ std::string bytesOf(const unsigned char* p, std::size_t n) {
 
 void RegisterPictures() {
     platform::RegisterPicture(kRedCrossPicture, bytesOf(kRedCross, sizeof kRedCross));
+    RegisterStartWindowPictures();
 }
 
 } // namespace resources

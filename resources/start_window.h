@@ -38,6 +38,10 @@ inline constexpr char kHeightsCaption[] = "标签6";
 inline constexpr char kStartOptionBox[] = "选择框1";
 inline constexpr char kBalloonTip[] = "气球提示框1";
 
+// The embedded pictures of the shrink and expand buttons, 13 x 13.
+inline constexpr char kShrinkPicture[] = "StartShrink";
+inline constexpr char kExpandPicture[] = "StartExpand";
+
 namespace menu {
 // The file list's popup menu, a hidden top menu.
 inline constexpr char kEditMenu[] = "&E. 编辑";

@@ -13,7 +13,7 @@ void RegisterWindowDefinitions() {
     RegisterHelpPictures();
     for (platform::WindowDef def :
          {MainWindowDef(), CompareWindowDef(), MemoWindowDef(), AllCorrelationsWindowDef(), AboutWindowDef(),
-          QuickStartWindowDef(), ThemeWindowDef(), FeedbackWindowDef()}) {
+          QuickStartWindowDef(), ThemeWindowDef(), FeedbackWindowDef(), StartWindowDef()}) {
         std::string error;
         if (!platform::RegisterWindowDef(std::move(def), &error))
             platform::FatalError("window definition refused: " + error);

@@ -13,6 +13,7 @@ platform::WindowDef AboutWindowDef();
 platform::WindowDef QuickStartWindowDef();
 platform::WindowDef ThemeWindowDef();
 platform::WindowDef FeedbackWindowDef();
+platform::WindowDef StartWindowDef();
 
 // Registers every window definition with the platform; called once before the
 // first window is loaded.

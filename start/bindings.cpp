@@ -3,8 +3,10 @@
 #include "platform/events.h"
 #include "start/about_window.h"
 #include "start/feedback.h"
+#include "start/folder_list.h"
 #include "start/quick_start.h"
 #include "start/random_example.h"
+#include "start/start_window.h"
 #include "start/update_check.h"
 #include "start/web_links.h"
 
@@ -40,6 +42,8 @@ void RegisterBindings() {
                    [](platform::EventArgs&) { SendFeedback(); });
     platform::Bind(aboutw::kWindow, aboutw::kCertificateButton, platform::Event::Clicked,
                    [](platform::EventArgs&) { AboutCertificateClicked(); });
+    RegisterStartWindowBindings();
+    RegisterFolderListBindings();
 }
 
 } // namespace start

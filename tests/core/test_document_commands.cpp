@@ -829,12 +829,18 @@ TEST(Autosave, RunningTimerDoesNotWriteDuringOpen) {
 
 // ---- New, Exit and the close button ------------------------------------------------------
 
-TEST(New, DoesNothingWithoutAStartWindow) {
-    start();
+TEST(New, ShowsTheStartWindowAndLeavesTheDocument) {
+    platform::Window& w = start();
     build(4, 5, 0);
+    core::MarkModified();
+    const std::string caption = w.caption();
     choose(mw::menu::kNew);
-    EXPECT_EQ(platform::FindWindow(resources::start_window::kWindow), nullptr);
+    platform::Window* s = platform::FindWindow(resources::start_window::kWindow);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->visible());
     EXPECT_EQ(g.technicalCount, 5);
+    EXPECT_EQ(g.customerCount, 4);
+    EXPECT_EQ(w.caption(), caption);
     EXPECT_TRUE(qfdtest::dialogs().shown().empty());
 }
 

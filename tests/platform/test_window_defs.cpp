@@ -96,7 +96,7 @@ TEST(WindowDefs, EveryProgramWindowRegisters) {
     resources::RegisterPictures();
     for (const WindowDef& def :
          {resources::MainWindowDef(), resources::CompareWindowDef(), resources::MemoWindowDef(),
-          resources::AllCorrelationsWindowDef(), resources::ThemeWindowDef()}) {
+          resources::AllCorrelationsWindowDef(), resources::ThemeWindowDef(), resources::StartWindowDef()}) {
         std::string error;
         EXPECT_TRUE(platform::RegisterWindowDef(def, &error)) << def.name << ": " << error;
     }

@@ -80,13 +80,13 @@ platform::Window& quickStart() {
     return *w;
 }
 
+// The start window as File > New loads it, then hidden by its "X".
 platform::Window& loadStartWindow() {
-    platform::WindowDef def;
-    def.name = sw::kWindow;
-    def.width = 300;
-    def.height = 200;
-    EXPECT_TRUE(platform::RegisterWindowDef(def));
-    return *platform::WindowLoad(sw::kWindow, &core::MainWin());
+    choose(mw::menu::kNew);
+    platform::Window* s = platform::FindWindow(sw::kWindow);
+    EXPECT_TRUE(s);
+    s->setVisible(false);
+    return *s;
 }
 
 // ---- the About window ------------------------------------------------------------------
