@@ -269,8 +269,6 @@ constexpr NamedText kThemeCaptions[] = {
 const Bilingual kThemeWindowCaption{"主题自定义", "Theme customization"};
 const Bilingual kManualWord{"手动", "Manual"};
 const Bilingual kAutosaveWord{"自动", "Autosave"};
-const Bilingual kCurrentHeightsFirst{"当前屋顶高度：", "Current Roof Height: "};
-const Bilingual kCurrentHeightsSecond{"\r\n当前行高：", "\r\nCurrent Row Height: "};
 const Bilingual kRowRangeFirst{"表格行高（15-", "Row Height (15-"};
 const Bilingual kRowRangeClose{"）", ")"};
 

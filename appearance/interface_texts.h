@@ -70,9 +70,6 @@ std::span<const NamedText> StartWindowCaptionTexts();
 std::span<const NamedText> StartMenuTexts();
 // Tips of the two super buttons.
 std::span<const NamedText> StartTipTexts();
-// 标签6: first part, roofHeight, second part, rowHeight.
-extern const Bilingual kCurrentHeightsFirst;
-extern const Bilingual kCurrentHeightsSecond;
 // 标签7: first part, maxRowHeight, closing bracket.
 extern const Bilingual kRowRangeFirst;
 extern const Bilingual kRowRangeClose;

@@ -8,6 +8,7 @@
 #include "appearance/themes.h"
 #include "core/frame.h"
 #include "core/globals.h"
+#include "core/height_layout.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/recompute.h"
@@ -126,9 +127,7 @@ namespace {
 void recaptionStartWindow(Window& s, bool english) {
     FaceStartWindow(s, english);
     for (const NamedText& t : StartWindowCaptionTexts()) setCaptionOf(s.find(t.name), t.text.in(english));
-    setCaptionOf(s.find(sw::kHeightsCaption),
-                 std::string(kCurrentHeightsFirst.in(english)) + platform::ValueToText(core::g.roofHeight) +
-                     kCurrentHeightsSecond.in(english) + platform::ValueToText(core::g.rowHeight));
+    core::WriteStartWindowHeights(!english);
     setCaptionOf(s.find(sw::kRowRangeCaption), std::string(kRowRangeFirst.in(english)) +
                                                    platform::ValueToText(core::g.maxRowHeight) +
                                                    kRowRangeClose.in(english));

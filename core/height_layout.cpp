@@ -30,9 +30,24 @@ std::optional<int> StartWindowRowRange(int rowsBesideCustomers) {
     if (!roofBox || !countBox) return std::nullopt;
     const double rows = platform::ValueToNumber(countBox->content()) + rowsBesideCustomers;
     if (!(rows > 0)) return std::nullopt; // a typed count that leaves no rows
-    const double n =
-        std::floor((MainWin().clientHeight() - platform::ValueToNumber(roofBox->content())) / rows);
+    // The rows stand between the roof and the status bar, as MaxRowHeightFor
+    // measures them for the open house, so the offered range is what fits.
+    const double room =
+        MainWin().statusBar(mw::kStatusBar).top() - platform::ValueToNumber(roofBox->content());
+    const double n = std::floor(room / rows);
     return platform::TruncateToInt(n);
+}
+
+std::string StartWindowHeightsText(const std::string& roof, const std::string& row, bool chinese) {
+    return chinese ? "当前屋顶高度：" + roof + "\r\n当前行高：" + row
+                   : "Current Roof Height: " + roof + "\r\nCurrent Row Height: " + row;
+}
+
+void WriteStartWindowHeights(bool chinese) {
+    platform::Window* s = platform::FindWindow(sw::kWindow);
+    if (auto* l6 = s ? dynamic_cast<platform::Label*>(s->find(sw::kHeightsCaption)) : nullptr)
+        l6->setCaption(StartWindowHeightsText(platform::ValueToText(g.roofHeight),
+                                              platform::ValueToText(g.rowHeight), chinese));
 }
 
 bool WriteStartWindowRowRange() {
@@ -48,15 +63,8 @@ namespace {
 
 // The start window's range and current-height captions follow the new heights.
 void updateStartWindowTexts() {
-    platform::Window* s = platform::FindWindow(sw::kWindow);
-    if (!s) return;
     WriteStartWindowRowRange();
-    if (auto* l6 = dynamic_cast<platform::Label*>(s->find(sw::kHeightsCaption))) {
-        const std::string roof = platform::ValueToText(g.roofHeight),
-                          row = platform::ValueToText(g.rowHeight);
-        l6->setCaption(IsChinese() ? "当前屋顶高度：" + roof + "\r\n当前行高：" + row
-                                   : "Current Roof Height: " + roof + "\r\nCurrent Row Height: " + row);
-    }
+    WriteStartWindowHeights(IsChinese());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/qfd_file.h"
 
 #include "core/globals.h"
+#include "core/height_layout.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "core/roof_cursors.h"
@@ -408,16 +409,6 @@ platform::Label* roofLabelOfSlot(int m) {
     return dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m)));
 }
 
-// The start window shows the heights of the open document.
-void showHeightsInStartWindow(bool chinese) {
-    platform::Window* s = platform::FindWindow(sw::kWindow);
-    if (!s) return;
-    if (auto* l6 = dynamic_cast<platform::Label*>(s->find(sw::kHeightsCaption)))
-        l6->setCaption(chinese ? "当前屋顶高度：" + num(g.roofHeight) + "\r\n当前行高：" + num(g.rowHeight)
-                               : "Current Roof Height: " + num(g.roofHeight) +
-                                     "\r\nCurrent Row Height: " + num(g.rowHeight));
-}
-
 // The document's corner captions, or the language's defaults for empty ones.
 void showCornerCaptions(const QfdHouse& h, bool chinese) {
     platform::Window& w = MainWin();
@@ -528,8 +519,8 @@ void ShowQfdHouse(const QfdHouse& h) {
     g.singleCompetitor = h.o;
     g.rowHeight = h.rowHeight;
     g.roofHeight = h.roofHeight;
-    showHeightsInStartWindow(chinese);
-    if (!BuildHouse()) return; // the counts were checked when the file was read
+    WriteStartWindowHeights(chinese); // the heights of the open document
+    if (!BuildHouse()) return;        // the counts were checked when the file was read
     const HouseLayout L = CurrentLayout();
     const int slots = RoofSlotCount(L.t);
     showCornerCaptions(h, chinese);

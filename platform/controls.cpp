@@ -220,6 +220,9 @@ void Label::renderAll() {
 bool Label::captionShownWhole() const {
     return layOutCaption(*this, QSize(width_, height_)).fitted.whole;
 }
+std::string Label::shownCaption() const {
+    return S(layOutCaption(*this, QSize(width_, height_)).fitted.text);
+}
 void Label::setCaption(const std::string& v) {
     if (v == caption_) return;
     caption_ = v;

@@ -136,6 +136,9 @@ public:
     // Whether the caption is drawn whole in the label's size (a caption too
     // large for it is wrapped where that helps, else cut with an ellipsis).
     bool captionShownWhole() const;
+    // The caption as drawn: its lines joined by "\n" (wrapped, run on or cut
+    // where the label's size asks for it).
+    std::string shownCaption() const;
 
     void renderAll() override;
     void copyFrom(const Control& other) override;

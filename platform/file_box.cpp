@@ -5,6 +5,7 @@
 #include "platform/def_props.h"
 #include "platform/qt_support.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -16,6 +17,14 @@
 namespace platform {
 
 namespace {
+
+// The program's own executable carries no extension here, so "*qfd" would
+// match it beside the documents of its folder: it is never listed.
+bool isThisProgram(const std::filesystem::path& p) {
+    static const std::filesystem::path self = QCoreApplication::applicationFilePath().toStdString();
+    std::error_code ec;
+    return !self.empty() && std::filesystem::equivalent(p, self, ec);
+}
 
 int keyStateOf(Qt::KeyboardModifiers m) {
     return (m & Qt::ControlModifier ? 1 : 0) | (m & Qt::ShiftModifier ? 2 : 0) |
@@ -132,7 +141,7 @@ void FileBox::reread() {
             std::error_code typeError;
             if (!it->is_regular_file(typeError)) continue; // follows links
             const std::string name = it->path().filename().string();
-            if (matches(name, pattern_)) names_.push_back(name);
+            if (matches(name, pattern_) && !isThisProgram(it->path())) names_.push_back(name);
         }
     }
     std::sort(names_.begin(), names_.end(), listedBefore);

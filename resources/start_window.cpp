@@ -95,8 +95,11 @@ void AddControls(std::vector<ControlDef>& c) {
     // The check box's empty right part lies under the heights' label.
     inside(Add(c, sw::kStartOptionBox, Kind::CheckBox, 7, 210, 200, 24, "跟随主界面启动"), sw::kInnerPanel)
         .props = {{"backColor", kWhite}, {"fontSize", kSize}};
-    inside(Add(c, sw::kHeightsCaption, Kind::Label, 177, 211, 200, 25), sw::kInnerPanel).props = {
-        {"backColor", kWhite}, {"fontSize", kSize}};
+    // The heights' two lines: from the file group's lower edge to the panel's,
+    // a point smaller than the other captions, so both lines fit in the
+    // Song face's line spacing.
+    inside(Add(c, sw::kHeightsCaption, Kind::Label, 177, 209, 200, 29), sw::kInnerPanel).props = {
+        {"backColor", kWhite}, {"fontSize", "7"}};
 
     Add(c, sw::kBalloonTip, Kind::BalloonTip);
 }

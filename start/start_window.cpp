@@ -53,13 +53,10 @@ platform::EditBox& box(const char* name) {
     return startWin().editBox(name);
 }
 
-std::string heightsText(const std::string& roof, const std::string& row, bool chinese) {
-    using appearance::kCurrentHeightsFirst, appearance::kCurrentHeightsSecond;
-    return kCurrentHeightsFirst.in(!chinese) + roof + kCurrentHeightsSecond.in(!chinese) + row;
-}
-
 void writeHeightsCaption(const std::string& roof, const std::string& row) {
-    startWin().label(sw::kHeightsCaption).setCaption(heightsText(roof, row, core::IsChinese()));
+    startWin()
+        .label(sw::kHeightsCaption)
+        .setCaption(core::StartWindowHeightsText(roof, row, core::IsChinese()));
 }
 
 // The box's text as a whole number: ASCII or full-width digits only, blanks
@@ -212,9 +209,7 @@ void StartWindowCreated() {
     const std::string language = core::ReadSetting("Lan");
     appearance::FaceStartWindow(s, language != "CN");
     captionWindow(s, language != "CN");
-    s.label(sw::kHeightsCaption)
-        .setCaption(heightsText(platform::ValueToText(g.roofHeight), platform::ValueToText(g.rowHeight),
-                                language == "CN"));
+    core::WriteStartWindowHeights(language == "CN");
     s.control(sw::kShrinkButton).setVisible(true);
     s.control(sw::kExpandButton).setVisible(false);
     s.move(s.left(), s.top(), kExpandedWidth, kExpandedHeight);

@@ -100,6 +100,15 @@ TEST(FileBox, ListsTheMatchingFilesOfItsFolder) {
     b.setPattern("?.qfd");
     EXPECT_EQ(listed(b), (std::vector<std::string>{"A.qfd", "b.qfd"}));
 
+    // The running program's own file is never listed; a file of its name elsewhere is.
+    const fs::path self = QCoreApplication::applicationFilePath().toStdString();
+    b.setPattern(self.filename().string());
+    b.setDirectory(self.parent_path().string());
+    EXPECT_EQ(b.itemCount(), 0);
+    touch(self.filename().string());
+    b.setDirectory(folder());
+    EXPECT_EQ(listed(b), (std::vector<std::string>{self.filename().string()}));
+
     b.setDirectory(folder() + "/none");
     EXPECT_EQ(b.itemCount(), 0);
     EXPECT_EQ(b.selectedFile(), "");

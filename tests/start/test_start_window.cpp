@@ -17,6 +17,7 @@
 #include "platform/radio_box.h"
 #include "platform/runtime.h"
 #include "platform/super_button.h"
+#include "platform/text.h"
 #include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
@@ -97,8 +98,13 @@ void pressArrow(const char* name, int direction) {
     qfdtest::settle();
 }
 
+// The rows of a house stand between the roof and the status bar.
+int statusBarTop() {
+    return core::MainWin().statusBar(mw::kStatusBar).top();
+}
+
 std::string rangeFor(int rowsBesideCustomers) {
-    const int n = (core::MainWin().clientHeight() - 160) / (6 + rowsBesideCustomers);
+    const int n = (statusBarTop() - 160) / (6 + rowsBesideCustomers);
     return "表格行高（15-" + std::to_string(n) + "）";
 }
 
@@ -164,7 +170,7 @@ TEST(StartWindow, StartUpWithTheOptionShowsItWithEveryControlInPlace) {
         {sw::kDefaultTemplateButton, "", platform::Kind::Button, 258, 79, 130, 25},
         {sw::kFilesGroup, sw::kInnerPanel, platform::Kind::GroupBox, 252, 103, 130, 106},
         {sw::kFileList, sw::kFilesGroup, platform::Kind::FileBox, 1, 15, 127, 89},
-        {sw::kHeightsCaption, sw::kInnerPanel, platform::Kind::Label, 177, 211, 200, 25},
+        {sw::kHeightsCaption, sw::kInnerPanel, platform::Kind::Label, 177, 209, 200, 29},
         {sw::kStartOptionBox, sw::kInnerPanel, platform::Kind::CheckBox, 7, 210, 200, 24},
     };
     for (const Place& p : places) {
@@ -216,7 +222,7 @@ TEST(StartWindow, StartUpInEnglish) {
     EXPECT_EQ(s.get<platform::GroupBox>(sw::kFilesGroup).caption(), "QFD Files");
     EXPECT_EQ(s.menuItem(sw::menu::kRename).caption(), "&R. Rename");
     EXPECT_EQ(s.get<platform::Button>(sw::kExpandButton).toolTip(), "Expand window");
-    const int n = (core::MainWin().clientHeight() - 160) / 19;
+    const int n = (statusBarTop() - 160) / 19;
     EXPECT_EQ(caption(sw::kRowRangeCaption), "Row Height (15-" + std::to_string(n) + "）");
 }
 
@@ -260,30 +266,31 @@ TEST(StartWindow, RangeForAClientHeightOf700) {
     w.setFullScreen(true);
     qfdtest::settle();
     ASSERT_EQ(w.clientHeight(), 700);
+    ASSERT_EQ(statusBarTop(), 678) << "a status bar 22 high";
     typeInto(sw::kCustomerCountBox, "");
     typeInto(sw::kCustomerCountBox, "6");
-    EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-28）");
-    EXPECT_EQ(g.maxRowHeight, 28);
+    EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-27）"); // 518 / 19
+    EXPECT_EQ(g.maxRowHeight, 27);
     EXPECT_EQ(box(sw::kRowHeightBox).content(), "21");
-    EXPECT_EQ(box(sw::kRowHeightBox).spinnerMax(), 28);
+    EXPECT_EQ(box(sw::kRowHeightBox).spinnerMax(), 27);
 
     // The number of competitors alone changes nothing until a count or the roof is typed.
     click(startWindow().control(sw::kOneCompetitorRadio));
     EXPECT_TRUE(startWindow().checkBox(sw::kOneCompetitorRadio).checked());
     EXPECT_FALSE(startWindow().checkBox(sw::kTwoCompetitorsRadio).checked());
-    EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-28）");
+    EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-27）");
     EXPECT_EQ(box(sw::kRowHeightBox).content(), "21");
     typeInto(sw::kCustomerCountBox, "");
     typeInto(sw::kCustomerCountBox, "6");
-    EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-30）");
-    EXPECT_EQ(box(sw::kRowHeightBox).content(), "22");
+    EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-28）"); // 518 / 18
+    EXPECT_EQ(box(sw::kRowHeightBox).content(), "21");
 
     // The customer count's own arrows step within 3 to 15, and the range follows.
     typeInto(sw::kCustomerCountBox, "14");
     pressArrow(sw::kCustomerCountBox, 1);
     pressArrow(sw::kCustomerCountBox, 1);
     EXPECT_EQ(box(sw::kCustomerCountBox).content(), "15");
-    EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-" + std::to_string(540 / 27) + "）");
+    EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-" + std::to_string(518 / 27) + "）");
 }
 
 TEST(StartWindow, ACountThatLeavesNoRowsLeavesTheRangeAsItWas) {
@@ -330,7 +337,7 @@ TEST(StartWindow, RoofHeightWrapsAroundAtOnce) {
     pressArrow(sw::kRoofHeightBox, 1);
     EXPECT_EQ(box(sw::kRoofHeightBox).content(), "100");
     // Each write recomputes the range for the roof shown.
-    const int n = (core::MainWin().clientHeight() - 100) / 19;
+    const int n = (statusBarTop() - 100) / 19;
     EXPECT_EQ(g.maxRowHeight, n);
 }
 
@@ -412,6 +419,21 @@ TEST(StartWindow, GenerateWithOneCompetitorAndOtherHeights) {
     EXPECT_EQ(g.rowHeight, 16);
     EXPECT_EQ(core::Grid().rowCount(), 3 + 12);
     EXPECT_EQ(caption(sw::kHeightsCaption), "当前屋顶高度：200\r\n当前行高：16");
+}
+
+// The largest row height the start window offers builds a house whose last
+// row ends above the status bar, and the range stays what it offered.
+TEST(StartWindow, TheLargestOfferedRowHeightFitsAboveTheStatusBar) {
+    openedByNew();
+    for (const char* customers : {"3", "15"}) {
+        typeInto(sw::kCustomerCountBox, customers);
+        const std::string offered = caption(sw::kRowRangeCaption);
+        typeInto(sw::kRowHeightBox, std::to_string(g.maxRowHeight));
+        clickNamed(sw::kGenerateButton);
+        const platform::AdvancedGrid& grid = core::Grid();
+        EXPECT_LE(grid.top() + grid.rowCount() * g.rowHeight, statusBarTop()) << customers;
+        EXPECT_EQ(caption(sw::kRowRangeCaption), offered) << customers;
+    }
 }
 
 TEST(StartWindow, GenerateRefusesWhatTheHouseCannotHold) {
@@ -665,6 +687,22 @@ TEST(StartWindow, TheLanguageSwitchRecaptionsIt) {
     EXPECT_EQ(s.checkBox(sw::kStartOptionBox).font().face, "宋体");
     EXPECT_EQ(s.get<platform::GroupBox>(sw::kFilesGroup).caption(), "QFD文件");
     EXPECT_EQ(s.menuItem(sw::menu::kOpen).caption(), "&O. 打开");
+}
+
+// Every caption of the start window is drawn whole, the two-line heights text
+// on its two lines, in both languages.
+TEST(StartWindow, ItsCaptionsShowWholeInBothLanguages) {
+    Window& s = openedByNew();
+    for (const char* language : {mw::menu::kEnglish, mw::menu::kChinese}) {
+        choose(language);
+        for (const auto& c : s.controls()) {
+            auto* l = dynamic_cast<platform::Label*>(c.get());
+            if (!l || l->caption().empty()) continue;
+            EXPECT_TRUE(l->captionShownWhole()) << language << " " << l->name() << ": " << l->caption();
+            EXPECT_EQ(l->shownCaption(), platform::TextReplace(l->caption(), "\r\n", "\n"))
+                << language << " " << l->name() << " keeps its lines";
+        }
+    }
 }
 
 TEST(StartWindow, TheThemeColoursIt) {
