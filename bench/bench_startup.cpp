@@ -1,7 +1,8 @@
 // Start-up side by side: the editor from exec to its first painted frame
 // against a bare Qt window with a table of the house's size, in alternating
 // runs of the same process image (startup_probe), on the same screen. Reports
-// the medians and their ratio, for a first start (no config.ini) and a later one.
+// the medians and their ratio, for a first start (no config.ini), a later one,
+// and a later one with the start window shown over the main window.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -28,7 +30,8 @@ long long monotonicNs() {
 }
 
 // Milliseconds from the spawn to the probe's first paint; negative on failure.
-double runProbe(const std::vector<std::string>& args) {
+// *startWindow tells whether the start window stood at that paint.
+double runProbe(const std::vector<std::string>& args, bool* startWindow = nullptr) {
     int out[2];
     if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -56,7 +59,9 @@ double runProbe(const std::vector<std::string>& args) {
     int status = 0;
     waitpid(pid, &status, 0);
     long long painted = 0;
-    if (std::sscanf(text.c_str(), "PAINTED %lld", &painted) != 1) return -1;
+    int shown = 0;
+    if (std::sscanf(text.c_str(), "PAINTED %lld %d", &painted, &shown) != 2) return -1;
+    if (startWindow) *startWindow = shown == 1;
     return static_cast<double>(painted - start) / 1e6;
 }
 
@@ -65,8 +70,10 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+enum class Start { First, Later, WithStartWindow };
+
 // One run of the editor and one of the bare window, alternating, seven times.
-void StartupAgainstBareQt(benchmark::State& state, bool firstStart) {
+void StartupAgainstBareQt(benchmark::State& state, Start kind) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qfd-bench-startup";
     std::vector<double> editor, bare;
     for (auto _ : state) {
@@ -74,12 +81,20 @@ void StartupAgainstBareQt(benchmark::State& state, bool firstStart) {
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
             // A later start finds the config.ini of an earlier one.
-            if (!firstStart && runProbe({"editor", dir.string()}) < 0)
+            if (kind != Start::First && runProbe({"editor", dir.string()}) < 0)
                 state.SkipWithError("the editor did not start");
-            const double e = runProbe({"editor", dir.string()});
+            // The start option on: "Start=真" in the settings file's code page.
+            if (kind == Start::WithStartWindow)
+                std::ofstream(dir / "config.ini", std::ios::app | std::ios::binary) << "Start=\xD5\xE6\r\n";
+            bool startWindow = false;
+            const double e = runProbe({"editor", dir.string()}, &startWindow);
             const double b = runProbe({"bare"});
             if (e < 0 || b < 0) {
                 state.SkipWithError("a probe did not paint");
+                return;
+            }
+            if (startWindow != (kind == Start::WithStartWindow)) {
+                state.SkipWithError("the start window did not stand as the settings ask");
                 return;
             }
             editor.push_back(e);
@@ -93,8 +108,15 @@ void StartupAgainstBareQt(benchmark::State& state, bool firstStart) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(StartupAgainstBareQt, FirstStart, true)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartupAgainstBareQt, LaterStart, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupAgainstBareQt, FirstStart, Start::First)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupAgainstBareQt, LaterStart, Start::Later)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupAgainstBareQt, WithStartWindow, Start::WithStartWindow)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     g_probe = (std::filesystem::path(argv[0]).parent_path() / "startup_probe").string();

@@ -1,8 +1,11 @@
 // Started by bench_startup as a process of its own: starts the editor (or, with
 // "bare", a bare Qt window holding a table of the house's size) and prints the
-// monotonic clock at the first paint of a window, then ends at once.
+// monotonic clock at the first paint of a window and whether the start window
+// stands then (1) or not (0), then ends at once.
+#include "platform/controls.h"
 #include "platform/runtime.h"
 #include "program/program.h"
+#include "resources/start_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,7 +30,8 @@ class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && o->isWidgetType()) {
-            std::printf("PAINTED %lld\n", monotonicNs());
+            const platform::Window* s = platform::FindWindow(resources::start_window::kWindow);
+            std::printf("PAINTED %lld %d\n", monotonicNs(), s && s->visible() ? 1 : 0);
             std::fflush(stdout);
             std::_Exit(0);
         }
