@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace platform {
 
@@ -103,6 +105,19 @@ constexpr int kNameGap = 5;    // from the plot's bottom edge, past the tick mar
 constexpr int kNameMargin = 2; // on either side within a category
 constexpr int kValueGap = 4;   // between a value label and the plot's left edge
 
+// Runs a function when the watched widget is shown.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget* watched, std::function<void()> fn) : QObject(watched), fn(std::move(fn)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show && fn) fn();
+        return false;
+    }
+    std::function<void()> fn; // emptied when the control goes before its widget
+};
+
 } // namespace
 
 struct ChartControl::Widgets {
@@ -110,6 +125,7 @@ struct ChartControl::Widgets {
     QChartView* view = nullptr;
     QChart* chart = nullptr;
     AxisLabelsItem* labels = nullptr;
+    QPointer<ShowWatcher> shown;
 };
 
 ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initialSeries, bool legendByDefault)
@@ -166,11 +182,17 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
         if (qt_->box && qt_->labels) qt_->labels->update();
     });
 
+    // Changes made while the window is hidden are drawn once, when it shows.
+    qt_->shown = new ShowWatcher(box, [this] {
+        if (renderWhenShown_) flush();
+    });
+
     attachWidget(box);
 }
 
 ChartControl::~ChartControl() {
     if (qt_->box && qt_->labels) qt_->labels->owner = nullptr;
+    if (qt_->shown) qt_->shown->fn = nullptr;
 }
 
 QChart* ChartControl::qchart() const {
@@ -255,18 +277,30 @@ int ChartControl::nameLinesNeeded() const {
     return 1;
 }
 
+// Every layout of a chart scene is costly: a hidden window's charts collect
+// their changes (the start-up's creation, language, fonts and theme) and draw
+// them once when the window shows.
+bool ChartControl::waitForShow() {
+    if (!qt_->box || qt_->box->window()->isVisible()) return false;
+    renderTimer_->stop();
+    renderWhenShown_ = true;
+    return true;
+}
+
 void ChartControl::scheduleRender() {
+    if (waitForShow()) return;
     if (!renderTimer_->isActive()) renderTimer_->start();
 }
 
 void ChartControl::flush() {
     renderTimer_->stop();
+    renderWhenShown_ = false;
     render();
 }
 
 void ChartControl::renderAll() {
     Control::renderAll();
-    flush();
+    if (!waitForShow()) flush();
 }
 
 // Each Qt setter re-lays out the whole chart scene, even with an unchanged

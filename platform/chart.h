@@ -103,6 +103,8 @@ protected:
 
 private:
     void render();
+    // True (and the drawing left for the show) while the window is hidden.
+    bool waitForShow();
     // Lines the names need at the plot area's present width (1 or 2).
     int nameLinesNeeded() const;
     std::string title_;
@@ -113,7 +115,8 @@ private:
     Colour titleColor_ = 0, axisColor_ = 0, legendColor_ = 0;
     bool showLegend_ = false;
     int renderCount_ = 0;
-    int nameLines_ = 1; // lines the axis keeps room for under the plot
+    int nameLines_ = 1;            // lines the axis keeps room for under the plot
+    bool renderWhenShown_ = false; // changes wait for the hidden window to show
     std::unique_ptr<QTimer> renderTimer_;
     // Owned by the Qt widget tree; guarded in the .cpp against its early deletion.
     struct Widgets;

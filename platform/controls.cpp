@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -713,21 +715,34 @@ void StatusBar::renderAll() {
 // ToolBar
 
 namespace {
+// The style's own icon for a toolbar button. Without an icon theme the style
+// builds it from its 16, 32 and 128 pixel images, decoding all three at once;
+// the toolbar draws 16 pixels (32 on a doubled screen), so only those two are
+// loaded. The style's icon stands whenever a theme is set or an image is missing.
 QIcon toolIcon(int index, QStyle* st) {
-    switch (index) {
-    case 1:
-        return st->standardIcon(QStyle::SP_FileIcon);
-    case 2:
-        return st->standardIcon(QStyle::SP_DialogOpenButton);
-    case 3:
-        return st->standardIcon(QStyle::SP_DialogSaveButton);
-    case 4:
-        return st->standardIcon(QStyle::SP_ArrowForward);
-    case 5:
-        return st->standardIcon(QStyle::SP_ArrowBack);
-    default:
-        return st->standardIcon(QStyle::SP_FileIcon);
+    struct Entry {
+        QStyle::StandardPixmap pixmap;
+        const char* image;
+    };
+    static const Entry entries[] = {{QStyle::SP_FileIcon, "file"},
+                                    {QStyle::SP_FileIcon, "file"},
+                                    {QStyle::SP_DialogOpenButton, "standardbutton-open"},
+                                    {QStyle::SP_DialogSaveButton, "standardbutton-save"},
+                                    {QStyle::SP_ArrowForward, "right"},
+                                    {QStyle::SP_ArrowBack, "left"}};
+    const Entry& e = entries[index >= 1 && index <= 5 ? index : 0];
+    const bool rightToLeft = QGuiApplication::layoutDirection() == ::Qt::RightToLeft;
+    if (QIcon::themeName().isEmpty() && !rightToLeft) {
+        const QString base = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + e.image;
+        const QString small = base + QStringLiteral("-16.png"), large = base + QStringLiteral("-32.png");
+        if (QFile::exists(small) && QFile::exists(large)) {
+            QIcon icon;
+            icon.addFile(small, QSize(16, 16));
+            icon.addFile(large, QSize(32, 32));
+            return icon;
+        }
     }
+    return st->standardIcon(e.pixmap);
 }
 } // namespace
 

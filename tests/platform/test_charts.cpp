@@ -63,6 +63,7 @@ protected:
         registerTestWindow();
         window = WindowLoad(kWindow);
         ASSERT_NE(window, nullptr);
+        window->setVisible(true); // a hidden window's charts draw only when it shows
     }
     void TearDown() override {
         WindowDestroy(window);
@@ -453,6 +454,28 @@ TEST_F(ChartTest, WritesAreDrawnOnceWhenControlReturnsToTheLoop) {
     EXPECT_EQ(c.qchart()->title(), QStringLiteral("技术评估"));
     qfdtest::settle();
     EXPECT_EQ(c.renderCount(), before + 1) << "no further drawing without a write";
+}
+
+// A hidden window's charts collect every change and draw once, when it shows.
+TEST_F(ChartTest, AHiddenWindowsChartDrawsOnceWhenItShows) {
+    window->setVisible(false);
+    qfdtest::settle();
+    LineChart& c = line();
+    const int before = c.renderCount();
+    c.setTitle("技术评估");
+    fill(c, {{"A", 0.5}, {"B", 0.75}});
+    c.setAxisFont(Font{"Arial", 9, false, 0});
+    qfdtest::settle();
+    EXPECT_EQ(c.renderCount(), before) << "nothing is drawn while hidden";
+    window->setVisible(true);
+    qfdtest::settle();
+    EXPECT_EQ(c.renderCount(), before + 1);
+    EXPECT_EQ(c.qchart()->title(), QStringLiteral("技术评估"));
+    EXPECT_EQ(shownPoints(c).value(1), QPointF(1, 0.75));
+    window->setVisible(false);
+    window->setVisible(true);
+    qfdtest::settle();
+    EXPECT_EQ(c.renderCount(), before + 1) << "showing again without a change draws nothing";
 }
 
 TEST_F(ChartTest, ValueAxisRunsFromZeroToARoundCeiling) {
