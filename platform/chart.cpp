@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsItem>
@@ -105,16 +106,30 @@ constexpr int kNameGap = 5;    // from the plot's bottom edge, past the tick mar
 constexpr int kNameMargin = 2; // on either side within a category
 constexpr int kValueGap = 4;   // between a value label and the plot's left edge
 
-// Runs a function when the watched widget is shown.
+// Holds a hidden window's chart back: its scene is not laid out while the
+// window is hidden (each layout of a chart scene is costly), and the waiting
+// changes are drawn when the view first gets its size as the window shows,
+// before the view lays the scene out for that size, or when the view shows again.
 class ShowWatcher : public QObject {
 public:
-    ShowWatcher(QWidget* watched, std::function<void()> fn) : QObject(watched), fn(std::move(fn)) {
-        watched->installEventFilter(this);
+    ShowWatcher(QChartView* view, std::function<void()> fn) : QObject(view), view(view), fn(std::move(fn)) {
+        view->installEventFilter(this);
+        view->chart()->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show && fn) fn();
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const bool shown = view->window()->isVisible();
+        if (o != view) {
+            // Laid out when the view gets its size, or on the request posted at its show.
+            return e->type() == QEvent::LayoutRequest && !shown;
+        }
+        if (e->type() == QEvent::Resize && shown && fn) fn();
+        if (e->type() == QEvent::Show) {
+            if (fn) fn();
+            QCoreApplication::postEvent(view->chart(), new QEvent(QEvent::LayoutRequest));
+        }
         return false;
     }
+    QChartView* view;
     std::function<void()> fn; // emptied when the control goes before its widget
 };
 
@@ -161,6 +176,10 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
     chart->setMargins(QMargins(2, 1, 4, 1)); // readable at a few dozen pixels high
     chart->legend()->setAlignment(::Qt::AlignBottom);
 
+    // Sized once while empty, larger than any minimum its axes and title can
+    // ask: a chart never sized, or smaller than its minimum, is resized and
+    // laid out when its scene first shows it, hidden or not.
+    chart->resize(QSizeF(4096, 4096));
     xAxis_ = new QBarCategoryAxis(chart);
     yAxis_ = new QValueAxis(chart);
     yAxis_->setLabelFormat(QStringLiteral("%g"));
@@ -183,7 +202,7 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
     });
 
     // Changes made while the window is hidden are drawn once, when it shows.
-    qt_->shown = new ShowWatcher(box, [this] {
+    qt_->shown = new ShowWatcher(view, [this] {
         if (renderWhenShown_) flush();
     });
 
@@ -268,8 +287,10 @@ bool ChartControl::categoryNameShownWhole(int i) const {
 
 int ChartControl::nameLinesNeeded() const {
     const int n = data_.categoryCount();
-    // Before the first layout the plot has no width yet.
-    if (!qt_->box || n == 0 || qt_->chart->plotArea().width() <= 0) return 1;
+    // Before the first layout for the view's size the plot has no width yet.
+    if (!qt_->box || n == 0 || qt_->chart->plotArea().width() <= 0 ||
+        qt_->chart->size() != QSizeF(qt_->view->size()))
+        return 1;
     const QFontMetrics m(toQFont(axisFont_));
     const int width = static_cast<int>(qt_->chart->plotArea().width() / n) - 2 * kNameMargin;
     for (const std::string& name : data_.categoryNames())
