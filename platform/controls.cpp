@@ -90,14 +90,29 @@ void InstallFontSubstitutions() {
 }
 
 // The installed family a logical face resolves to, found once: resolving the
-// substitution list on every font creation makes painting slow.
+// substitution list on every font creation makes painting slow. The face
+// itself or its first installed substitute is looked up in the font list;
+// only a face with neither loads a font to learn the fallback family.
 static QString resolvedFamily(const std::string& face) {
     static std::map<std::string, QString> cache;
     auto it = cache.find(face);
     if (it != cache.end()) return it->second;
     InstallFontSubstitutions();
-    QString family = QFontInfo(QFont(Q(face))).family();
-    if (family.isEmpty()) family = Q(face);
+    const QString name = Q(face);
+    QString family;
+    const QStringList installed = QFontDatabase::families();
+    QStringList candidates{name};
+    candidates += QFont::substitutes(name);
+    for (const QString& c : candidates) {
+        for (const QString& f : installed)
+            if (f.compare(c, ::Qt::CaseInsensitive) == 0) {
+                family = f;
+                break;
+            }
+        if (!family.isEmpty()) break;
+    }
+    if (family.isEmpty()) family = QFontInfo(QFont(name)).family();
+    if (family.isEmpty()) family = name;
     return cache.emplace(face, family).first->second;
 }
 

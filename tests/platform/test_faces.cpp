@@ -14,6 +14,26 @@ TEST(Faces, LogicalFacesResolveToTheirInstalledFonts) {
     EXPECT_EQ(QFontInfo(platform::MakeQFont("Arial", 12)).family(), QStringLiteral("Liberation Sans"));
 }
 
+// The family a font is made with: an installed face under its installed
+// spelling, a face with neither an installed font nor a substitute under the
+// family the font system falls back to.
+TEST(Faces, FontsAreMadeWithTheFamilyTheyResolveTo) {
+    struct Case {
+        const char* face;
+        QString family;
+    } cases[] = {
+        {"宋体", QStringLiteral("Noto Serif CJK SC")},
+        {"Arial", QStringLiteral("Liberation Sans")},
+        {"dejavu sans", QStringLiteral("DejaVu Sans")},
+        {"No Such Face Anywhere", QFontInfo(QFont(QStringLiteral("No Such Face Anywhere"))).family()},
+    };
+    for (const Case& c : cases) {
+        const QFont f = platform::MakeQFont(c.face, 10);
+        EXPECT_EQ(f.family(), c.family) << c.face;
+        EXPECT_EQ(QFontInfo(f).family(), c.family) << c.face;
+    }
+}
+
 // The grid draws "宋体" at 9 to 33 pixels: every line's spacing holds its
 // glyphs, so two lines in one cell (the rating scale) never overlap, and a
 // digit stands clearly taller than a small letter ("0" against "o").
