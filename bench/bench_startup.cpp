@@ -1,8 +1,9 @@
-// Start-up side by side: the editor from exec to its first painted frame
-// against a bare Qt window with a table of the house's size, in alternating
-// runs of the same process image (startup_probe), on the same screen. Reports
-// the medians and their ratio, for a first start (no config.ini), a later one,
-// and a later one with the start window shown over the main window.
+// Start-up side by side: the editor (startup_probe) from exec to its first
+// painted frame against a bare Qt program with a table of the house's size
+// (startup_bare, linked with Qt Widgets alone), in alternating runs on the
+// same screen. Reports the medians and their ratio, for a first start (no
+// config.ini), a later one, and a later one with the start window shown over
+// the main window.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ extern char** environ;
 
 namespace {
 
-std::string g_probe;
+std::string g_probe, g_bare;
 
 long long monotonicNs() {
     timespec ts{};
@@ -31,7 +32,8 @@ long long monotonicNs() {
 
 // Milliseconds from the spawn to the probe's first paint; negative on failure.
 // *startWindow tells whether the start window stood at that paint.
-double runProbe(const std::vector<std::string>& args, bool* startWindow = nullptr) {
+double runProbe(const std::string& program, const std::vector<std::string>& args,
+                bool* startWindow = nullptr) {
     int out[2];
     if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -39,12 +41,12 @@ double runProbe(const std::vector<std::string>& args, bool* startWindow = nullpt
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(g_probe.c_str()));
+    argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     const long long start = monotonicNs();
-    const int rc = posix_spawn(&pid, g_probe.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (rc != 0) {
@@ -81,14 +83,14 @@ void StartupAgainstBareQt(benchmark::State& state, Start kind) {
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
             // A later start finds the config.ini of an earlier one.
-            if (kind != Start::First && runProbe({"editor", dir.string()}) < 0)
+            if (kind != Start::First && runProbe(g_probe, {dir.string()}) < 0)
                 state.SkipWithError("the editor did not start");
             // The start option on: "Start=真" in the settings file's code page.
             if (kind == Start::WithStartWindow)
                 std::ofstream(dir / "config.ini", std::ios::app | std::ios::binary) << "Start=\xD5\xE6\r\n";
             bool startWindow = false;
-            const double e = runProbe({"editor", dir.string()}, &startWindow);
-            const double b = runProbe({"bare"});
+            const double e = runProbe(g_probe, {dir.string()}, &startWindow);
+            const double b = runProbe(g_bare, {});
             if (e < 0 || b < 0) {
                 state.SkipWithError("a probe did not paint");
                 return;
@@ -120,6 +122,7 @@ BENCHMARK_CAPTURE(StartupAgainstBareQt, WithStartWindow, Start::WithStartWindow)
 
 int main(int argc, char** argv) {
     g_probe = (std::filesystem::path(argv[0]).parent_path() / "startup_probe").string();
+    g_bare = (std::filesystem::path(argv[0]).parent_path() / "startup_bare").string();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

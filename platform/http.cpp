@@ -1,9 +1,8 @@
 // HTTP GET through libcurl, limited to http and https and to a small body.
 #include "platform/http.h"
 
+#include "platform/curl_library.h"
 #include "platform/net_worker.h"
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -27,31 +26,31 @@ size_t collectBody(char* data, size_t size, size_t count, void* user) {
 }
 
 std::optional<std::string> transfer(const std::string& url, const HttpClientSettings& settings) {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::unique_ptr<CURL, decltype(&curl::easy_cleanup)> curl(curl::easy_init(), &curl::easy_cleanup);
     if (!curl) return std::nullopt;
     CURL* h = curl.get();
     Download download;
     download.limit = settings.maxBodyBytes;
 
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, settings.maxRedirects);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
+    curl::easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl::easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl::easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl::easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl::easy_setopt(h, CURLOPT_MAXREDIRS, settings.maxRedirects);
+    curl::easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl::easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl::easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
+    curl::easy_setopt(h, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
     // A body announced as too large fails before it is read.
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodyBytes));
+    curl::easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodyBytes));
     // No signals: the transfer runs on a worker thread.
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &download);
+    curl::easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl::easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBody);
+    curl::easy_setopt(h, CURLOPT_WRITEDATA, &download);
 
-    if (curl_easy_perform(h) != CURLE_OK) return std::nullopt;
+    if (curl::easy_perform(h) != CURLE_OK) return std::nullopt;
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl::easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) return std::nullopt;
     return std::move(download.body);
 }

@@ -1,9 +1,8 @@
 // Worker threads for blocking transfers, and the one-time libcurl set-up.
 #include "platform/net_worker.h"
 
+#include "platform/curl_library.h"
 #include "platform/runtime.h"
-
-#include <curl/curl.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -40,8 +39,7 @@ void RunWhilePainting(std::function<void()> work) {
 }
 
 void NetEnsureInitialised() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    curl::Load();
 }
 
 } // namespace platform

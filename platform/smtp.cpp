@@ -1,14 +1,13 @@
 // SMTP client over libcurl: one plain-text UTF-8 mail per SmtpSendMail.
 #include "platform/smtp.h"
 
+#include "platform/curl_library.h"
 #include "platform/net_worker.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
 #include <QUuid>
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -221,7 +220,7 @@ std::string errorText(CURLcode code, const char* detail, bool wholeMailSent, lon
     }
 }
 
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using CurlHandle = std::unique_ptr<CURL, decltype(&curl::easy_cleanup)>;
 } // namespace
 
 SmtpClientSettings CurrentSmtpClientSettings() {
@@ -242,19 +241,19 @@ namespace {
 // The options both transfers share: server, log-in, TLS, time-outs.
 CURLcode setCommonOptions(CURL* h, const std::string& url, bool requireTls, const std::string& user,
                           const std::string& password, const SmtpClientSettings& settings, char* errors) {
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(h, CURLOPT_USERNAME, user.c_str());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, password.c_str());
-    curl_easy_setopt(h, CURLOPT_LOGIN_OPTIONS, "AUTH=PLAIN;AUTH=LOGIN");
+    curl::easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl::easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
+    curl::easy_setopt(h, CURLOPT_USERNAME, user.c_str());
+    curl::easy_setopt(h, CURLOPT_PASSWORD, password.c_str());
+    curl::easy_setopt(h, CURLOPT_LOGIN_OPTIONS, "AUTH=PLAIN;AUTH=LOGIN");
     const long useTls = requireTls ? CURLUSESSL_ALL : CURLUSESSL_NONE;
-    curl_easy_setopt(h, CURLOPT_USE_SSL, useTls);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    return curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errors);
+    curl::easy_setopt(h, CURLOPT_USE_SSL, useTls);
+    curl::easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl::easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl::easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
+    curl::easy_setopt(h, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
+    curl::easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    return curl::easy_setopt(h, CURLOPT_ERRORBUFFER, errors);
 }
 } // namespace
 
@@ -275,7 +274,7 @@ bool SmtpSession::SmtpConnect(const std::string& server, int port, const std::st
 
     NetEnsureInitialised();
     RunWhilePainting([&] {
-        CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
+        CurlHandle curl(curl::easy_init(), &curl::easy_cleanup);
         if (!curl) {
             error_ = "the mail could not be sent";
             return;
@@ -284,8 +283,8 @@ bool SmtpSession::SmtpConnect(const std::string& server, int port, const std::st
         setCommonOptions(curl.get(), url_, !(loopback_ && settings_.allowLoopbackWithoutTls), user_,
                          password_, settings_, errors);
         // Greeting, STARTTLS and log-in only; cleaning the handle up says QUIT.
-        curl_easy_setopt(curl.get(), CURLOPT_CONNECT_ONLY, 1L);
-        CURLcode code = curl_easy_perform(curl.get());
+        curl::easy_setopt(curl.get(), CURLOPT_CONNECT_ONLY, 1L);
+        CURLcode code = curl::easy_perform(curl.get());
         if (code != CURLE_OK) error_ = errorText(code, errors, false, 0);
     });
     connected_ = error_.empty();
@@ -305,7 +304,7 @@ std::string SmtpSession::SmtpSendMail(const std::string& subject, const std::str
 
     NetEnsureInitialised();
     RunWhilePainting([&] {
-        CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
+        CurlHandle curl(curl::easy_init(), &curl::easy_cleanup);
         if (!curl) {
             error_ = "the mail could not be sent";
             return;
@@ -314,19 +313,19 @@ std::string SmtpSession::SmtpSendMail(const std::string& subject, const std::str
         CURL* h = curl.get();
         setCommonOptions(h, url_, !(loopback_ && settings_.allowLoopbackWithoutTls), user_, password_,
                          settings_, errors);
-        std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> rcpt(
-            curl_slist_append(nullptr, to.c_str()), &curl_slist_free_all);
+        std::unique_ptr<curl_slist, decltype(&curl::slist_free_all)> rcpt(
+            curl::slist_append(nullptr, to.c_str()), &curl::slist_free_all);
         Upload upload{&message, 0};
-        curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.c_str());
-        curl_easy_setopt(h, CURLOPT_MAIL_RCPT, rcpt.get());
-        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(h, CURLOPT_READFUNCTION, &readMessage);
-        curl_easy_setopt(h, CURLOPT_READDATA, &upload);
-        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
-        CURLcode code = curl_easy_perform(h);
+        curl::easy_setopt(h, CURLOPT_MAIL_FROM, from.c_str());
+        curl::easy_setopt(h, CURLOPT_MAIL_RCPT, rcpt.get());
+        curl::easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curl::easy_setopt(h, CURLOPT_READFUNCTION, &readMessage);
+        curl::easy_setopt(h, CURLOPT_READDATA, &upload);
+        curl::easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
+        CURLcode code = curl::easy_perform(h);
         if (code != CURLE_OK) {
             long lastReply = 0;
-            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &lastReply);
+            curl::easy_getinfo(h, CURLINFO_RESPONSE_CODE, &lastReply);
             error_ = errorText(code, errors, upload.offset == message.size(), lastReply);
         }
     });

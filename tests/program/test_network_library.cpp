@@ -1,0 +1,37 @@
+// The network library is loaded by the first transfer, not with the program:
+// its libraries (TLS, Kerberos, LDAP, SSH) would slow every start.
+#include "platform/curl_library.h"
+#include "platform/net_worker.h"
+#include "tests/support/program.h"
+
+#include <gtest/gtest.h>
+#include <link.h>
+
+#include <cstring>
+
+namespace {
+
+bool libcurlMapped() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "libcurl")) *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+TEST(NetworkLibrary, LoadsWithTheFirstTransferNotAtStart) {
+    qfdtest::StartProgram();
+    EXPECT_FALSE(libcurlMapped()) << "loaded with the program";
+    EXPECT_FALSE(platform::curl::Loaded());
+    platform::NetEnsureInitialised();
+    EXPECT_TRUE(platform::curl::Loaded());
+    EXPECT_TRUE(libcurlMapped());
+    CURL* h = platform::curl::easy_init();
+    EXPECT_NE(h, nullptr);
+    platform::curl::easy_cleanup(h);
+}
+
+} // namespace
