@@ -30,18 +30,24 @@ struct Api {
 const Api& api();
 
 // An empty handle when libcurl is not loaded.
-inline CURL* easy_init() { return api().easy_init ? api().easy_init() : nullptr; }
+inline CURL* easy_init() {
+    return api().easy_init ? api().easy_init() : nullptr;
+}
 inline void easy_cleanup(CURL* h) {
     if (h) api().easy_cleanup(h);
 }
-inline CURLcode easy_perform(CURL* h) { return api().easy_perform(h); }
+inline CURLcode easy_perform(CURL* h) {
+    return api().easy_perform(h);
+}
 template <class T> CURLcode easy_setopt(CURL* h, CURLoption option, T value) {
     return api().easy_setopt(h, option, value);
 }
 template <class T> CURLcode easy_getinfo(CURL* h, CURLINFO info, T value) {
     return api().easy_getinfo(h, info, value);
 }
-inline curl_slist* slist_append(curl_slist* list, const char* text) { return api().slist_append(list, text); }
+inline curl_slist* slist_append(curl_slist* list, const char* text) {
+    return api().slist_append(list, text);
+}
 inline void slist_free_all(curl_slist* list) {
     if (list) api().slist_free_all(list);
 }
