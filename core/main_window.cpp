@@ -98,12 +98,13 @@ std::string ReadSetting(const std::string& key) {
 }
 
 bool WriteSetting(const std::string& key, const std::string& value) {
+    // A value already stored is not written again: each write (or batch)
+    // replaces the file and flushes it to disk.
     if (g_settingsBatch) {
-        g_settingsBatch->write("Settings", key, value);
+        if (!(g_settingsBatch->has("Settings", key) && g_settingsBatch->read("Settings", key) == value))
+            g_settingsBatch->write("Settings", key, value);
         return true;
     }
-    // A value already stored is not written again: each write replaces the
-    // file and flushes it to disk.
     const platform::IniReader current(SettingsPath());
     if (current.ok() && current.has("Settings", key) && current.read("Settings", key) == value) return true;
     return platform::IniWriteValue(SettingsPath(), "Settings", key, value);

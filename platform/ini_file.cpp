@@ -317,6 +317,10 @@ std::string IniBatch::read(const std::string& section, const std::string& key) c
     return raw ? ValueFromGb(*raw) : std::string();
 }
 
+bool IniBatch::has(const std::string& section, const std::string& key) const {
+    return doc_->find(NameToGb(section), NameToGb(key)).has_value();
+}
+
 std::size_t IniBatch::size() const {
     return doc_->size();
 }

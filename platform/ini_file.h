@@ -83,6 +83,7 @@ public:
     void write(const std::string& section, const std::string& key, const std::string& value);
     // Sees the writes not yet committed.
     std::string read(const std::string& section, const std::string& key) const;
+    bool has(const std::string& section, const std::string& key) const;
     // Bytes of the file that commit would write.
     std::size_t size() const;
     // Replaces the file with the result of all writes (nothing to do when

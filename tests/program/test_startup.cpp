@@ -10,6 +10,7 @@
 
 #include "resources/main_window.h"
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace mw = resources::main_window;
 
@@ -106,6 +107,22 @@ TEST(Startup, UpdateStampOfTodayLeavesTheCheckOff) {
     platform::Window& w = qfdtest::StartProgram();
     EXPECT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 0);
     EXPECT_EQ(setting("Update"), "2024119");
+}
+
+// A start that finds the settings a start writes leaves the file as it is:
+// no replacement, no flush to disk.
+TEST(Startup, UnchangedSettingsAreNotWrittenAgain) {
+    fixClock(2024, 1, 9);
+    qfdtest::WriteSettings("Fonts=2\nLan=CN\nUpdate=" + program::UpdateStamp({2024, 1, 9, 0, 0, 0}));
+    const std::string path = core::SettingsPath();
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const std::string bytes = platform::FileReadAll(path).value_or("");
+    qfdtest::StartProgram();
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(platform::FileReadAll(path).value_or(""), bytes);
 }
 
 TEST(Startup, GeometryFromTheScreen) {
