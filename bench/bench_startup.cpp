@@ -74,16 +74,18 @@ double median(std::vector<double> v) {
 
 enum class Start { First, Later, WithStartWindow };
 
-// One run of the editor and one of the bare window, alternating, seven times.
+// One run of the editor and one of the bare program, alternating, fifteen
+// times: the medians of fewer runs swing by a fifth on a busy machine.
 void StartupAgainstBareQt(benchmark::State& state, Start kind) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qfd-bench-startup";
     std::vector<double> editor, bare;
     for (auto _ : state) {
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 15; ++i) {
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
-            // A later start finds the config.ini of an earlier one.
-            if (kind != Start::First && runProbe(g_probe, {dir.string()}) < 0)
+            // A later start finds the config.ini of an earlier one, which runs
+            // on a little after its first paint: the settings follow that paint.
+            if (kind != Start::First && runProbe(g_probe, {dir.string(), "--run-on"}) < 0)
                 state.SkipWithError("the editor did not start");
             // The start option on: "Start=真" in the settings file's code page.
             if (kind == Start::WithStartWindow)

@@ -8,6 +8,7 @@
 #include "platform/window_def.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -590,6 +591,9 @@ template <class T> T& Window::get(const std::string& name) const {
 Window* WindowLoad(const std::string& defName, Window* parent = nullptr);
 // The loaded instance of a window definition, or null.
 Window* FindWindow(const std::string& defName);
+// Runs fn once, from the message loop, after the window's first paint has been
+// drawn. It never runs when the window goes without having been painted.
+void RunAfterFirstPaint(Window& w, std::function<void()> fn);
 bool ControlIsCreated(const std::string& windowName);
 bool ControlIsCreated(ControlRef ref);
 // Destroys a window: it is unregistered at once and deleted after the running handler.

@@ -1141,6 +1141,35 @@ Window* FindWindow(const std::string& defName) {
     return nullptr;
 }
 
+namespace {
+// Waits for the first paint of any widget of the window it belongs to (an
+// opaque child can cover the window's own widget), then queues its function
+// behind that paint and goes; it goes with the window too.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget* top, std::function<void()> fn) : QObject(top), top_(top), fn_(std::move(fn)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && fn_ && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == top_) {
+            QTimer::singleShot(0, QCoreApplication::instance(), std::move(fn_));
+            fn_ = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* top_;
+    std::function<void()> fn_;
+};
+} // namespace
+
+void RunAfterFirstPaint(Window& w, std::function<void()> fn) {
+    if (QWidget* top = w.qwindow()) new FirstPaintWatcher(top, std::move(fn));
+}
+
 bool ControlIsCreated(const std::string& windowName) {
     return FindWindow(windowName) != nullptr;
 }

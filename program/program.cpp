@@ -33,12 +33,16 @@ void RegisterAllBindings() {
 platform::Window* StartProgram() {
     platform::AppInitRuntime();
     core::InitGlobals();
-    platform::AppRegisterExitRoutine(&core::FreeGlobals);
+    platform::AppRegisterExitRoutine([] {
+        CommitStartupSettings();
+        core::FreeGlobals();
+    });
     resources::RegisterWindowDefinitions();
     RegisterAllBindings();
     platform::Window* w = platform::WindowLoad(mw::kWindow);
     if (!w) platform::FatalError("载入启动窗口失败");
     w->setVisible(true);
+    platform::RunAfterFirstPaint(*w, &CommitStartupSettings);
     return w;
 }
 

@@ -17,6 +17,8 @@
 #include "resources/main_window.h"
 #include "resources/start_window.h"
 
+#include <memory>
+
 namespace mw = resources::main_window;
 namespace sw = resources::start_window;
 
@@ -243,9 +245,20 @@ std::string UpdateStamp(const platform::DateTime& t) {
     return std::to_string(t.year) + std::to_string(t.month) + std::to_string(t.day);
 }
 
+namespace {
+// The settings start-up writes, kept in memory until the first frame is drawn.
+std::unique_ptr<SettingsBatch> g_startupSettings;
+} // namespace
+
+void CommitStartupSettings() {
+    g_startupSettings.reset();
+}
+
 void MainWindowCreated() {
-    // Start-up writes several settings: one replacement of config.ini.
-    SettingsBatch settings;
+    // Start-up writes several settings: one replacement of config.ini, made
+    // after the first frame (CommitStartupSettings), so that replacing and
+    // flushing the file does not hold the window back.
+    g_startupSettings = std::make_unique<SettingsBatch>();
     platform::Window& w = MainWin();
     const bool startWindow = chooseInitialCounts(w);
     initialiseState();

@@ -8,6 +8,9 @@
 
 namespace program {
 void MainWindowCreated();
+// Writes the settings start-up changed, in one replacement of config.ini;
+// run after the main window's first paint and at exit, whichever comes first.
+void CommitStartupSettings();
 // Today's year, month and day without leading zeros, joined.
 std::string UpdateStamp(const platform::DateTime& t);
 void RegisterStartupBindings();
