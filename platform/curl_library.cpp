@@ -9,16 +9,16 @@ namespace platform::curl {
 
 namespace {
 Api g_api;
-bool g_loaded = false;
 
 template <class F> bool resolve(void* library, const char* name, F& target) {
     target = reinterpret_cast<F>(dlsym(library, name));
     return target != nullptr;
 }
 
-bool loadLibrary() {
+// Fills the table only when every function is there and libcurl initialises.
+void loadLibrary() {
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
+    if (!library) return;
     Api a;
     const bool complete = resolve(library, "curl_global_init", a.global_init) &&
                           resolve(library, "curl_easy_init", a.easy_init) &&
@@ -30,21 +30,20 @@ bool loadLibrary() {
                           resolve(library, "curl_slist_free_all", a.slist_free_all);
     if (!complete || a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         dlclose(library);
-        return false;
+        return;
     }
     g_api = a; // the library stays loaded for the rest of the process
-    return true;
 }
 } // namespace
 
 bool Load() {
     static std::once_flag once;
-    std::call_once(once, [] { g_loaded = loadLibrary(); });
-    return g_loaded;
+    std::call_once(once, loadLibrary);
+    return Loaded();
 }
 
 bool Loaded() {
-    return g_loaded;
+    return g_api.easy_init != nullptr;
 }
 
 const Api& api() {

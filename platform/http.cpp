@@ -69,7 +69,7 @@ std::optional<std::string> HttpReadFile(const std::string& url) {
 }
 
 std::optional<std::string> HttpReadFile(const std::string& url, const HttpClientSettings& settings) {
-    NetEnsureInitialised();
+    curl::Load();
     std::optional<std::string> result;
     RunWhilePainting([&] { result = transfer(url, settings); });
     return result;

@@ -1,7 +1,6 @@
-// Worker threads for blocking transfers, and the one-time libcurl set-up.
+// Worker threads for blocking transfers.
 #include "platform/net_worker.h"
 
-#include "platform/curl_library.h"
 #include "platform/runtime.h"
 
 #include <chrono>
@@ -36,10 +35,6 @@ void RunWhilePainting(std::function<void()> work) {
     }
     worker.join();
     if (failure) std::rethrow_exception(failure);
-}
-
-void NetEnsureInitialised() {
-    curl::Load();
 }
 
 } // namespace platform

@@ -12,8 +12,4 @@ namespace platform {
 // work throws is rethrown here, on the calling thread.
 void RunWhilePainting(std::function<void()> work);
 
-// Initialises libcurl once per process; called on the interface thread before
-// a transfer starts on a worker.
-void NetEnsureInitialised();
-
 } // namespace platform

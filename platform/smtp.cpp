@@ -272,7 +272,7 @@ bool SmtpSession::SmtpConnect(const std::string& server, int port, const std::st
     std::fill(password_.begin(), password_.end(), '\0');
     password_ = password;
 
-    NetEnsureInitialised();
+    curl::Load();
     RunWhilePainting([&] {
         CurlHandle curl(curl::easy_init(), &curl::easy_cleanup);
         if (!curl) {
@@ -302,7 +302,7 @@ std::string SmtpSession::SmtpSendMail(const std::string& subject, const std::str
     const std::string from = withoutLineBreaks(sender);
     const std::string message = composeMessage(withoutLineBreaks(subject), body, to, from);
 
-    NetEnsureInitialised();
+    curl::Load();
     RunWhilePainting([&] {
         CurlHandle curl(curl::easy_init(), &curl::easy_cleanup);
         if (!curl) {

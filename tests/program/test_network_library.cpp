@@ -1,7 +1,6 @@
 // The network library is loaded by the first transfer, not with the program:
 // its libraries (TLS, Kerberos, LDAP, SSH) would slow every start.
 #include "platform/curl_library.h"
-#include "platform/net_worker.h"
 #include "tests/support/program.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@ TEST(NetworkLibrary, LoadsWithTheFirstTransferNotAtStart) {
     qfdtest::StartProgram();
     EXPECT_FALSE(libcurlMapped()) << "loaded with the program";
     EXPECT_FALSE(platform::curl::Loaded());
-    platform::NetEnsureInitialised();
+    EXPECT_TRUE(platform::curl::Load());
     EXPECT_TRUE(platform::curl::Loaded());
     EXPECT_TRUE(libcurlMapped());
     CURL* h = platform::curl::easy_init();
