@@ -25,4 +25,10 @@ inline platform::ControlDef& Add(std::vector<platform::ControlDef>& c, std::stri
     return c.back();
 }
 
+// Places a control inside another (its place then counts from that one's corner).
+inline platform::ControlDef& Inside(platform::ControlDef& d, const char* parent) {
+    d.parent = parent;
+    return d;
+}
+
 } // namespace resources

@@ -31,14 +31,9 @@ const std::string kWhite = std::to_string(0xFFFFFF);
 // The captions' size: the English ones fit their places at 8 points.
 constexpr char kSize[] = "8";
 
-ControlDef& inside(ControlDef& d, const char* parent) {
-    d.parent = parent;
-    return d;
-}
-
 // A caption of the template group on white.
 void addCaption(std::vector<ControlDef>& c, const char* name, int top, const char* text) {
-    inside(Add(c, name, Kind::Label, 8, top, 160, 25, text), sw::kTemplateGroup).props = {
+    Inside(Add(c, name, Kind::Label, 8, top, 160, 25, text), sw::kTemplateGroup).props = {
         {"backColor", kWhite}, {"fontSize", kSize}};
 }
 
@@ -46,23 +41,23 @@ void addTemplateGroup(std::vector<ControlDef>& c) {
     Add(c, sw::kTemplateGroup, Kind::GroupBox, 11, 40, 240, 175, "自定义区").props = {{"backColor", kWhite},
                                                                                       {"fontSize", kSize}};
     addCaption(c, sw::kCustomerCountCaption, 18, "客户需求数量（3-15）");
-    inside(Add(c, sw::kCustomerCountBox, Kind::EditBox, 187, 20, 30, 20), sw::kTemplateGroup).props = {
+    Inside(Add(c, sw::kCustomerCountBox, Kind::EditBox, 187, 20, 30, 20), sw::kTemplateGroup).props = {
         {"spinner", "auto"}, {"spinMin", "3"}, {"spinMax", "15"}};
     addCaption(c, sw::kTechnicalCountCaption, 42, "技术需求数量（3-20）");
-    inside(Add(c, sw::kTechnicalCountBox, Kind::EditBox, 187, 44, 30, 20), sw::kTemplateGroup).props = {
+    Inside(Add(c, sw::kTechnicalCountBox, Kind::EditBox, 187, 44, 30, 20), sw::kTemplateGroup).props = {
         {"spinner", "auto"}, {"spinMin", "3"}, {"spinMax", "20"}};
     addCaption(c, sw::kCompetitorsCaption, 66, "竞争对手数量");
-    inside(Add(c, sw::kOneCompetitorRadio, Kind::RadioBox, 159, 68, 30, 25, "1"), sw::kTemplateGroup)
+    Inside(Add(c, sw::kOneCompetitorRadio, Kind::RadioBox, 159, 68, 30, 25, "1"), sw::kTemplateGroup)
         .props = {{"backColor", kWhite}, {"fontSize", kSize}};
-    inside(Add(c, sw::kTwoCompetitorsRadio, Kind::RadioBox, 202, 68, 30, 25, "2"), sw::kTemplateGroup)
+    Inside(Add(c, sw::kTwoCompetitorsRadio, Kind::RadioBox, 202, 68, 30, 25, "2"), sw::kTemplateGroup)
         .props = {{"backColor", kWhite}, {"checked", "1"}, {"fontSize", kSize}};
     addCaption(c, sw::kRoofHeightCaption, 90, "屋顶高度（100-250）");
-    inside(Add(c, sw::kRoofHeightBox, Kind::EditBox, 187, 92, 30, 20), sw::kTemplateGroup).props = {
+    Inside(Add(c, sw::kRoofHeightBox, Kind::EditBox, 187, 92, 30, 20), sw::kTemplateGroup).props = {
         {"spinner", "manual"}, {"spinMin", "100"}, {"spinMax", "250"}};
     addCaption(c, sw::kRowRangeCaption, 114, ""); // the range; written with the numbers
-    inside(Add(c, sw::kRowHeightBox, Kind::EditBox, 187, 116, 30, 20), sw::kTemplateGroup).props = {
+    Inside(Add(c, sw::kRowHeightBox, Kind::EditBox, 187, 116, 30, 20), sw::kTemplateGroup).props = {
         {"spinner", "manual"}, {"spinMin", "10"}, {"spinMax", "25"}};
-    inside(Add(c, sw::kGenerateButton, Kind::Button, 8, 142, 130, 25, "生成QFD模板"), sw::kTemplateGroup)
+    Inside(Add(c, sw::kGenerateButton, Kind::Button, 8, 142, 130, 25, "生成QFD模板"), sw::kTemplateGroup)
         .props = {{"fontSize", kSize}};
 }
 
@@ -77,9 +72,9 @@ void AddControls(std::vector<ControlDef>& c) {
                                                                        {"tip", "展开窗口"}};
     c.back().visible = false;
 
-    inside(Add(c, sw::kTitle, Kind::Label, 134, 8, 120, 25, "新建"), sw::kInnerPanel).props = {
+    Inside(Add(c, sw::kTitle, Kind::Label, 134, 8, 120, 25, "新建"), sw::kInnerPanel).props = {
         {"backColor", kWhite}, {"alignment", "1"}, {"fontSize", "12"}};
-    inside(Add(c, sw::kHideButton, Kind::Button, 363, 4, 20, 20, "X"), sw::kInnerPanel);
+    Inside(Add(c, sw::kHideButton, Kind::Button, 363, 4, 20, 20, "X"), sw::kInnerPanel);
 
     addTemplateGroup(c);
 
@@ -87,18 +82,18 @@ void AddControls(std::vector<ControlDef>& c) {
     Add(c, sw::kDefaultTemplateButton, Kind::Button, 258, 79, 130, 25, "默认模板（15*20）").props = {
         {"fontSize", kSize}};
 
-    inside(Add(c, sw::kFilesGroup, Kind::GroupBox, 252, 103, 130, 106, "QFD文件"), sw::kInnerPanel).props = {
+    Inside(Add(c, sw::kFilesGroup, Kind::GroupBox, 252, 103, 130, 106, "QFD文件"), sw::kInnerPanel).props = {
         {"backColor", kWhite}, {"fontSize", kSize}};
-    inside(Add(c, sw::kFileList, Kind::FileBox, 1, 15, 127, 89), sw::kFilesGroup).props = {
+    Inside(Add(c, sw::kFileList, Kind::FileBox, 1, 15, 127, 89), sw::kFilesGroup).props = {
         {"pattern", "*qfd"}, {"fontSize", kSize}};
 
     // The check box's empty right part lies under the heights' label.
-    inside(Add(c, sw::kStartOptionBox, Kind::CheckBox, 7, 210, 200, 24, "跟随主界面启动"), sw::kInnerPanel)
+    Inside(Add(c, sw::kStartOptionBox, Kind::CheckBox, 7, 210, 200, 24, "跟随主界面启动"), sw::kInnerPanel)
         .props = {{"backColor", kWhite}, {"fontSize", kSize}};
     // The heights' two lines: from the file group's lower edge to the panel's,
     // a point smaller than the other captions, so both lines fit in the
     // Song face's line spacing.
-    inside(Add(c, sw::kHeightsCaption, Kind::Label, 177, 209, 200, 29), sw::kInnerPanel).props = {
+    Inside(Add(c, sw::kHeightsCaption, Kind::Label, 177, 209, 200, 29), sw::kInnerPanel).props = {
         {"backColor", kWhite}, {"fontSize", "7"}};
 
     Add(c, sw::kBalloonTip, Kind::BalloonTip);

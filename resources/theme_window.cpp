@@ -21,21 +21,16 @@ namespace {
 using platform::ControlDef;
 using platform::Kind;
 
-ControlDef& inside(ControlDef& d, const char* parent) {
-    d.parent = parent;
-    return d;
-}
-
 // A colour group at (left, 6), 115 x 145: the picker on top, then the red,
 // green and blue rows of a caption and a box.
 void addColourGroup(std::vector<ControlDef>& c, const tw::ColourGroup& g, int left, const char* caption) {
     Add(c, g.group, Kind::GroupBox, left, 6, 115, 145, caption);
-    inside(Add(c, g.picker, Kind::ColorPicker, 5, 21, 105, 24), g.group);
+    Inside(Add(c, g.picker, Kind::ColorPicker, 5, 21, 105, 24), g.group);
     const char* channels[3] = {"红", "绿", "蓝"};
     for (int i = 0; i < 3; ++i) {
         const int top = 55 + 30 * i;
-        inside(Add(c, g.captions[i], Kind::Label, 6, top, 35, 20, channels[i]), g.group);
-        inside(Add(c, g.boxes[i], Kind::EditBox, 41, top, 49, 20), g.group);
+        Inside(Add(c, g.captions[i], Kind::Label, 6, top, 35, 20, channels[i]), g.group);
+        Inside(Add(c, g.boxes[i], Kind::EditBox, 41, top, 49, 20), g.group);
     }
 }
 
@@ -56,15 +51,15 @@ platform::WindowDef ThemeWindowDef() {
     addColourGroup(c, tw::kTextGroup, 276, "文本颜色");
 
     Add(c, tw::kMarkerGroup, Kind::GroupBox, 3, 152, 253, 65, "标记线");
-    inside(Add(c, tw::kMarkerColourCaption, Kind::Label, 8, 13, 60, 20, "颜色"), tw::kMarkerGroup);
-    inside(Add(c, tw::kMarkerPicker, Kind::ColorPicker, 7, 36, 110, 22), tw::kMarkerGroup);
-    inside(Add(c, tw::kLineTypeCaption, Kind::Label, 131, 13, 60, 20, "线型"), tw::kMarkerGroup);
-    inside(Add(c, tw::kLineTypeList, Kind::ComboBox, 130, 36, 110, 20), tw::kMarkerGroup);
+    Inside(Add(c, tw::kMarkerColourCaption, Kind::Label, 8, 13, 60, 20, "颜色"), tw::kMarkerGroup);
+    Inside(Add(c, tw::kMarkerPicker, Kind::ColorPicker, 7, 36, 110, 22), tw::kMarkerGroup);
+    Inside(Add(c, tw::kLineTypeCaption, Kind::Label, 131, 13, 60, 20, "线型"), tw::kMarkerGroup);
+    Inside(Add(c, tw::kLineTypeList, Kind::ComboBox, 130, 36, 110, 20), tw::kMarkerGroup);
 
     Add(c, tw::kPreviewBox, Kind::ShapeBox, 276, 160, 55, 57);
-    inside(Add(c, tw::kPreviewTopLine, Kind::ShapeBox, 0, 20, 54, 1), tw::kPreviewBox);
-    inside(Add(c, tw::kPreviewBottomLine, Kind::ShapeBox, 0, 39, 54, 1), tw::kPreviewBox);
-    inside(Add(c, tw::kPreviewText, Kind::Label, 7, 3, 20, 16, "QFD"), tw::kPreviewBox);
+    Inside(Add(c, tw::kPreviewTopLine, Kind::ShapeBox, 0, 20, 54, 1), tw::kPreviewBox);
+    Inside(Add(c, tw::kPreviewBottomLine, Kind::ShapeBox, 0, 39, 54, 1), tw::kPreviewBox);
+    Inside(Add(c, tw::kPreviewText, Kind::Label, 7, 3, 20, 16, "QFD"), tw::kPreviewBox);
     Add(c, tw::kPreviewVerticalLine, Kind::ShapeBox, 308, 161, 1, 56);
     Add(c, tw::kPreviewShape, Kind::ShapeBox, 309, 181, 21, 18);
 
