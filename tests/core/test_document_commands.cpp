@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
+#include "tests/support/files.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -29,7 +30,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -40,13 +40,6 @@ namespace {
 
 using core::g;
 namespace fs = std::filesystem;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string inDir(const std::string& name) {
     return qfdtest::programDir() + "/" + name;
@@ -306,7 +299,7 @@ TEST_P(FailedSave, IsRefusedBeforeWritingAndKeepsTheModifiedMark) {
     const std::string caption = w.caption();
     struct stat before {};
     const bool existed = ::stat(path.c_str(), &before) == 0;
-    const std::string bytesBefore = existed && S_ISREG(before.st_mode) ? readBytes(path) : "";
+    const std::string bytesBefore = existed && S_ISREG(before.st_mode) ? qfdtest::ReadBytes(path) : "";
     const std::set<std::string> entriesBefore = folderEntries(qfdtest::programDir());
 
     if (command == mw::menu::kSaveAs) qfdtest::dialogs().queueText(path);
@@ -333,7 +326,7 @@ TEST_P(FailedSave, IsRefusedBeforeWritingAndKeepsTheModifiedMark) {
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
         if (S_ISREG(before.st_mode)) {
-            EXPECT_TRUE(readBytes(path) == bytesBefore);
+            EXPECT_TRUE(qfdtest::ReadBytes(path) == bytesBefore);
         }
     }
     EXPECT_EQ(tempFilesIn(qfdtest::programDir()), std::vector<std::string>());
@@ -412,7 +405,7 @@ TEST_P(SavedOver, GivesAFileThatOpensAgain) {
     if (kind == "KeepsModeAndMemo") {
         EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
-    EXPECT_EQ(readBytes(path).find('\0'), std::string::npos);
+    EXPECT_EQ(qfdtest::ReadBytes(path).find('\0'), std::string::npos);
     EXPECT_EQ(tempFilesIn(qfdtest::programDir()), std::vector<std::string>());
 
     // Another house, then the saved file through File > Open: no refusal.
@@ -455,7 +448,7 @@ TEST(Save, ExactlyTheReadersLimitAndOneByteMore) {
     choose(mw::menu::kSave);
     EXPECT_EQ(lastDialog().text, "保存成功！");
     ASSERT_EQ(fs::file_size(path), core::kQfdMaxFileBytes);
-    const std::string saved = readBytes(path);
+    const std::string saved = qfdtest::ReadBytes(path);
 
     box.setContent(whole + "m");
     core::MarkModified();
@@ -464,7 +457,7 @@ TEST(Save, ExactlyTheReadersLimitAndOneByteMore) {
     EXPECT_EQ(lastDialog().style, 16);
     EXPECT_EQ(lastDialog().text.rfind("文件保存失败：" + path + "\r\n", 0), 0u) << lastDialog().text;
     EXPECT_NE(lastDialog().text.find("文件将大于4 MiB"), std::string::npos);
-    EXPECT_TRUE(readBytes(path) == saved);
+    EXPECT_TRUE(qfdtest::ReadBytes(path) == saved);
     EXPECT_EQ(w.caption().back(), '*');
 
     // The refused change is dropped; the saved file opens with the whole description.
@@ -584,7 +577,7 @@ TEST(Paths, OpenThenSaveAsKeepsOpenedPath) {
     EXPECT_EQ(g.documentPath, other);
     EXPECT_EQ(g.savePath, other);
     EXPECT_EQ(g.openedPath, opened);
-    EXPECT_EQ(readBytes(other), readBytes(opened));
+    EXPECT_EQ(qfdtest::ReadBytes(other), qfdtest::ReadBytes(opened));
     // Save now writes to the new name.
     core::MarkModified();
     core::Grid().setCellText(7, 0, "changed");
@@ -814,7 +807,7 @@ TEST(Autosave, RunningTimerDoesNotWriteDuringOpen) {
     platform::Window& w = start();
     const std::string path = inDir("busy.qfd");
     fs::copy_file(qfdtest::fixture("qfd/house_3x3x1.qfd"), path);
-    const std::string original = readBytes(path);
+    const std::string original = qfdtest::ReadBytes(path);
     g.documentPath = path;
     w.setCaption(core::MainWindowCaption(path));
     w.timer(mw::kAutosaveTimer).setPeriod(1);
@@ -823,7 +816,7 @@ TEST(Autosave, RunningTimerDoesNotWriteDuringOpen) {
     platform::RaiseEvent(w, mw::menu::kOpen, w.menuItem(mw::menu::kOpen).ref(), platform::Event::Selected, a);
     w.timer(mw::kAutosaveTimer).setPeriod(0);
     qfdtest::settle();
-    EXPECT_TRUE(readBytes(path) == original);
+    EXPECT_TRUE(qfdtest::ReadBytes(path) == original);
     EXPECT_EQ(core::Grid().cellText(9, 0), "Strong");
 }
 

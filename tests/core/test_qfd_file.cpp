@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
+#include "tests/support/files.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -20,9 +21,7 @@
 
 #include "resources/main_window.h"
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace mw = resources::main_window;
 
@@ -30,18 +29,6 @@ namespace {
 
 using core::g;
 namespace fs = std::filesystem;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 std::string inDir(const std::string& name) {
     return qfdtest::programDir() + "/" + name;
@@ -259,7 +246,7 @@ TEST(QfdWrite, OneCompetitorHouseWritesEveryKeyInOrder) {
     g.savePath = inDir("written.qfd");
     core::QfdMessage error;
     ASSERT_TRUE(core::WriteQfdFile(&error)) << error.english;
-    EXPECT_EQ(readBytes(g.savePath), readBytes(qfdtest::fixture("qfd/house_3x3x1.qfd")));
+    EXPECT_EQ(qfdtest::ReadBytes(g.savePath), qfdtest::ReadBytes(qfdtest::fixture("qfd/house_3x3x1.qfd")));
 }
 
 TEST(QfdWrite, ValuesWithLineBreaksCannotAddKeys) {
@@ -283,7 +270,7 @@ TEST(QfdWrite, SixTechnicalRequirementsWriteTwentyHeadingsAndFifteenSlots) {
     core::HeadingLabel(2).setCaption("first");
     g.savePath = inDir("six.qfd");
     ASSERT_TRUE(core::WriteQfdFile());
-    std::string text = platform::FromGb(readBytes(g.savePath));
+    std::string text = platform::FromGb(qfdtest::ReadBytes(g.savePath));
     for (int k = 1; k <= 20; ++k)
         EXPECT_NE(text.find("\r\nT" + std::to_string(k) + "="), std::string::npos) << k;
     EXPECT_NE(text.find("\r\nDI6=\r\n"), std::string::npos);
@@ -360,11 +347,11 @@ TEST_P(QfdRoundTrip, SaveCloseOpenGivesTheSameHouseAndTheSameBytes) {
     // Writing the opened house again gives the file it came from.
     g.savePath = inDir("again.qfd");
     ASSERT_TRUE(core::WriteQfdFile());
-    EXPECT_EQ(readBytes(g.savePath), readBytes(path));
+    EXPECT_EQ(qfdtest::ReadBytes(g.savePath), qfdtest::ReadBytes(path));
     if (p.chinese) {
         // Stored in the GBK encoding of the texts.
-        EXPECT_NE(readBytes(path).find(platform::ToGb("C1=客户需求“1”号")), std::string::npos);
-        EXPECT_EQ(readBytes(path).find("客户需求"), std::string::npos);
+        EXPECT_NE(qfdtest::ReadBytes(path).find(platform::ToGb("C1=客户需求“1”号")), std::string::npos);
+        EXPECT_EQ(qfdtest::ReadBytes(path).find("客户需求"), std::string::npos);
     }
 }
 
@@ -571,7 +558,7 @@ TEST_P(QfdHostile, RefusedBeforeAnythingChangesOrDefaulted) {
         path = inDir("huge.qfd");
         std::string bytes = "[QFD6]\r\nQtyt=5\r\nQtyc=5\r\n";
         bytes += std::string(5u << 20, ';');
-        writeBytes(path, bytes);
+        qfdtest::WriteBytes(path, bytes);
     } else if (made == "folder") {
         path = inDir("folder.qfd");
         fs::create_directory(path);
@@ -639,7 +626,7 @@ TEST(QfdRead, ExactlyFourMiBOpensAndOneByteMoreIsRefused) {
         while (value.size() < core::kQfdMaxFileBytes) value += std::string(93, 'd') + "#hhf";
         value.resize(core::kQfdMaxFileBytes + extra - head.size() - tail.size());
         const std::string path = inDir(extra ? "over.qfd" : "limit.qfd");
-        writeBytes(path, head + value + tail);
+        qfdtest::WriteBytes(path, head + value + tail);
         ASSERT_EQ(fs::file_size(path), core::kQfdMaxFileBytes + extra);
 
         build(5, 6, 0);

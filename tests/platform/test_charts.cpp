@@ -196,7 +196,6 @@ TEST_F(ChartTest, EmptyAndRepeatedNamesAreAllShownAndReadBackUnchanged) {
 // labels get a fraction of it), a second line when one is too short, and an
 // ellipsis only when two lines are too short as well.
 TEST_F(ChartTest, CategoryNamesTakeTheirCategorysWholeWidth) {
-    window->setVisible(true);
     BarChart& c = bar(); // 390 x 200: some 120 pixels a category
     c.setAxisFont(Font{"Arial", 8, false, 0});
     const std::string longName = "Competitor with a name far too long for any chart of this width";
@@ -223,7 +222,6 @@ TEST_F(ChartTest, CategoryNamesTakeTheirCategorysWholeWidth) {
 // The value labels stand on their ticks; in a plot too low for all of them
 // the middle ones give way, the two ends stay.
 TEST_F(ChartTest, ValueLabelsKeepBothEndsAndNeverOverlap) {
-    window->setVisible(true);
     LineChart& c = line(); // 300 x 80, three ticks
     fill(c, {{"A", 0.2}, {"B", 0.9}});
     struct Case {
@@ -242,7 +240,6 @@ TEST_F(ChartTest, ValueLabelsKeepBothEndsAndNeverOverlap) {
 // stay inside the chart, and are drawn in the legend colour on the chart's
 // ground, whatever colour the bars under them have.
 TEST_F(ChartTest, ValueLabelsAreReadableAndNeverOverlap) {
-    window->setVisible(true);
     BarChart& b = bar();
     b.setBackColor(0xECECEC);
     b.setLegendColor(0x000000);
@@ -304,7 +301,6 @@ TEST_F(ChartTest, ValueLabelsAreReadableAndNeverOverlap) {
 
 // The 3-D look: a darker side face right of each bar and a top face over it.
 TEST_F(ChartTest, ThreeDBarsShowTheirDepth) {
-    window->setVisible(true);
     BarChart& b = bar();
     b.setBackColor(0xFFFFFF);
     b.setCategoryCount(2);
@@ -573,7 +569,6 @@ TEST_F(ChartTest, MouseEventsOverTheChartReachTheControl) {
         EXPECT_EQ(a.y, 30);
     });
     Bind(kWindow, mw::kSatisfactionChart, Event::MouseMoved, [&](EventArgs&) { ++moves; });
-    window->setVisible(true);
     fill(line(), {{"A", 0.5}, {"B", 0.7}});
     qfdtest::settle();
     QWidget* w = line().widget();

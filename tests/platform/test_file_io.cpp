@@ -3,6 +3,7 @@
 // short temporary names, nothing left behind).
 #include "platform/file_io.h"
 
+#include "tests/support/files.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -27,26 +26,12 @@
 
 namespace {
 
+using qfdtest::FolderEntries;
+using qfdtest::ReadBytes;
+using qfdtest::WriteBytes;
+
 namespace fs = std::filesystem;
 using platform::FileReadStatus;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::set<std::string> FolderEntries(const std::string& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-}
 
 std::vector<std::string> TempFilesIn(const std::string& dir) {
     std::vector<std::string> found;

@@ -3,6 +3,7 @@
 #include "platform/encoding.h"
 #include "platform/ini_file.h"
 
+#include "tests/support/files.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -25,26 +24,12 @@
 
 namespace {
 
+using qfdtest::FolderEntries;
+using qfdtest::ReadBytes;
+using qfdtest::WriteBytes;
+
 namespace fs = std::filesystem;
 using platform::ToGb;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::set<std::string> FolderEntries(const std::string& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-}
 
 std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
     const std::size_t at = bytes.find(from);

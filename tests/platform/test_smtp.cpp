@@ -29,44 +29,6 @@ using qfdtest::SmtpServerOptions;
 
 const std::string kRecipient = "feedback@maker.example.com";
 
-struct Message {
-    std::vector<std::pair<std::string, std::string>> headers; // folded lines joined, CR LF kept
-    std::string body;
-    std::string header(const std::string& name) const {
-        for (const auto& [n, v] : headers)
-            if (n == name) return v;
-        return "<missing " + name + ">";
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& h : headers) out.push_back(h.first);
-        return out;
-    }
-};
-
-Message Parse(const std::string& data) {
-    Message m;
-    const std::size_t split = data.find("\r\n\r\n");
-    EXPECT_NE(split, std::string::npos) << data;
-    const std::string head = data.substr(0, split + 2);
-    m.body = split == std::string::npos ? "" : data.substr(split + 4);
-    std::size_t pos = 0;
-    while (pos < head.size()) {
-        std::size_t end = head.find("\r\n", pos);
-        std::string line = head.substr(pos, end - pos);
-        pos = end + 2;
-        if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !m.headers.empty()) {
-            m.headers.back().second += "\r\n" + line;
-            continue;
-        }
-        const std::size_t colon = line.find(": ");
-        EXPECT_NE(colon, std::string::npos) << line;
-        m.headers.emplace_back(line.substr(0, colon),
-                               colon == std::string::npos ? "" : line.substr(colon + 2));
-    }
-    return m;
-}
-
 // The text of a header made of RFC 2047 B-encoded words; each word must hold
 // whole UTF-8 characters.
 std::string DecodeWords(const std::string& value) {
@@ -132,7 +94,7 @@ TEST_P(SmtpBody, TheMailArrivesExactly) {
     EXPECT_FALSE(mails[0].authMechanism.empty());
     ExpectOnlyCrLfLineEnds(mails[0].data);
 
-    const Message m = Parse(mails[0].data);
+    const qfdtest::MailMessage m = qfdtest::ParseMail(mails[0].data);
     EXPECT_EQ(m.names(),
               (std::vector<std::string>{"Date", "From", "To", "Subject", "Message-ID", "MIME-Version",
                                         "Content-Type", "Content-Transfer-Encoding"}));
@@ -182,8 +144,9 @@ TEST(Smtp, EachMailOfASessionHasItsOwnMessageId) {
     ASSERT_EQ(session.SmtpSendMail("two", "second", kRecipient, options.user), "");
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 2u);
-    EXPECT_NE(Parse(mails[0].data).header("Message-ID"), Parse(mails[1].data).header("Message-ID"));
-    EXPECT_EQ(Parse(mails[1].data).body, "second\r\n");
+    EXPECT_NE(qfdtest::ParseMail(mails[0].data).header("Message-ID"),
+              qfdtest::ParseMail(mails[1].data).header("Message-ID"));
+    EXPECT_EQ(qfdtest::ParseMail(mails[1].data).body, "second\r\n");
 }
 
 TEST(Smtp, ABodyLineTooLongForSmtpIsSentInBase64) {
@@ -197,7 +160,7 @@ TEST(Smtp, ABodyLineTooLongForSmtpIsSentInBase64) {
 
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1u);
-    const Message m = Parse(mails[0].data);
+    const qfdtest::MailMessage m = qfdtest::ParseMail(mails[0].data);
     EXPECT_EQ(m.header("Content-Transfer-Encoding"), "base64");
     std::string encoded;
     std::size_t pos = 0;
@@ -380,7 +343,7 @@ TEST_P(SmtpInjection, LineBreaksAreRemoved) {
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].recipients, std::vector<std::string>{GetParam().recipientArrives});
-    const Message m = Parse(mails[0].data);
+    const qfdtest::MailMessage m = qfdtest::ParseMail(mails[0].data);
     EXPECT_EQ(m.names(),
               (std::vector<std::string>{"Date", "From", "To", "Subject", "Message-ID", "MIME-Version",
                                         "Content-Type", "Content-Transfer-Encoding"}));
@@ -430,7 +393,7 @@ TEST_P(SmtpUtf8, SubjectAndBodyArriveIntact) {
 
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1u);
-    const Message m = Parse(mails[0].data);
+    const qfdtest::MailMessage m = qfdtest::ParseMail(mails[0].data);
     const std::string raw = m.header("Subject");
     for (unsigned char c : raw) EXPECT_TRUE(c == '\r' || c == '\n' || (c >= 0x20 && c < 0x7F)) << raw;
     // A header line that holds encoded words is at most 76 characters long.

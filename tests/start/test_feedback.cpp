@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/smtp.h"
 #include "tests/support/loopback_servers.h"
+#include "tests/support/places.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -160,46 +161,6 @@ void watchDialogs() {
     };
 }
 
-struct Message {
-    std::vector<std::pair<std::string, std::string>> headers; // folded lines joined
-    std::string body;
-    std::string header(const std::string& name) const {
-        for (const auto& [n, v] : headers)
-            if (n == name) return v;
-        return "<missing " + name + ">";
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& h : headers) out.push_back(h.first);
-        return out;
-    }
-};
-
-Message parse(const std::string& data) {
-    Message m;
-    const std::size_t split = data.find("\r\n\r\n");
-    EXPECT_NE(split, std::string::npos) << data;
-    if (split == std::string::npos) return m;
-    const std::string head = data.substr(0, split + 2);
-    m.body = data.substr(split + 4);
-    std::size_t pos = 0;
-    while (pos < head.size()) {
-        const std::size_t end = head.find("\r\n", pos);
-        const std::string line = head.substr(pos, end - pos);
-        pos = end + 2;
-        if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !m.headers.empty()) {
-            m.headers.back().second += line;
-            continue;
-        }
-        const std::size_t colon = line.find(':');
-        EXPECT_NE(colon, std::string::npos) << line;
-        std::string value = colon == std::string::npos ? "" : line.substr(colon + 1);
-        if (!value.empty() && value[0] == ' ') value.erase(0, 1);
-        m.headers.emplace_back(line.substr(0, colon), value);
-    }
-    return m;
-}
-
 // A subject as written: plain, or RFC 2047 B-encoded UTF-8 words.
 std::string decodedSubject(const std::string& value) {
     static const QRegularExpression word(R"(=\?UTF-8\?B\?([A-Za-z0-9+/=]*)\?=)");
@@ -230,30 +191,17 @@ TEST_P(FeedbackWindow, LaidOutThemedAndCaptionedInTheLanguage) {
     EXPECT_EQ(w.width(), 400);
     EXPECT_EQ(w.height(), 250);
     EXPECT_EQ(w.parentWindow(), &core::MainWin());
-    struct Place {
-        const char* name;
-        platform::Kind kind;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        {fw::kSubjectCaption, platform::Kind::Label, 8, 8, 80, 18},
-        {fw::kSubjectBox, platform::Kind::EditBox, 103, 8, 280, 18},
-        {fw::kDescriptionCaption, platform::Kind::Label, 8, 46, 80, 18},
-        {fw::kDescriptionBox, platform::Kind::EditBox, 103, 46, 280, 72},
-        {fw::kEmailCaption, platform::Kind::Label, 8, 138, 80, 18},
-        {fw::kEmailBox, platform::Kind::EditBox, 103, 138, 280, 18},
-        {fw::kProgressBar, platform::Kind::ProcessBar, 15, 189, 270, 15},
-        {fw::kStatusText, platform::Kind::TransLabel, 50, 189, 200, 15},
-        {fw::kSendButton, platform::Kind::Button, 318, 187, 60, 20},
-    };
-    for (const Place& p : places) {
-        platform::Control& c = w.control(p.name);
-        EXPECT_EQ(c.kind(), p.kind) << p.name;
-        EXPECT_EQ(c.left(), p.left) << p.name;
-        EXPECT_EQ(c.top(), p.top) << p.name;
-        EXPECT_EQ(c.width(), p.width) << p.name;
-        EXPECT_EQ(c.height(), p.height) << p.name;
-    }
+    qfdtest::ExpectPlaces(w, {
+                                 {fw::kSubjectCaption, "", platform::Kind::Label, 8, 8, 80, 18},
+                                 {fw::kSubjectBox, "", platform::Kind::EditBox, 103, 8, 280, 18},
+                                 {fw::kDescriptionCaption, "", platform::Kind::Label, 8, 46, 80, 18},
+                                 {fw::kDescriptionBox, "", platform::Kind::EditBox, 103, 46, 280, 72},
+                                 {fw::kEmailCaption, "", platform::Kind::Label, 8, 138, 80, 18},
+                                 {fw::kEmailBox, "", platform::Kind::EditBox, 103, 138, 280, 18},
+                                 {fw::kProgressBar, "", platform::Kind::ProcessBar, 15, 189, 270, 15},
+                                 {fw::kStatusText, "", platform::Kind::TransLabel, 50, 189, 200, 15},
+                                 {fw::kSendButton, "", platform::Kind::Button, 318, 187, 60, 20},
+                             });
     EXPECT_TRUE(w.editBox(fw::kDescriptionBox).multiLine());
     EXPECT_FALSE(bar().visible()) << "the bar appears with Send";
     EXPECT_EQ(status(), "");
@@ -322,7 +270,7 @@ TEST(SendFeedback, TheTypedTextsArriveAsOnePlainTextMail) {
     EXPECT_EQ(mails[0].mailFrom, account.user);
     EXPECT_EQ(mails[0].recipients, std::vector<std::string>{kRecipient});
     EXPECT_FALSE(mails[0].authMechanism.empty());
-    const Message m = parse(mails[0].data);
+    const qfdtest::MailMessage m = qfdtest::ParseMail(mails[0].data);
     EXPECT_EQ(m.names(),
               (std::vector<std::string>{"Date", "From", "To", "Subject", "Message-ID", "MIME-Version",
                                         "Content-Type", "Content-Transfer-Encoding"}));
@@ -387,7 +335,7 @@ TEST(SendFeedback, EmptyBoxesStillSendTheVersionAndTheAddressLabel) {
 
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1u);
-    const Message m = parse(mails[0].data);
+    const qfdtest::MailMessage m = qfdtest::ParseMail(mails[0].data);
     EXPECT_EQ(decodedSubject(m.header("Subject")), " (v1.0)");
     EXPECT_EQ(m.body, "\r\n用户邮箱：\r\n") << "the label is Chinese in both languages";
 }
@@ -408,7 +356,7 @@ TEST(SendFeedback, ASubjectCannotAddHeaders) {
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].recipients, std::vector<std::string>{kRecipient});
-    const Message m = parse(mails[0].data);
+    const qfdtest::MailMessage m = qfdtest::ParseMail(mails[0].data);
     EXPECT_EQ(m.names(),
               (std::vector<std::string>{"Date", "From", "To", "Subject", "Message-ID", "MIME-Version",
                                         "Content-Type", "Content-Transfer-Encoding"}));

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_box.h"
 #include "platform/runtime.h"
+#include "tests/support/files.h"
 #include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
@@ -126,10 +127,6 @@ void copyFixture(const std::string& fixture, const std::string& to) {
     fs::copy_file(qfdtest::fixture(fixture), to, fs::copy_options::overwrite_existing);
 }
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 const platform::DialogRequest& lastDialog() {
     return qfdtest::dialogs().shown().back();
 }
@@ -138,7 +135,7 @@ const platform::DialogRequest& lastDialog() {
 
 TEST(FolderList, WithoutDirItListsTheProgramDirectoryAndOpensFromIt) {
     copyFixture("qfd/house_3x3x1.qfd", inProgramDir("house.qfd"));
-    writeFile(inProgramDir("notes.txt"), "x");
+    qfdtest::WriteBytes(inProgramDir("notes.txt"), "x");
     openedByNew();
     Window& w = core::MainWin();
     EXPECT_EQ(list().directory(), qfdtest::programDir());
@@ -178,7 +175,7 @@ TEST(FolderList, WithoutDirItListsTheProgramDirectoryAndOpensFromIt) {
 TEST(FolderList, TheChosenFolderIsListedAndRemembered) {
     const std::string docs = inProgramDir("docs");
     fs::create_directories(docs);
-    writeFile(docs + "/a.qfd", "");
+    qfdtest::WriteBytes(docs + "/a.qfd", "");
     openedByNew();
     qfdtest::dialogs().queueText(docs);
     choosePopupItem("", sw::menu::kChangeDirectory);
@@ -206,14 +203,14 @@ TEST(FolderList, TheChosenFolderIsListedAndRemembered) {
 TEST(FolderList, TheStoredFolderIsListedAtTheNextStart) {
     const std::string docs = inProgramDir("stored");
     fs::create_directories(docs);
-    writeFile(docs + "/b.qfd", "");
+    qfdtest::WriteBytes(docs + "/b.qfd", "");
     openedByNew({{"Dir", docs}});
     EXPECT_EQ(list().directory(), docs);
     EXPECT_EQ(listed(), (std::vector<std::string>{"b.qfd"}));
 }
 
 TEST(FolderList, ThePopupAsksForASelectionFirst) {
-    writeFile(inProgramDir("a.qfd"), "");
+    qfdtest::WriteBytes(inProgramDir("a.qfd"), "");
     Window& s = openedByNew();
     for (const char* item : {sw::menu::kOpen, sw::menu::kDelete, sw::menu::kRename}) {
         SCOPED_TRACE(item);
@@ -286,8 +283,8 @@ TEST(FolderList, AModifiedDocumentKeepsItsChangesUnlessSavedOrDiscarded) {
 // ---- delete, rename, refresh ------------------------------------------------------------------------
 
 TEST(FolderList, DeleteAsksFirst) {
-    writeFile(inProgramDir("a.qfd"), "");
-    writeFile(inProgramDir("b.qfd"), "");
+    qfdtest::WriteBytes(inProgramDir("a.qfd"), "");
+    qfdtest::WriteBytes(inProgramDir("b.qfd"), "");
     openedByNew();
     qfdtest::dialogs().queueButton(platform::kIdCancel);
     choosePopupItem("a.qfd", sw::menu::kDelete);
@@ -322,9 +319,9 @@ class Rename : public ::testing::TestWithParam<RenameCase> {};
 TEST_P(Rename, KeepsEveryFileAndStaysInTheFolder) {
     const RenameCase k = GetParam();
     fs::create_directories(inProgramDir("sub"));
-    writeFile(inProgramDir("a.qfd"), "A");
-    writeFile(inProgramDir("b.qfd"), "B");
-    writeFile(inProgramDir("x.txt"), "X");
+    qfdtest::WriteBytes(inProgramDir("a.qfd"), "A");
+    qfdtest::WriteBytes(inProgramDir("b.qfd"), "B");
+    qfdtest::WriteBytes(inProgramDir("x.txt"), "X");
     openedByNew();
     qfdtest::dialogs().queueText(k.typed);
     if (!k.refusal.empty()) qfdtest::dialogs().queueButton(platform::kIdOk);
@@ -373,8 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RenameCase>& i) { return std::string(i.param.name); });
 
 TEST(FolderList, RenameOntoAFileOfTheOtherCaseIsRefused) {
-    writeFile(inProgramDir("a.qfd"), "a");
-    writeFile(inProgramDir("A.qfd"), "A");
+    qfdtest::WriteBytes(inProgramDir("a.qfd"), "a");
+    qfdtest::WriteBytes(inProgramDir("A.qfd"), "A");
     openedByNew();
     qfdtest::dialogs().queueText("A.qfd");
     qfdtest::dialogs().queueButton(platform::kIdOk);
@@ -401,14 +398,14 @@ TEST(FolderList, SaveAndSaveAsRefreshTheList) {
     choose(mw::menu::kSaveAs);
     EXPECT_EQ(listed(), (std::vector<std::string>{"first.qfd"}));
     EXPECT_EQ(list().pattern(), "*.qfd");
-    writeFile(inProgramDir("later.qfd"), "");
+    qfdtest::WriteBytes(inProgramDir("later.qfd"), "");
     qfdtest::dialogs().queueButton(platform::kIdOk);
     choose(mw::menu::kSave);
     EXPECT_EQ(listed(), (std::vector<std::string>{"first.qfd", "later.qfd"}));
 }
 
 TEST(FolderList, TheTipShowsWhenTheListTakesTheFocus) {
-    writeFile(inProgramDir("a.qfd"), "");
+    qfdtest::WriteBytes(inProgramDir("a.qfd"), "");
     Window& s = openedByNew();
     s.qwindow()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s.qwindow()));

@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/splitter_bar.h"
 #include "platform/super_button.h"
+#include "tests/support/places.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -99,28 +100,15 @@ TEST(About, LaidOutAsDefined) {
     EXPECT_EQ(w.width(), 400);
     EXPECT_EQ(w.height(), 250);
     EXPECT_EQ(w.parentWindow(), &core::MainWin());
-    struct Place {
-        const char* name;
-        platform::Kind kind;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        {aboutw::kLogo, platform::Kind::PicBox, 8, 18, 110, 110},
-        {aboutw::kTitle, platform::Kind::Label, 136, 24, 252, 96},
-        {aboutw::kVersion, platform::Kind::Label, 156, 126, 80, 24},
-        {aboutw::kLeftRule, platform::Kind::SplitterBar, 7, 136, 145, 3},
-        {aboutw::kRightRule, platform::Kind::SplitterBar, 244, 136, 145, 3},
-        {aboutw::kContact, platform::Kind::Label, 8, 152, 280, 60},
-        {aboutw::kCertificateButton, platform::Kind::SuperBtn, 253, 1, 135, 24},
-    };
-    for (const Place& p : places) {
-        platform::Control& c = w.control(p.name);
-        EXPECT_EQ(c.kind(), p.kind) << p.name;
-        EXPECT_EQ(c.left(), p.left) << p.name;
-        EXPECT_EQ(c.top(), p.top) << p.name;
-        EXPECT_EQ(c.width(), p.width) << p.name;
-        EXPECT_EQ(c.height(), p.height) << p.name;
-    }
+    qfdtest::ExpectPlaces(w, {
+                                 {aboutw::kLogo, "", platform::Kind::PicBox, 8, 18, 110, 110},
+                                 {aboutw::kTitle, "", platform::Kind::Label, 136, 24, 252, 96},
+                                 {aboutw::kVersion, "", platform::Kind::Label, 156, 126, 80, 24},
+                                 {aboutw::kLeftRule, "", platform::Kind::SplitterBar, 7, 136, 145, 3},
+                                 {aboutw::kRightRule, "", platform::Kind::SplitterBar, 244, 136, 145, 3},
+                                 {aboutw::kContact, "", platform::Kind::Label, 8, 152, 280, 60},
+                                 {aboutw::kCertificateButton, "", platform::Kind::SuperBtn, 253, 1, 135, 24},
+                             });
     // The logo: one 256 x 256 picture, centred in its box and shrunk to fit it.
     auto& logo = w.get<platform::PictureBox>(aboutw::kLogo);
     EXPECT_EQ(logo.picture(), platform::FindPicture(resources::kAboutLogoPicture));

@@ -19,6 +19,7 @@
 #include "platform/super_button.h"
 #include "platform/text.h"
 #include "tests/support/grid_driver.h"
+#include "tests/support/places.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -140,48 +141,34 @@ TEST(StartWindow, StartUpWithTheOptionShowsItWithEveryControlInPlace) {
     EXPECT_EQ(s->clientHeight(), 250);
     EXPECT_EQ(core::MessageOwner(), s);
 
-    struct Place {
-        const char* name;
-        const char* parent;
-        platform::Kind kind;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        {sw::kShrinkButton, "", platform::Kind::SuperBtn, 11, 11, 13, 13},
-        {sw::kExpandButton, "", platform::Kind::SuperBtn, 11, 11, 13, 13},
-        {sw::kOuterFrame, "", platform::Kind::ShapeBox, 1, 1, 398, 248},
-        {sw::kInnerPanel, "", platform::Kind::ShapeBox, 6, 6, 388, 238},
-        {sw::kTitle, sw::kInnerPanel, platform::Kind::Label, 134, 8, 120, 25},
-        {sw::kHideButton, sw::kInnerPanel, platform::Kind::Button, 363, 4, 20, 20},
-        {sw::kTemplateGroup, "", platform::Kind::GroupBox, 11, 40, 240, 175},
-        {sw::kCustomerCountCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 18, 160, 25},
-        {sw::kCustomerCountBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 20, 30, 20},
-        {sw::kTechnicalCountCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 42, 160, 25},
-        {sw::kTechnicalCountBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 44, 30, 20},
-        {sw::kCompetitorsCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 66, 160, 25},
-        {sw::kOneCompetitorRadio, sw::kTemplateGroup, platform::Kind::RadioBox, 159, 68, 30, 25},
-        {sw::kTwoCompetitorsRadio, sw::kTemplateGroup, platform::Kind::RadioBox, 202, 68, 30, 25},
-        {sw::kRoofHeightCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 90, 160, 25},
-        {sw::kRoofHeightBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 92, 30, 20},
-        {sw::kRowRangeCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 114, 160, 25},
-        {sw::kRowHeightBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 116, 30, 20},
-        {sw::kGenerateButton, sw::kTemplateGroup, platform::Kind::Button, 8, 142, 130, 25},
-        {sw::kOpenButton, "", platform::Kind::Button, 258, 46, 130, 25},
-        {sw::kDefaultTemplateButton, "", platform::Kind::Button, 258, 79, 130, 25},
-        {sw::kFilesGroup, sw::kInnerPanel, platform::Kind::GroupBox, 252, 103, 130, 106},
-        {sw::kFileList, sw::kFilesGroup, platform::Kind::FileBox, 1, 15, 127, 89},
-        {sw::kHeightsCaption, sw::kInnerPanel, platform::Kind::Label, 177, 209, 200, 29},
-        {sw::kStartOptionBox, sw::kInnerPanel, platform::Kind::CheckBox, 7, 210, 200, 24},
-    };
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.name);
-        platform::Control& c = s->control(p.name);
-        EXPECT_EQ(c.kind(), p.kind);
-        EXPECT_EQ(QRect(c.left(), c.top(), c.width(), c.height()), QRect(p.left, p.top, p.width, p.height));
-        EXPECT_EQ(c.widget()->geometry(), QRect(p.left, p.top, p.width, p.height));
-        QWidget* host = *p.parent ? s->control(p.parent).widget() : s->client();
-        EXPECT_EQ(c.widget()->parentWidget(), host);
-    }
+    qfdtest::ExpectPlaces(
+        *s, {
+                {sw::kShrinkButton, "", platform::Kind::SuperBtn, 11, 11, 13, 13},
+                {sw::kExpandButton, "", platform::Kind::SuperBtn, 11, 11, 13, 13},
+                {sw::kOuterFrame, "", platform::Kind::ShapeBox, 1, 1, 398, 248},
+                {sw::kInnerPanel, "", platform::Kind::ShapeBox, 6, 6, 388, 238},
+                {sw::kTitle, sw::kInnerPanel, platform::Kind::Label, 134, 8, 120, 25},
+                {sw::kHideButton, sw::kInnerPanel, platform::Kind::Button, 363, 4, 20, 20},
+                {sw::kTemplateGroup, "", platform::Kind::GroupBox, 11, 40, 240, 175},
+                {sw::kCustomerCountCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 18, 160, 25},
+                {sw::kCustomerCountBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 20, 30, 20},
+                {sw::kTechnicalCountCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 42, 160, 25},
+                {sw::kTechnicalCountBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 44, 30, 20},
+                {sw::kCompetitorsCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 66, 160, 25},
+                {sw::kOneCompetitorRadio, sw::kTemplateGroup, platform::Kind::RadioBox, 159, 68, 30, 25},
+                {sw::kTwoCompetitorsRadio, sw::kTemplateGroup, platform::Kind::RadioBox, 202, 68, 30, 25},
+                {sw::kRoofHeightCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 90, 160, 25},
+                {sw::kRoofHeightBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 92, 30, 20},
+                {sw::kRowRangeCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 114, 160, 25},
+                {sw::kRowHeightBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 116, 30, 20},
+                {sw::kGenerateButton, sw::kTemplateGroup, platform::Kind::Button, 8, 142, 130, 25},
+                {sw::kOpenButton, "", platform::Kind::Button, 258, 46, 130, 25},
+                {sw::kDefaultTemplateButton, "", platform::Kind::Button, 258, 79, 130, 25},
+                {sw::kFilesGroup, sw::kInnerPanel, platform::Kind::GroupBox, 252, 103, 130, 106},
+                {sw::kFileList, sw::kFilesGroup, platform::Kind::FileBox, 1, 15, 127, 89},
+                {sw::kHeightsCaption, sw::kInnerPanel, platform::Kind::Label, 177, 209, 200, 29},
+                {sw::kStartOptionBox, sw::kInnerPanel, platform::Kind::CheckBox, 7, 210, 200, 24},
+            });
     EXPECT_TRUE(s->control(sw::kShrinkButton).visible());
     EXPECT_FALSE(s->control(sw::kExpandButton).visible());
     EXPECT_FALSE(s->get<platform::SuperButton>(sw::kShrinkButton).picture().empty());

@@ -1,6 +1,8 @@
 // Loopback HTTP and SMTP servers for the network tests, on POSIX sockets.
 #include "tests/support/loopback_servers.h"
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 
 #include <arpa/inet.h>
@@ -507,6 +509,42 @@ std::vector<std::string> LoopbackSmtpServer::commands() const {
 int LoopbackSmtpServer::connections() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->connections;
+}
+
+std::string MailMessage::header(const std::string& name) const {
+    for (const auto& [n, v] : headers)
+        if (n == name) return v;
+    return "<missing " + name + ">";
+}
+
+std::vector<std::string> MailMessage::names() const {
+    std::vector<std::string> out;
+    for (const auto& h : headers) out.push_back(h.first);
+    return out;
+}
+
+MailMessage ParseMail(const std::string& data) {
+    MailMessage m;
+    const std::size_t split = data.find("\r\n\r\n");
+    EXPECT_NE(split, std::string::npos) << data;
+    if (split == std::string::npos) return m;
+    const std::string head = data.substr(0, split + 2);
+    m.body = data.substr(split + 4);
+    std::size_t pos = 0;
+    while (pos < head.size()) {
+        const std::size_t end = head.find("\r\n", pos);
+        const std::string line = head.substr(pos, end - pos);
+        pos = end + 2;
+        if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !m.headers.empty()) {
+            m.headers.back().second += "\r\n" + line;
+            continue;
+        }
+        const std::size_t colon = line.find(": ");
+        EXPECT_NE(colon, std::string::npos) << line;
+        m.headers.emplace_back(line.substr(0, colon),
+                               colon == std::string::npos ? "" : line.substr(colon + 2));
+    }
+    return m;
 }
 
 } // namespace qfdtest

@@ -106,4 +106,16 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A mail's data as the SMTP server received it, split into its header fields
+// (folded lines joined, their CR LF kept) and its body.
+struct MailMessage {
+    HeaderList headers;
+    std::string body;
+    // The field's value, or "<missing name>".
+    std::string header(const std::string& name) const;
+    std::vector<std::string> names() const;
+};
+// Fails the running test on a head without its blank line or a line without ": ".
+MailMessage ParseMail(const std::string& data);
+
 } // namespace qfdtest
