@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/runtime.h"
 #include "platform/window_def.h"
+#include "tests/support/popup_chooser.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -396,26 +397,11 @@ TEST_P(HeadingPopup, OpensTheEditMenuThenFocusesTheHeadingCell) {
         seenRow = core::Grid().focusRow();
         seenColumn = core::Grid().focusColumn();
     });
-    std::vector<std::string> items;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        timer.stop();
-        QAction* memo = nullptr;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) continue;
-            items.push_back(a->text().toStdString());
-            if (a->text() == QStringLiteral("&N. 备忘")) memo = a;
-        }
-        if (memo) memo->trigger();
-        menu->close();
-    });
-    timer.start();
+    qfdtest::PopupChooser chooser(QStringLiteral("&N. 备忘"));
 
     raise(core::HeadingLabel(k.label), platform::Event::RightButtonDown);
 
+    const std::vector<std::string>& items = chooser.captions();
     ASSERT_FALSE(items.empty()) << "no popup";
     EXPECT_EQ(items.front(), mw::menu::kUndo);
     EXPECT_EQ(items.back(), mw::menu::kMemo);

@@ -11,6 +11,7 @@
 #include "platform/grid.h"
 #include "platform/runtime.h"
 #include "tests/support/grid_driver.h"
+#include "tests/support/popup_chooser.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -439,26 +440,12 @@ TEST_F(CellEditing, ClickPlacesTheMarkerFrames) {
 
 TEST_F(CellEditing, RightPressOpensTheEditMenuAtThePointer) {
     type(7, 7, "9");
-    std::vector<std::string> items;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        timer.stop();
-        QAction* undo = nullptr;
-        for (QAction* a : menu->actions()) {
-            items.push_back(a->text().toStdString());
-            if (a->text() == QStringLiteral("&U. 撤销")) undo = a;
-        }
-        if (undo) undo->trigger();
-        menu->close();
-    });
-    timer.start();
+    qfdtest::PopupChooser chooser(QStringLiteral("&U. 撤销"));
     qfdtest::testRightPress(*grid, 10, 9);
     qfdtest::settle();
     EXPECT_EQ(g.cursorRow, 10);
     EXPECT_EQ(g.cursorColumn, 9);
+    const std::vector<std::string>& items = chooser.captions();
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front(), mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, 7), "") << "the chosen item ran";

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/runtime.h"
+#include "tests/support/popup_chooser.h"
 #include "tests/support/test_env.h"
 
 #include <QAction>
@@ -89,20 +90,10 @@ TEST(PopupPanel, TheHiddenMenuShowsAsAPopup) {
     Window& w = load();
     std::string chosen;
     Bind(kWindow, kItem, Event::Selected, [&](EventArgs&) { chosen = kItem; });
-    std::string shownItem;
-    QTimer::singleShot(50, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* a : menu->actions())
-            if (a->text().toStdString() == kItem) {
-                shownItem = kItem;
-                a->trigger();
-            }
-        menu->close();
-    });
+    qfdtest::PopupChooser chooser(QString::fromStdString(kItem));
     MenuShowPopup(w, kMenu, w.left() + 20, w.top() + 20);
     qfdtest::settle();
-    EXPECT_EQ(shownItem, kItem);
+    EXPECT_EQ(chooser.captions(), std::vector<std::string>{kItem});
     EXPECT_EQ(chosen, kItem);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "tests/support/files.h"
 #include "tests/support/grid_driver.h"
+#include "tests/support/popup_chooser.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -97,30 +98,13 @@ void doubleClick(const std::string& name) {
 // Right-presses the list (on the item, when one is named, else below the
 // items) and chooses the popup's item; returns the popup's captions.
 std::vector<std::string> choosePopupItem(const std::string& onItem, const char* item) {
-    std::vector<std::string> captions;
-    const QString wanted =
-        QString::fromUtf8(platform::FindWindow(sw::kWindow)->menuItem(item).caption().c_str());
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        timer.stop();
-        QAction* chosen = nullptr;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) continue;
-            captions.push_back(a->text().toStdString());
-            if (a->text() == wanted) chosen = a;
-        }
-        if (chosen) chosen->trigger();
-        menu->close();
-    });
-    timer.start();
+    qfdtest::PopupChooser chooser(
+        QString::fromUtf8(platform::FindWindow(sw::kWindow)->menuItem(item).caption().c_str()));
     const QPoint at = onItem.empty() ? QPoint(10, view().viewport()->height() - 3) : centreOf(onItem);
     QTest::mousePress(view().viewport(), Qt::RightButton, {}, at);
     QTest::mouseRelease(view().viewport(), Qt::RightButton, {}, at);
     qfdtest::settle();
-    return captions;
+    return chooser.captions();
 }
 
 void copyFixture(const std::string& fixture, const std::string& to) {
