@@ -15,8 +15,8 @@ void RegisterBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind(mw::kWindow, mw::menu::kMarkTopThree, Event::Selected, [](EventArgs&) { MarkTopThree(); });
-    Bind(mw::kWindow, mw::menu::kMarkBottomThree, Event::Selected, [](EventArgs&) { MarkBottomThree(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kMarkTopThree, MarkTopThree);
+    platform::BindSelected(mw::kWindow, mw::menu::kMarkBottomThree, MarkBottomThree);
     Bind(mw::kWindow, mw::kSatisfactionChart, Event::DoubleClicked,
          [](EventArgs&) { ToggleChartZoom(false); });
     Bind(mw::kWindow, mw::kEvaluationChart, Event::DoubleClicked, [](EventArgs&) { ToggleChartZoom(true); });
@@ -24,9 +24,9 @@ void RegisterBindings() {
         Bind(mw::kWindow, name, Event::MouseMoved, [](EventArgs& a) {
             if (platform::Control* c = platform::ControlFromRef(a.source)) ShowChartZoomTip(*c);
         });
-    Bind(mw::kWindow, mw::menu::kShowCharts, Event::Selected, [](EventArgs&) { ToggleChartDisplay(); });
-    Bind(mw::kWindow, mw::menu::kSnapshotWindow, Event::Selected, [](EventArgs&) { SnapshotWindow(); });
-    Bind(mw::kWindow, mw::menu::kSnapshotQfd, Event::Selected, [](EventArgs&) { SnapshotQfd(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kShowCharts, ToggleChartDisplay);
+    platform::BindSelected(mw::kWindow, mw::menu::kSnapshotWindow, SnapshotWindow);
+    platform::BindSelected(mw::kWindow, mw::menu::kSnapshotQfd, SnapshotQfd);
     RegisterCompareBindings();
     RegisterTopBottomSubscriptions();
 }

@@ -487,7 +487,7 @@ void RegisterCompareBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind(mw::kWindow, mw::menu::kCompare, Event::Selected, [](EventArgs&) { OpenCompareWindow(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kCompare, OpenCompareWindow);
     Bind(kWindow, cmpw::kCompetitorABox, Event::Clicked, [](EventArgs&) { FillCompareCharts(); });
     Bind(kWindow, cmpw::kCompetitorBBox, Event::Clicked, [](EventArgs&) { FillCompareCharts(); });
     Bind(kWindow, cmpw::kThreeDBox, Event::Clicked, [](EventArgs&) { SetCompareThreeD(); });

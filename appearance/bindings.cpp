@@ -13,13 +13,6 @@ namespace mw = resources::main_window;
 
 namespace appearance {
 
-namespace {
-void onSelected(const char* item, void (*command)()) {
-    platform::Bind(mw::kWindow, item, platform::Event::Selected,
-                   [command](platform::EventArgs&) { command(); });
-}
-} // namespace
-
 void RegisterBindings() {
     // A new house takes the stored font preset (or keeps a custom size).
     core::Subscribe(core::Notice::HouseLaidOut, [] {
@@ -27,21 +20,21 @@ void RegisterBindings() {
         ApplyFonts();
     });
 
-    onSelected(mw::menu::kChinese, SwitchToChinese);
-    onSelected(mw::menu::kEnglish, SwitchToEnglish);
+    platform::BindSelected(mw::kWindow, mw::menu::kChinese, SwitchToChinese);
+    platform::BindSelected(mw::kWindow, mw::menu::kEnglish, SwitchToEnglish);
 
-    onSelected(mw::menu::kFontSmaller, SetFontSizeSmaller);
-    onSelected(mw::menu::kFontDefault, SetFontSizeDefault);
-    onSelected(mw::menu::kFontLarger, SetFontSizeLarger);
-    onSelected(mw::menu::kFontMuchLarger, SetFontSizeMuchLarger);
-    onSelected(mw::menu::kFontLargest, SetFontSizeLargest);
-    onSelected(mw::menu::kFontCustom, SetFontSizeCustom);
+    platform::BindSelected(mw::kWindow, mw::menu::kFontSmaller, SetFontSizeSmaller);
+    platform::BindSelected(mw::kWindow, mw::menu::kFontDefault, SetFontSizeDefault);
+    platform::BindSelected(mw::kWindow, mw::menu::kFontLarger, SetFontSizeLarger);
+    platform::BindSelected(mw::kWindow, mw::menu::kFontMuchLarger, SetFontSizeMuchLarger);
+    platform::BindSelected(mw::kWindow, mw::menu::kFontLargest, SetFontSizeLargest);
+    platform::BindSelected(mw::kWindow, mw::menu::kFontCustom, SetFontSizeCustom);
 
-    onSelected(mw::menu::kThemeGrey, SetThemeGrey);
-    onSelected(mw::menu::kThemeBlue, SetThemeBlue);
-    onSelected(mw::menu::kThemeGreen, SetThemeGreen);
-    onSelected(mw::menu::kThemeYellow, SetThemeYellow);
-    onSelected(mw::menu::kThemeRed, SetThemeRed);
+    platform::BindSelected(mw::kWindow, mw::menu::kThemeGrey, SetThemeGrey);
+    platform::BindSelected(mw::kWindow, mw::menu::kThemeBlue, SetThemeBlue);
+    platform::BindSelected(mw::kWindow, mw::menu::kThemeGreen, SetThemeGreen);
+    platform::BindSelected(mw::kWindow, mw::menu::kThemeYellow, SetThemeYellow);
+    platform::BindSelected(mw::kWindow, mw::menu::kThemeRed, SetThemeRed);
     RegisterThemeWindowBindings();
 }
 

@@ -294,7 +294,7 @@ void RegisterThemeWindowBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind(mw::kWindow, mw::menu::kThemeCustom, Event::Selected, [](EventArgs&) { OpenThemeWindow(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kThemeCustom, OpenThemeWindow);
     Bind(tw::kWindow, tw::kBackGroup.picker, Event::ColorChosen,
          [](EventArgs&) { BackgroundColourChosen(); });
     Bind(tw::kWindow, tw::kLineGroup.picker, Event::ColorChosen, [](EventArgs&) { LineColourChosen(); });

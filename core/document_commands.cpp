@@ -396,11 +396,11 @@ void RegisterDocumentBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    Bind(mw::kWindow, mw::menu::kNew, Event::Selected, [](EventArgs&) { ShowStartWindow(); });
-    Bind(mw::kWindow, mw::menu::kOpen, Event::Selected, [](EventArgs&) { OpenWithSavePrompt(); });
-    Bind(mw::kWindow, mw::menu::kSave, Event::Selected, [](EventArgs&) { SaveDocument(); });
-    Bind(mw::kWindow, mw::menu::kSaveAs, Event::Selected, [](EventArgs&) { SaveDocumentAs(); });
-    Bind(mw::kWindow, mw::menu::kExit, Event::Selected, [](EventArgs&) { ExitProgram(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kNew, ShowStartWindow);
+    platform::BindSelected(mw::kWindow, mw::menu::kOpen, OpenWithSavePrompt);
+    platform::BindSelected(mw::kWindow, mw::menu::kSave, SaveDocument);
+    platform::BindSelected(mw::kWindow, mw::menu::kSaveAs, SaveDocumentAs);
+    platform::BindSelected(mw::kWindow, mw::menu::kExit, ExitProgram);
     Bind(mw::kWindow, "", Event::CanClose, [](EventArgs& a) { a.allow = MainWindowCanClose(); });
     Bind(mw::kWindow, mw::kAutosaveTimer, Event::PeriodElapsed, [](EventArgs&) { AutosaveTick(); });
     Bind(mw::kWindow, mw::kAutosaveBox, Event::ContentChanged, [](EventArgs&) { SetAutosaveInterval(); });

@@ -172,8 +172,7 @@ void RegisterFrameBindings() {
     using platform::Event;
     Bind(mw::kWindow, mw::kClockTimer, Event::PeriodElapsed, [](platform::EventArgs&) { ClockTick(); });
     Bind(mw::kWindow, mw::kBusyTimer, Event::PeriodElapsed, [](platform::EventArgs&) { BusyBarTick(); });
-    Bind(mw::kWindow, mw::menu::kShowToolbar, Event::Selected,
-         [](platform::EventArgs&) { ToggleToolbarRow(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kShowToolbar, ToggleToolbarRow);
     Bind(mw::kWindow, "", Event::Activated, [](platform::EventArgs&) { MainWindowActivated(); });
     Bind(mw::kWindow, "", Event::PositionChanged, [](platform::EventArgs&) { MainWindowPositionChanged(); });
 }

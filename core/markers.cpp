@@ -164,9 +164,8 @@ void RegisterMarkerBindings() {
         Bind(mw::kWindow, mw::HeadingLabelName(n), Event::LeftButtonDown,
              [n](platform::EventArgs&) { SelectColumnByHeading(n); });
     Bind(mw::kWindow, mw::kGrid, Event::LostFocus, [](platform::EventArgs&) { HideSelectionMarkers(); });
-    Bind(mw::kWindow, mw::menu::kMarkRow, Event::Selected, [](platform::EventArgs&) { ToggleRowMarking(); });
-    Bind(mw::kWindow, mw::menu::kMarkColumn, Event::Selected,
-         [](platform::EventArgs&) { ToggleColumnMarking(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kMarkRow, ToggleRowMarking);
+    platform::BindSelected(mw::kWindow, mw::menu::kMarkColumn, ToggleColumnMarking);
 }
 
 } // namespace core

@@ -98,8 +98,7 @@ void ShowAllCorrelations() {
 }
 
 void RegisterAllCorrelationsBindings() {
-    platform::Bind(mw::kWindow, mw::menu::kPreviewCorrelations, platform::Event::Selected,
-                   [](platform::EventArgs&) { ShowAllCorrelations(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kPreviewCorrelations, ShowAllCorrelations);
 }
 
 } // namespace editing

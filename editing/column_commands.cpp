@@ -212,11 +212,8 @@ void DeleteTechnicalColumn() {
 }
 
 void RegisterColumnCommandBindings() {
-    using platform::Bind;
-    using platform::Event;
-    using platform::EventArgs;
-    Bind(mw::kWindow, mw::menu::kInsertColumn, Event::Selected, [](EventArgs&) { InsertTechnicalColumn(); });
-    Bind(mw::kWindow, mw::menu::kDeleteColumn, Event::Selected, [](EventArgs&) { DeleteTechnicalColumn(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kInsertColumn, InsertTechnicalColumn);
+    platform::BindSelected(mw::kWindow, mw::menu::kDeleteColumn, DeleteTechnicalColumn);
 }
 
 } // namespace editing

@@ -81,8 +81,7 @@ void MarkDescriptionEdited() {
 void RegisterDescriptionBindings() {
     using platform::Bind;
     using platform::Event;
-    Bind(mw::kWindow, mw::menu::kShowDescription, Event::Selected,
-         [](platform::EventArgs&) { ToggleDescription(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kShowDescription, ToggleDescription);
     // A new document starts with its own, untouched description.
     core::Subscribe(core::Notice::DocumentReplaced, [] { g.descriptionEdited = false; });
     // Every change of the box's text by the user, not only typed characters.

@@ -103,20 +103,12 @@ void CustomRoofHeight() {
 }
 
 void RegisterHeightBindings() {
-    using platform::Bind;
-    using platform::Event;
-    Bind(mw::kWindow, mw::menu::kRowHigher, Event::Selected,
-         [](platform::EventArgs&) { IncreaseRowHeight(); });
-    Bind(mw::kWindow, mw::menu::kRowLower, Event::Selected,
-         [](platform::EventArgs&) { DecreaseRowHeight(); });
-    Bind(mw::kWindow, mw::menu::kRowHeightCustom, Event::Selected,
-         [](platform::EventArgs&) { CustomRowHeight(); });
-    Bind(mw::kWindow, mw::menu::kRoofHigher, Event::Selected,
-         [](platform::EventArgs&) { IncreaseRoofHeight(); });
-    Bind(mw::kWindow, mw::menu::kRoofLower, Event::Selected,
-         [](platform::EventArgs&) { DecreaseRoofHeight(); });
-    Bind(mw::kWindow, mw::menu::kRoofHeightCustom, Event::Selected,
-         [](platform::EventArgs&) { CustomRoofHeight(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kRowHigher, IncreaseRowHeight);
+    platform::BindSelected(mw::kWindow, mw::menu::kRowLower, DecreaseRowHeight);
+    platform::BindSelected(mw::kWindow, mw::menu::kRowHeightCustom, CustomRowHeight);
+    platform::BindSelected(mw::kWindow, mw::menu::kRoofHigher, IncreaseRoofHeight);
+    platform::BindSelected(mw::kWindow, mw::menu::kRoofLower, DecreaseRoofHeight);
+    platform::BindSelected(mw::kWindow, mw::menu::kRoofHeightCustom, CustomRoofHeight);
 }
 
 } // namespace editing

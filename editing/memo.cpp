@@ -108,7 +108,7 @@ void RegisterMemoBindings() {
     core::Subscribe(core::Notice::DocumentReplaced, closeMemoWindow);
     core::Subscribe(core::Notice::NewDocumentChosen, closeMemoWindow);
     core::Subscribe(core::Notice::DocumentPathChanged, followNewPath);
-    Bind(mw::kWindow, mw::menu::kMemo, Event::Selected, [](platform::EventArgs&) { ShowMemoWindow(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kMemo, ShowMemoWindow);
     Bind(kWindow, memow::kSaveButton, Event::Clicked, [](platform::EventArgs&) { SaveMemo(); });
 }
 

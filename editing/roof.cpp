@@ -251,8 +251,7 @@ void RegisterRoofBindings() {
     for (const char* target : {mw::kRoofCanvas, "", mw::kSatisfactionChart, mw::kEvaluationChart})
         Bind(mw::kWindow, target, Event::RightButtonUp, [](EventArgs&) { ResetPairHighlight(false); });
     Bind(mw::kWindow, mw::kGrid, Event::RightButtonUp, [](EventArgs&) { ResetPairHighlight(true); });
-    Bind(mw::kWindow, mw::menu::kClearCorrelations, Event::Selected,
-         [](EventArgs&) { ClearAllCorrelations(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kClearCorrelations, ClearAllCorrelations);
     Bind(mw::kWindow, kInspectionItem, Event::Selected, [](EventArgs&) { ToggleRoofInspection(); });
 }
 

@@ -231,13 +231,10 @@ void ClearTechnicalColumn() {
 }
 
 void RegisterRowCommandBindings() {
-    using platform::Bind;
-    using platform::Event;
-    using platform::EventArgs;
-    Bind(mw::kWindow, mw::menu::kInsertRow, Event::Selected, [](EventArgs&) { InsertCustomerRow(); });
-    Bind(mw::kWindow, mw::menu::kDeleteRow, Event::Selected, [](EventArgs&) { DeleteCustomerRow(); });
-    Bind(mw::kWindow, mw::menu::kClearRow, Event::Selected, [](EventArgs&) { ClearCustomerRow(); });
-    Bind(mw::kWindow, mw::menu::kClearColumn, Event::Selected, [](EventArgs&) { ClearTechnicalColumn(); });
+    platform::BindSelected(mw::kWindow, mw::menu::kInsertRow, InsertCustomerRow);
+    platform::BindSelected(mw::kWindow, mw::menu::kDeleteRow, DeleteCustomerRow);
+    platform::BindSelected(mw::kWindow, mw::menu::kClearRow, ClearCustomerRow);
+    platform::BindSelected(mw::kWindow, mw::menu::kClearColumn, ClearTechnicalColumn);
 }
 
 } // namespace editing

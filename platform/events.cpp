@@ -42,6 +42,10 @@ void Bind(const std::string& window, const std::string& control, Event event, Ha
     bindings()[Key{window, control, event}] = std::move(handler);
 }
 
+void BindSelected(const std::string& window, const std::string& item, std::function<void()> command) {
+    Bind(window, item, Event::Selected, [command = std::move(command)](EventArgs&) { command(); });
+}
+
 bool HasBinding(const std::string& window, const std::string& control, Event event) {
     return bindings().count(Key{window, control, event}) != 0;
 }

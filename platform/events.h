@@ -70,6 +70,8 @@ using Handler = std::function<void(EventArgs&)>;
 
 // control = "" binds to the window itself.
 void Bind(const std::string& window, const std::string& control, Event event, Handler handler);
+// A menu item's (or control's) Selected event runs command.
+void BindSelected(const std::string& window, const std::string& item, std::function<void()> command);
 bool HasBinding(const std::string& window, const std::string& control, Event event);
 
 // The control (or window, or menu item) that raised the event being handled.

@@ -20,22 +20,15 @@ namespace mw = resources::main_window;
 
 namespace start {
 
-namespace {
-void onSelected(const char* item, void (*command)()) {
-    platform::Bind(mw::kWindow, item, platform::Event::Selected,
-                   [command](platform::EventArgs&) { command(); });
-}
-} // namespace
-
 void RegisterBindings() {
-    onSelected(mw::menu::kRandomExample, ShowRandomExample);
-    onSelected(mw::menu::kAbout, ShowAboutWindow);
-    onSelected(mw::menu::kQuickStart, ShowQuickStart);
-    onSelected(mw::menu::kHomePage, OpenHomePage);
-    onSelected(mw::menu::kDownload, OpenDownloadPage);
-    onSelected(mw::menu::kCertificate, OpenCertificatePage);
-    onSelected(mw::menu::kCheckUpdate, CheckForUpdateNow);
-    onSelected(mw::menu::kFeedback, ShowFeedbackWindow);
+    platform::BindSelected(mw::kWindow, mw::menu::kRandomExample, ShowRandomExample);
+    platform::BindSelected(mw::kWindow, mw::menu::kAbout, ShowAboutWindow);
+    platform::BindSelected(mw::kWindow, mw::menu::kQuickStart, ShowQuickStart);
+    platform::BindSelected(mw::kWindow, mw::menu::kHomePage, OpenHomePage);
+    platform::BindSelected(mw::kWindow, mw::menu::kDownload, OpenDownloadPage);
+    platform::BindSelected(mw::kWindow, mw::menu::kCertificate, OpenCertificatePage);
+    platform::BindSelected(mw::kWindow, mw::menu::kCheckUpdate, CheckForUpdateNow);
+    platform::BindSelected(mw::kWindow, mw::menu::kFeedback, ShowFeedbackWindow);
     platform::Bind(mw::kWindow, mw::kUpdateCheckTimer, platform::Event::PeriodElapsed,
                    [](platform::EventArgs&) { DailyUpdateCheck(); });
     platform::Bind(fw::kWindow, fw::kSendButton, platform::Event::Clicked,

@@ -187,10 +187,10 @@ void RegisterFolderListBindings() {
     Bind(sw::kWindow, sw::kFileList, Event::ItemDoubleClicked, [](EventArgs&) { OpenListedFile(); });
     Bind(sw::kWindow, sw::kFileList, Event::RightButtonDown, [](EventArgs&) { ShowFileListMenu(); });
     Bind(sw::kWindow, sw::kFileList, Event::GotFocus, [](EventArgs&) { ShowFileListTip(); });
-    Bind(sw::kWindow, sw::menu::kOpen, Event::Selected, [](EventArgs&) { OpenSelectedFile(); });
-    Bind(sw::kWindow, sw::menu::kDelete, Event::Selected, [](EventArgs&) { DeleteListedFile(); });
-    Bind(sw::kWindow, sw::menu::kRename, Event::Selected, [](EventArgs&) { RenameListedFile(); });
-    Bind(sw::kWindow, sw::menu::kChangeDirectory, Event::Selected, [](EventArgs&) { ChooseListFolder(); });
+    platform::BindSelected(sw::kWindow, sw::menu::kOpen, OpenSelectedFile);
+    platform::BindSelected(sw::kWindow, sw::menu::kDelete, DeleteListedFile);
+    platform::BindSelected(sw::kWindow, sw::menu::kRename, RenameListedFile);
+    platform::BindSelected(sw::kWindow, sw::menu::kChangeDirectory, ChooseListFolder);
     // Save and Save as show the written file in the list.
     core::Subscribe(core::Notice::DocumentSaved, [] { RefreshFileList("*.qfd"); });
 }
