@@ -4,6 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    program::PrepareProgram();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qfd"));
     return program::RunProgram();

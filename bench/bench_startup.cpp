@@ -3,15 +3,20 @@
 // (startup_bare, linked with Qt Widgets alone), in alternating runs on the
 // same screen. Reports the medians and their ratio, for a first start (no
 // config.ini), a later one, and a later one with the start window shown over
-// the main window.
+// the main window, on the platform the benchmark runs on (make bench: off
+// screen), and a later start on a virtual X display (Xvfb), where both also
+// connect to a display server as on a desktop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -23,6 +28,8 @@ extern char** environ;
 namespace {
 
 std::string g_probe, g_bare;
+// The environment the probes run in: empty for this process's own.
+std::vector<std::string> g_env;
 
 long long monotonicNs() {
     timespec ts{};
@@ -44,9 +51,13 @@ double runProbe(const std::string& program, const std::vector<std::string>& args
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : g_env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     const long long start = monotonicNs();
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
+                               g_env.empty() ? environ : envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (rc != 0) {
@@ -72,13 +83,78 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-enum class Start { First, Later, WithStartWindow };
+enum class Start { First, Later, WithStartWindow, LaterOnX };
+
+// A virtual X display of the editor's screen size for as long as it lives;
+// display() is empty when Xvfb could not be started.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fd[2];
+        if (pipe(fd) != 0) return;
+        const std::string fdText = std::to_string(fd[1]);
+        const char* argv[] = {"Xvfb",         "-displayfd", fdText.c_str(), "-screen", "0",
+                              "1920x1080x24", "-nolisten",  "tcp",          nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fd[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fd[1]);
+        if (rc != 0) {
+            pid_ = 0;
+            close(fd[0]);
+            return;
+        }
+        // Xvfb writes its display number once it accepts connections.
+        std::string number;
+        char c;
+        while (read(fd[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fd[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+// This process's environment with the probes sent to the given X display.
+std::vector<std::string> environmentOnDisplay(const std::string& display) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(entry);
+    }
+    env.push_back("DISPLAY=" + display);
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    return env;
+}
 
 // One run of the editor and one of the bare program, alternating, fifteen
 // times: the medians of fewer runs swing by a fifth on a busy machine.
 void StartupAgainstBareQt(benchmark::State& state, Start kind) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qfd-bench-startup";
     std::vector<double> editor, bare;
+    std::unique_ptr<VirtualDisplay> x;
+    if (kind == Start::LaterOnX) {
+        x = std::make_unique<VirtualDisplay>();
+        if (x->display().empty()) {
+            state.SkipWithError("Xvfb could not be started");
+            return;
+        }
+        g_env = environmentOnDisplay(x->display());
+    }
+    struct RestoreEnvironment {
+        ~RestoreEnvironment() { g_env.clear(); }
+    } restore;
     for (auto _ : state) {
         for (int i = 0; i < 15; ++i) {
             std::filesystem::remove_all(dir);
@@ -119,6 +195,9 @@ BENCHMARK_CAPTURE(StartupAgainstBareQt, LaterStart, Start::Later)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartupAgainstBareQt, WithStartWindow, Start::WithStartWindow)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupAgainstBareQt, LaterStartOnX11, Start::LaterOnX)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
+    program::PrepareProgram(); // as the editor's main does
     QApplication app(argc, argv);
     // "--run-on" after the directory: go on 200 ms after the paint, so that the
     // settings are written as at any start that goes on.

@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +31,8 @@
 #include <fstream>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -55,9 +59,32 @@ std::string executableDir() {
     if (ec) return fs::current_path(ec).string();
     return p.parent_path().string();
 }
+
+// The thread that reads the font configuration; joined before the program's
+// first font and, at the latest, when the program ends.
+struct FontConfigLoader {
+    std::thread thread;
+    ~FontConfigLoader() { await(); }
+    void await() {
+        if (thread.joinable()) thread.join();
+    }
+};
+FontConfigLoader g_fontConfig;
 } // namespace
 
+void AppPrepareFontsInBackground() {
+    if (g_fontConfig.thread.joinable()) return;
+    try {
+        // Parsing the configuration files is most of what the first font
+        // costs; the font system then finds it loaded.
+        g_fontConfig.thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread: the first font reads the configuration as before.
+    }
+}
+
 void AppInitRuntime() {
+    g_fontConfig.await();
     if (g_runDir.empty()) g_runDir = executableDir();
     std::error_code ec;
     fs::current_path(g_runDir, ec);

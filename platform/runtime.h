@@ -11,6 +11,10 @@
 namespace platform {
 
 // ---- application -------------------------------------------------------
+// Reads the system's font configuration on a thread of its own, so that it
+// overlaps the making of the application object (called first thing in main).
+// AppInitRuntime waits for it; without this call the first font reads it.
+void AppPrepareFontsInBackground();
 // Prepares the run time; the current directory becomes the program's directory.
 void AppInitRuntime();
 void AppRegisterExitRoutine(void (*routine)());

@@ -30,6 +30,10 @@ void RegisterAllBindings() {
     RegisterCommandBindings();
 }
 
+void PrepareProgram() {
+    platform::AppPrepareFontsInBackground();
+}
+
 platform::Window* StartProgram() {
     platform::AppInitRuntime();
     core::InitGlobals();

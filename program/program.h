@@ -6,6 +6,9 @@ class Window;
 }
 
 namespace program {
+// Called first in main, before the application object is made: starts the
+// start-up work that can run alongside it (reading the font configuration).
+void PrepareProgram();
 // Binds every folder's handlers and subscriptions (once).
 void RegisterAllBindings();
 // Prepares the global state, registers the window definitions and the

@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth
-  fonts-wqy-microhei fonts-arphic-uming fonts-noto-cjk fonts-liberation fontconfig
+  fonts-wqy-microhei fonts-arphic-uming fonts-noto-cjk fonts-liberation fontconfig libfontconfig-dev
   qt6-translations-l10n
 )
 

@@ -2,6 +2,7 @@
 // readable at the sizes the program draws them.
 
 #include "platform/qt_support.h"
+#include "platform/runtime.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -32,6 +33,17 @@ TEST(Faces, FontsAreMadeWithTheFamilyTheyResolveTo) {
         EXPECT_EQ(f.family(), c.family) << c.face;
         EXPECT_EQ(QFontInfo(f).family(), c.family) << c.face;
     }
+}
+
+// With the font configuration read on a thread of its own (as the program
+// starts), the program's run time waits for it and the faces resolve as they
+// do without it; asking twice starts no second reading.
+TEST(Faces, FacesResolveAlikeWhenTheConfigurationIsReadInTheBackground) {
+    platform::AppPrepareFontsInBackground();
+    platform::AppPrepareFontsInBackground();
+    platform::AppInitRuntime();
+    EXPECT_EQ(QFontInfo(platform::MakeQFont("宋体", 12)).family(), QStringLiteral("Noto Serif CJK SC"));
+    EXPECT_EQ(QFontInfo(platform::MakeQFont("Arial", 12)).family(), QStringLiteral("Liberation Sans"));
 }
 
 // The grid draws "宋体" at 9 to 33 pixels: every line's spacing holds its
