@@ -183,6 +183,14 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
     xAxis_ = new QBarCategoryAxis(chart);
     yAxis_ = new QValueAxis(chart);
     yAxis_->setLabelFormat(QStringLiteral("%g"));
+    // The axes get the control's face before they join the chart: the chart's
+    // theme then keeps its own fonts off them, and does not load a bold face
+    // for their titles, which are empty and never drawn.
+    const QFont axisFont = toQFont(axisFont_);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)}) {
+        axis->setLabelsFont(axisFont);
+        axis->setTitleFont(axisFont);
+    }
     chart->addAxis(xAxis_, ::Qt::AlignBottom);
     chart->addAxis(yAxis_, ::Qt::AlignLeft);
 
