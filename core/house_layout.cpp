@@ -306,7 +306,9 @@ void RebuildRoofLabels(int t) {
                 renewed->setVisible(true);
                 renewed->renderAll();
             } else {
-                label = platform::ControlCopy(tmpl);
+                // Blank, a new roof label covers nothing of the roof: in a
+                // window not yet shown its widget waits for the first frame.
+                label = platform::ControlCopyWidgetLater(tmpl);
                 g.roofLabels(slot) = label->ref();
                 label->setTag(std::to_string(slot + 99));
                 PlaceRoofLabel(slot, a, d);

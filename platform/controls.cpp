@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolTip>
 
+#include <cmath>
 #include <map>
 
 namespace platform {
@@ -201,7 +202,7 @@ private:
 };
 } // namespace
 
-Label::Label(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
+Label::Label(Window& w, const ControlDef& def, int id, bool widgetLater) : Control(w, def, id) {
     if (def.kind == Kind::TransLabel) kind_ = Kind::TransLabel;
     caption_ = def.text;
     backColor_ = colourProp(def, "backColor", def.kind == Kind::TransLabel ? kSystemColour : kSystemColour);
@@ -213,13 +214,62 @@ Label::Label(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
     gradientMode_ = intProp(def, "gradientMode", 0);
     for (int i = 0; i < 3; ++i)
         gradient_[i] = colourProp(def, "gradientColor" + std::to_string(i + 1), gradient_[i]);
-    auto* lw = new LabelWidget(*this, hostWidget());
-    attachWidget(lw);
+    if (widgetLater) {
+        widgetPending_ = true;
+        w.deferWidget(*this);
+    } else {
+        attachWidget(new LabelWidget(*this, hostWidget()));
+    }
     // A definition names one of the embedded pictures; the program may set another.
     if (const std::string name = prop(def, "picture"); !name.empty()) setPicture(FindPicture(name));
 }
 
+void Label::makeWidget() {
+    attachWidget(new LabelWidget(*this, hostWidget()));
+    if (disabled_) widget_->setEnabled(false);
+    renderAll();
+}
+
+namespace {
+// Whether a one-pixel canvas line lights a pixel of the box: along its major
+// axis it lights one pixel per step, the one its exact course rounds to on the
+// other axis (a quarter pixel of margin for the rasteriser's rounding).
+bool lineLightsBox(const DrawPanel::Line& l, int left, int top, int width, int height) {
+    constexpr double kMargin = 0.25;
+    // a: the major axis, b: the other; lo/hi: the box's pixels on each.
+    const auto lights = [](double a1, double b1, double a2, double b2, int aLo, int aHi, int bLo, int bHi) {
+        if (a1 > a2) {
+            std::swap(a1, a2);
+            std::swap(b1, b2);
+        }
+        const int from = std::max(aLo, static_cast<int>(std::ceil(a1)));
+        const int to = std::min(aHi, static_cast<int>(std::floor(a2)));
+        for (int a = from; a <= to; ++a) {
+            const double b = a2 == a1 ? b1 : b1 + (b2 - b1) * (a - a1) / (a2 - a1);
+            if (b >= bLo - 0.5 - kMargin && b <= bHi + 0.5 + kMargin) return true;
+        }
+        return false;
+    };
+    if (std::abs(l.x2 - l.x1) >= std::abs(l.y2 - l.y1))
+        return lights(l.x1, l.y1, l.x2, l.y2, left, left + width - 1, top, top + height - 1);
+    return lights(l.y1, l.x1, l.y2, l.x2, top, top + height - 1, left, left + width - 1);
+}
+} // namespace
+
+bool Label::drawsOverParent() const {
+    if (!visible_ || width_ <= 0 || height_ <= 0) return false;
+    if (!caption_.empty() || !picture_.empty()) return true;
+    if (transparent()) return false;
+    if (gradientMode_ == 1 || gradientMode_ == 2) return true;
+    const auto* canvas = dynamic_cast<const DrawPanel*>(window_.find(parentName_));
+    if (!canvas || backColor_ == kSystemColour || backColor_ != canvas->backColor()) return true;
+    for (const DrawPanel::Line& l : canvas->lines())
+        if (lineLightsBox(l, left_, top_, width_, height_)) return true;
+    return false;
+}
+
 void Label::render() {
+    pendingChanged();
     if (widget_) widget_->update();
 }
 void Label::renderAll() {

@@ -78,9 +78,18 @@ public:
     void raiseToTop();    // z-order: top
     void lowerToBottom(); // z-order: bottom
 
-    // Platform-internal.
-    QWidget* widget() const { return widget_; }
+    // Platform-internal. A widget that waits (ControlCopyWidgetLater) is made
+    // here, when something reaches for it.
+    QWidget* widget() const;
+    // Whether the control's widget waits to be made, and making it now.
+    bool widgetPending() const { return widgetPending_; }
+    void makePendingWidget();
+    // Whether the control, drawn now, would change what its parent shows
+    // where it stands; a kind that cannot tell says it would.
+    virtual bool drawsOverParent() const { return true; }
     Control* parentControl() const { return parent_; }
+    // The name of the control whose widget holds this one's (empty: the window).
+    const std::string& parentName() const { return parentName_; }
     void setParentControl(Control* p) { parent_ = p; }
     // Called after the widget exists, to render the whole model.
     virtual void renderAll();
@@ -93,6 +102,12 @@ protected:
     // The Qt widget a new control's widget is created in (window client area or parent control).
     QWidget* hostWidget() const;
     void applyGeometry();
+    // Makes the kind's widget, for the kinds whose widget can wait.
+    virtual void makeWidget() {}
+    // A control whose widget waits takes a change in its model only until its
+    // window shows; from then on a change makes the widget.
+    void pendingChanged();
+    bool widgetPending_ = false;
     Window& window_;
     Kind kind_;
     std::string name_;
@@ -112,7 +127,8 @@ protected:
 // Label: caption, colours, font, three-colour gradient, picture.
 class Label : public Control {
 public:
-    Label(Window& w, const ControlDef& def, int id);
+    // widgetLater: the widget waits (see ControlCopyWidgetLater).
+    Label(Window& w, const ControlDef& def, int id, bool widgetLater = false);
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& v);
     Colour backColor() const { return backColor_; }
@@ -149,6 +165,13 @@ public:
     void copyLookFrom(const Label& other);
     // The background without drawing now (the next renderAll draws it).
     void setBackColorQuietly(Colour v) { backColor_ = v; }
+    // Whether the label covers anything of its parent: a shown label with a
+    // caption, a picture, a gradient, a background other than a canvas
+    // parent's own, or over one of that canvas's lines.
+    bool drawsOverParent() const override;
+
+protected:
+    void makeWidget() override;
 
 private:
     void render();
@@ -539,7 +562,15 @@ public:
     Control* focusedControl() const;
     // Moves the input focus onto the window's own client area, which shows none.
     void parkFocus();
-    Control* createControl(const ControlDef& def, const std::string& bindingName);
+    // widgetLater: a label's widget waits (ControlCopyWidgetLater).
+    Control* createControl(const ControlDef& def, const std::string& bindingName, bool widgetLater = false);
+    // Whether the window has been shown (its first show has begun).
+    bool shown() const { return shown_; }
+    // Registers a control whose widget waits.
+    void deferWidget(const Control& c) { pendingWidgets_.push_back(c.id()); }
+    // Makes the widgets that wait: all, or only those that would draw over
+    // their parents (when the window shows).
+    void makePendingWidgets(bool onlyThoseThatDraw = false);
     void removeControl(Control* c); // unregisters; widget deleted later
     const WindowDef& def() const { return def_; }
     int nextControlId() { return ++lastControlId_; }
@@ -577,6 +608,11 @@ private:
     std::map<std::string, MenuItem*> menuByName_;
     std::vector<MenuItem*> topMenus_;
     int lastControlId_ = 0;
+    bool shown_ = false;
+    std::vector<int> pendingWidgets_;
+    // The first show: widgets that would draw are made before it, the others
+    // after its first frame.
+    void firstShow();
 };
 
 template <class T> T& Window::get(const std::string& name) const {
@@ -602,6 +638,13 @@ void WindowDestroy(Window* w);
 void ControlDestroy(Control* c);
 // A new control from another's definition and current properties, sharing its handlers.
 Control* ControlCopy(const Control& source);
+// As ControlCopy; a label copied into a window not yet shown gets its widget
+// only when needed: before the window's first frame when it would cover
+// anything of its parent then, else right after that frame, or sooner when
+// something reaches for its widget. Its properties work as any label's
+// meanwhile. For the many labels a window builds blank, whose widgets would
+// only hold up its first frame.
+Control* ControlCopyWidgetLater(const Control& source);
 Control* WindowFindControlByTag(const Window& w, const std::string& tag);
 Control* ControlFromRef(ControlRef ref);
 MenuItem* MenuItemFromRef(ControlRef ref);

@@ -80,9 +80,13 @@ void GroupBox::setFontFace(const std::string& face) {
 
 std::vector<Control*> GroupBox::children() const {
     std::vector<Control*> held;
-    for (const auto& c : window_.controls())
-        if (c.get() != this && widget_ && c->widget() && c->widget()->parentWidget() == widget_)
+    for (const auto& c : window_.controls()) {
+        if (c.get() == this || !widget_) continue;
+        // A widget still to be made will be made in its parent's.
+        if (c->widgetPending() ? c->parentName() == name_
+                               : c->widget() && c->widget()->parentWidget() == widget_)
             held.push_back(c.get());
+    }
     return held;
 }
 

@@ -208,6 +208,7 @@ std::pair<int, int> pictureSize(const std::string& path) {
 std::optional<std::string> ScreenCapture(Window& w, int width, int height) {
     QWidget* widget = w.qwindow();
     if (!widget || width <= 0 || height <= 0) return std::nullopt;
+    w.makePendingWidgets(); // the picture shows every control
     QPixmap grabbed = widget->grab();
     QImage canvas(width, height, QImage::Format_RGB888);
     canvas.fill(Qt::black);

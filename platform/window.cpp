@@ -363,6 +363,10 @@ public:
     void forget() { win_ = nullptr; }
 
 protected:
+    void showEvent(QShowEvent* e) override {
+        if (win_) win_->firstShow();
+        QWidget::showEvent(e);
+    }
     void resizeEvent(QResizeEvent* e) override {
         if (!win_) return;
         win_->layoutClient();
@@ -586,7 +590,24 @@ void Control::detachWidget() {
     w->deleteLater();
 }
 
+QWidget* Control::widget() const {
+    // Reaching for the widget is a need for it.
+    if (widgetPending_) const_cast<Control*>(this)->makePendingWidget();
+    return widget_;
+}
+
+void Control::makePendingWidget() {
+    if (!widgetPending_) return;
+    widgetPending_ = false;
+    makeWidget();
+}
+
+void Control::pendingChanged() {
+    if (widgetPending_ && window_.shown()) makePendingWidget();
+}
+
 void Control::applyGeometry() {
+    pendingChanged();
     if (widget_) widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_));
 }
 
@@ -616,16 +637,19 @@ void Control::move(int l, int t, int w, int h) {
 
 void Control::setVisible(bool v) {
     visible_ = v;
+    pendingChanged();
     if (widget_) widget_->setVisible(v);
 }
 
 void Control::setDisabled(bool v) {
     disabled_ = v;
+    pendingChanged();
     if (widget_) widget_->setEnabled(!v);
 }
 
 void Control::setMousePointer(const std::string& curBytes) {
     mousePointer_ = curBytes;
+    pendingChanged();
     if (!widget_) return;
     QCursor cur;
     if (CursorFromBytes(curBytes, &cur))
@@ -639,11 +663,11 @@ int Control::clientHeight() const {
 }
 
 void Control::setFocus() {
-    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = widget()) w->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::restoreFocus() {
-    if (widget_) widget_->setFocus(Qt::PopupFocusReason);
+    if (QWidget* w = widget()) w->setFocus(Qt::PopupFocusReason);
 }
 
 Control* Window::focusedControl() const {
@@ -661,11 +685,11 @@ void Window::parkFocus() {
 }
 
 void Control::raiseToTop() {
-    if (widget_) widget_->raise();
+    if (QWidget* w = widget()) w->raise();
 }
 
 void Control::lowerToBottom() {
-    if (widget_) widget_->lower();
+    if (QWidget* w = widget()) w->lower();
 }
 
 void Control::renderAll() {}
@@ -729,11 +753,11 @@ void MenuItem::setVisible(bool v) {
 // Windows
 
 namespace {
-std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id) {
+std::unique_ptr<Control> makeControl(Window& w, const ControlDef& def, int id, bool widgetLater) {
     switch (def.kind) {
     case Kind::Label:
     case Kind::TransLabel:
-        return std::make_unique<Label>(w, def, id);
+        return std::make_unique<Label>(w, def, id, widgetLater);
     case Kind::PicBox:
         return MakePictureBox(w, def, id);
     case Kind::SplitterBar:
@@ -914,9 +938,9 @@ void Window::layoutClient() {
     }
 }
 
-Control* Window::createControl(const ControlDef& def, const std::string& bindingName) {
+Control* Window::createControl(const ControlDef& def, const std::string& bindingName, bool widgetLater) {
     int id = nextControlId();
-    auto c = makeControl(*this, def, id);
+    auto c = makeControl(*this, def, id, widgetLater && !shown_);
     c->bindingName_ = bindingName;
     Control* raw = c.get();
     controls_.push_back(std::move(c));
@@ -1213,7 +1237,8 @@ void ControlDestroy(Control* c) {
     c->window().removeControl(c);
 }
 
-Control* ControlCopy(const Control& source) {
+namespace {
+Control* copyControl(const Control& source, bool widgetLater) {
     Window& w = source.window();
     const ControlDef* base = nullptr;
     for (const ControlDef& d : w.def().controls)
@@ -1229,10 +1254,46 @@ Control* ControlCopy(const Control& source) {
     def.height = source.height();
     def.visible = source.visible();
     def.tag = source.tag();
-    Control* c = w.createControl(def, source.bindingName());
+    Control* c = w.createControl(def, source.bindingName(), widgetLater);
     c->copyFrom(source);
     c->renderAll();
     return c;
+}
+} // namespace
+
+Control* ControlCopy(const Control& source) {
+    return copyControl(source, false);
+}
+
+Control* ControlCopyWidgetLater(const Control& source) {
+    return copyControl(source, true);
+}
+
+void Window::makePendingWidgets(bool onlyThoseThatDraw) {
+    std::vector<int> waiting;
+    waiting.swap(pendingWidgets_);
+    for (int id : waiting) {
+        Control* c = findById(id);
+        if (!c || !c->widgetPending()) continue;
+        if (onlyThoseThatDraw && !c->drawsOverParent())
+            pendingWidgets_.push_back(id);
+        else
+            c->makePendingWidget();
+    }
+}
+
+void Window::firstShow() {
+    if (shown_) return;
+    shown_ = true;
+    if (pendingWidgets_.empty()) return;
+    // What the first frame shows needs its widgets now; the rest would only
+    // hold that frame up.
+    makePendingWidgets(true);
+    if (pendingWidgets_.empty()) return;
+    const ControlRef window = ref();
+    RunAfterFirstPaint(*this, [window] {
+        if (Window* w = WindowFromRef(window)) w->makePendingWidgets();
+    });
 }
 
 Control* WindowFindControlByTag(const Window& w, const std::string& tag) {
