@@ -780,34 +780,37 @@ void StatusBar::renderAll() {
 // ToolBar
 
 namespace {
-// The style's own icon for a toolbar button. Without an icon theme the style
-// builds it from its 16, 32 and 128 pixel images, decoding all three at once;
-// the toolbar draws 16 pixels (32 on a doubled screen), so only those two are
-// loaded. The style's icon stands whenever a theme is set or an image is missing.
+// The style's own icon for a toolbar button: the icon theme's, when a theme
+// is set and holds the style's name for it, else the style's own images. The
+// style builds that from its 16, 32 and 128 pixel images, decoding all three
+// at once; the toolbar draws 16 pixels (32 on a doubled screen), so only those
+// two are loaded. Right to left the style's icon stands as it is, as it does
+// when an image is missing.
 QIcon toolIcon(int index, QStyle* st) {
     struct Entry {
         QStyle::StandardPixmap pixmap;
+        const char* themeName; // the name the style asks the icon theme for
         const char* image;
     };
-    static const Entry entries[] = {{QStyle::SP_FileIcon, "file"},
-                                    {QStyle::SP_FileIcon, "file"},
-                                    {QStyle::SP_DialogOpenButton, "standardbutton-open"},
-                                    {QStyle::SP_DialogSaveButton, "standardbutton-save"},
-                                    {QStyle::SP_ArrowForward, "right"},
-                                    {QStyle::SP_ArrowBack, "left"}};
+    static const Entry entries[] = {{QStyle::SP_FileIcon, "text-x-generic", "file"},
+                                    {QStyle::SP_FileIcon, "text-x-generic", "file"},
+                                    {QStyle::SP_DialogOpenButton, "folder-open", "standardbutton-open"},
+                                    {QStyle::SP_DialogSaveButton, "document-save", "standardbutton-save"},
+                                    {QStyle::SP_ArrowForward, "go-next", "right"},
+                                    {QStyle::SP_ArrowBack, "go-previous", "left"}};
     const Entry& e = entries[index >= 1 && index <= 5 ? index : 0];
-    const bool rightToLeft = QGuiApplication::layoutDirection() == ::Qt::RightToLeft;
-    if (QIcon::themeName().isEmpty() && !rightToLeft) {
-        const QString base = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + e.image;
-        const QString small = base + QStringLiteral("-16.png"), large = base + QStringLiteral("-32.png");
-        if (QFile::exists(small) && QFile::exists(large)) {
-            QIcon icon;
-            icon.addFile(small, QSize(16, 16));
-            icon.addFile(large, QSize(32, 32));
-            return icon;
-        }
+    if (QGuiApplication::layoutDirection() == ::Qt::RightToLeft) return st->standardIcon(e.pixmap);
+    if (!QIcon::themeName().isEmpty()) {
+        QIcon themed = QIcon::fromTheme(QString::fromLatin1(e.themeName));
+        if (!themed.isNull()) return themed;
     }
-    return st->standardIcon(e.pixmap);
+    const QString base = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + e.image;
+    const QString small = base + QStringLiteral("-16.png"), large = base + QStringLiteral("-32.png");
+    if (!QFile::exists(small) || !QFile::exists(large)) return st->standardIcon(e.pixmap);
+    QIcon icon;
+    icon.addFile(small, QSize(16, 16));
+    icon.addFile(large, QSize(32, 32));
+    return icon;
 }
 } // namespace
 
