@@ -32,10 +32,6 @@ QColor toQColor(Colour c, const QColor& systemDefault) {
     return c == kSystemColour ? systemDefault : ToQColor(c);
 }
 
-QFont toQFont(const Font& f) {
-    return MakeQFont(f.face, f.size, f.bold);
-}
-
 const std::string* findProp(const ControlDef& def, const char* key) {
     for (const auto& [k, v] : def.props)
         if (k == key) return &v;
@@ -91,9 +87,8 @@ public:
     QRectF boundingRect() const override { return parentItem()->boundingRect(); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (!owner) return;
-        const Font& f = owner->axisFont();
-        p->setFont(MakeQFont(f.face, f.size, f.bold));
-        p->setPen(owner->axisColor() == kSystemColour ? QColor(::Qt::black) : ToQColor(owner->axisColor()));
+        p->setFont(MakeQFont(owner->axisFont()));
+        p->setPen(toQColor(owner->axisColor(), QColor(::Qt::black)));
         for (const ChartControl::NameBox& n : owner->categoryNameBoxes())
             p->drawText(n.box, n.flags, n.fitted.text);
         for (const ChartControl::NameBox& n : owner->valueLabelBoxes())
@@ -186,7 +181,7 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
     // The axes get the control's face before they join the chart: the chart's
     // theme then keeps its own fonts off them, and does not load a bold face
     // for their titles, which are empty and never drawn.
-    const QFont axisFont = toQFont(axisFont_);
+    const QFont axisFont = MakeQFont(axisFont_);
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)}) {
         axis->setLabelsFont(axisFont);
         axis->setTitleFont(axisFont);
@@ -231,7 +226,7 @@ std::vector<ChartControl::NameBox> ChartControl::categoryNameBoxes() const {
     const int n = data_.categoryCount();
     if (!qt_->box || n == 0) return boxes;
     const QRectF plot = qt_->chart->plotArea();
-    const QFont font = toQFont(axisFont_);
+    const QFont font = MakeQFont(axisFont_);
     const QFontMetrics m(font);
     const double band = plot.width() / n;
     const int height = m.height() + (nameLines_ - 1) * m.lineSpacing();
@@ -252,7 +247,7 @@ std::vector<ChartControl::NameBox> ChartControl::valueLabelBoxes() const {
     const int ticks = yAxis_->tickCount();
     const double min = yAxis_->min(), max = yAxis_->max();
     if (plot.height() <= 0 || ticks < 2 || max <= min) return boxes;
-    const QFont font = toQFont(axisFont_);
+    const QFont font = MakeQFont(axisFont_);
     const QFontMetrics m(font);
     const int width = static_cast<int>(plot.left()) - kValueGap;
     // From the bottom up, each centred on its tick; a label that would overlap
@@ -299,7 +294,7 @@ int ChartControl::nameLinesNeeded() const {
     if (!qt_->box || n == 0 || qt_->chart->plotArea().width() <= 0 ||
         qt_->chart->size() != QSizeF(qt_->view->size()))
         return 1;
-    const QFontMetrics m(toQFont(axisFont_));
+    const QFontMetrics m(MakeQFont(axisFont_));
     const int width = static_cast<int>(qt_->chart->plotArea().width() / n) - 2 * kNameMargin;
     for (const std::string& name : data_.categoryNames())
         if (m.horizontalAdvance(Q(name)) > width) return 2;
@@ -351,12 +346,12 @@ void ChartControl::render() {
     // Qt Charts draws its texts as rich text; ours are plain (names the user wrote).
     const QString title = Q(title_).toHtmlEscaped();
     if (chart->title() != title) chart->setTitle(title);
-    const QFont titleFont = toQFont(titleFont_);
+    const QFont titleFont = MakeQFont(titleFont_);
     if (chart->titleFont() != titleFont) chart->setTitleFont(titleFont);
     const QBrush titleBrush(toQColor(titleColor_, QColor(::Qt::black)));
     if (chart->titleBrush() != titleBrush) chart->setTitleBrush(titleBrush);
 
-    const QFont axisFont = toQFont(axisFont_);
+    const QFont axisFont = MakeQFont(axisFont_);
     const QColor axisColour = toQColor(axisColor_, QColor(::Qt::black));
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)}) {
         // The labels are the control's own drawing (AxisLabelsItem).
@@ -380,7 +375,7 @@ void ChartControl::render() {
 
     QLegend* legend = chart->legend();
     if (legend->isVisible() != showLegend_) legend->setVisible(showLegend_);
-    const QFont legendFont = toQFont(legendFont_);
+    const QFont legendFont = MakeQFont(legendFont_);
     if (legend->font() != legendFont) legend->setFont(legendFont);
     const QColor legendColour = toQColor(legendColor_, QColor(::Qt::black));
     if (legend->labelColor() != legendColour) legend->setLabelColor(legendColour);
@@ -609,7 +604,7 @@ std::vector<BarChart::ValueLabel> BarChart::valueLabels() const {
     const int n = data_.categoryCount(), sets = data_.seriesCount();
     if (!showDataLabels_ || !items_->box || n == 0) return out;
     const QRectF plot = qchart()->plotArea();
-    const QFontMetrics m(MakeQFont(axisFont().face, axisFont().size, axisFont().bold));
+    const QFontMetrics m(MakeQFont(axisFont()));
     const int d = depth();
     const double band = plot.width() / n;
     for (int i = 0; i < n; ++i) {
@@ -688,12 +683,9 @@ void BarDecorationItem::paintDepth(QPainter& p) const {
 }
 
 void BarDecorationItem::paintLabels(QPainter& p) const {
-    const Font& f = owner->axisFont();
-    p.setFont(MakeQFont(f.face, f.size, f.bold));
-    const QColor ground =
-        owner->backColor() == kSystemColour ? QColor(::Qt::white) : ToQColor(owner->backColor());
-    const QColor text =
-        owner->legendColor() == kSystemColour ? QColor(::Qt::black) : ToQColor(owner->legendColor());
+    p.setFont(MakeQFont(owner->axisFont()));
+    const QColor ground = toQColor(owner->backColor(), QColor(::Qt::white));
+    const QColor text = toQColor(owner->legendColor(), QColor(::Qt::black));
     for (const BarChart::ValueLabel& l : owner->valueLabels()) {
         const QRect box(l.left, l.top, l.width, l.height);
         p.fillRect(box, ground);

@@ -146,7 +146,7 @@ struct CaptionLayout {
 
 CaptionLayout layOutCaption(const Label& l, QSize size) {
     const QString text = QDisplay(l.caption());
-    const QFont font = MakeQFont(l.font().face, l.font().size, l.font().bold);
+    const QFont font = MakeQFont(l.font());
     if (l.font().angle == 900) {
         const QRect box(2, 0, size.height() - 4, size.width());
         return {box, Qt::AlignLeft | Qt::AlignVCenter, FitText(font, box.size(), text)};
@@ -185,7 +185,7 @@ protected:
         if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
         if (l.caption().empty()) return;
         p.setPen(ToQColor(l.textColor()));
-        p.setFont(MakeQFont(l.font().face, l.font().size, l.font().bold));
+        p.setFont(MakeQFont(l.font()));
         const CaptionLayout caption = layOutCaption(l, r.size());
         if (l.font().angle == 900) {
             p.translate(0, r.height());

@@ -23,7 +23,7 @@ protected:
         const QColor ground = group_.backColor() == kSystemColour ? palette().color(QPalette::Window)
                                                                   : ToQColor(group_.backColor());
         p.fillRect(rect(), ground);
-        const QFont font = MakeQFont(group_.font().face, group_.font().size, group_.font().bold);
+        const QFont font = MakeQFont(group_.font());
         const QFontMetrics fm(font);
         const int top = fm.height() / 2;
         // Etched: a dark line with a light one inside it.

@@ -29,6 +29,10 @@ inline QString QDisplay(const std::string& s) {
 
 // The Qt font for a logical face and a size in points (or pixels when pixels is true).
 QFont MakeQFont(const std::string& face, int size, bool bold = false, bool pixels = false);
+// The Qt font for a control's font (its face, points and weight).
+inline QFont MakeQFont(const Font& f) {
+    return MakeQFont(f.face, f.size, f.bold);
+}
 
 // The control under a global pointer position (a widget of ours or its nearest
 // control ancestor); nullptr when there is none. A window's client area gives
