@@ -55,8 +55,6 @@ void ColorPicker::renderAll() {
 void ColorPicker::copyFrom(const Control& other) {
     Control::copyFrom(other);
     if (auto* o = dynamic_cast<const ColorPicker*>(&other)) color_ = o->color_;
-    applyGeometry();
-    if (widget_) widget_->setVisible(visible_);
 }
 
 void ColorPicker::userClicked() {

@@ -112,8 +112,6 @@ void ComboBox::copyFrom(const Control& other) {
         textColor_ = o->textColor_;
         font_ = o->font_;
     }
-    applyGeometry();
-    if (widget_) widget_->setVisible(visible_);
 }
 
 void ComboBox::userSelected(int index) {

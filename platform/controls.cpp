@@ -354,18 +354,7 @@ void Label::copyLookFrom(const Label& o) {
 
 void Label::copyFrom(const Control& other) {
     Control::copyFrom(other);
-    if (auto* o = dynamic_cast<const Label*>(&other)) {
-        caption_ = o->caption_;
-        backColor_ = o->backColor_;
-        textColor_ = o->textColor_;
-        font_ = o->font_;
-        gradientMode_ = o->gradientMode_;
-        for (int i = 0; i < 3; ++i) gradient_[i] = o->gradient_[i];
-        picture_ = o->picture_;
-        alignment_ = o->alignment_;
-    }
-    applyGeometry();
-    if (widget_) widget_->setVisible(visible_);
+    if (auto* o = dynamic_cast<const Label*>(&other)) copyLookFrom(*o);
 }
 
 // ---------------------------------------------------------------------------

@@ -93,7 +93,8 @@ public:
     void setParentControl(Control* p) { parent_ = p; }
     // Called after the widget exists, to render the whole model.
     virtual void renderAll();
-    // Copies the kind's current properties from another control of the same kind.
+    // Copies the kind's current properties from another control of the same kind,
+    // its place and visibility included (applied to the widget).
     virtual void copyFrom(const Control& other);
     void attachWidget(QWidget* w);
     void detachWidget();

@@ -102,8 +102,6 @@ void GroupBox::copyFrom(const Control& other) {
         textColor_ = o->textColor_;
         font_ = o->font_;
     }
-    applyGeometry();
-    if (widget_) widget_->setVisible(visible_);
 }
 
 std::unique_ptr<Control> MakeGroupBox(Window& w, const ControlDef& def, int id) {

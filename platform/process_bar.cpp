@@ -26,8 +26,6 @@ void ProcessBar::renderAll() {
 void ProcessBar::copyFrom(const Control& other) {
     Control::copyFrom(other);
     if (auto* o = dynamic_cast<const ProcessBar*>(&other)) position_ = o->position_;
-    applyGeometry();
-    if (widget_) widget_->setVisible(visible_);
     renderAll();
 }
 

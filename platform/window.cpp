@@ -703,6 +703,8 @@ void Control::copyFrom(const Control& other) {
     visible_ = other.visible_;
     disabled_ = other.disabled_;
     mousePointer_ = other.mousePointer_;
+    applyGeometry();
+    if (widget_) widget_->setVisible(visible_);
 }
 
 // ---------------------------------------------------------------------------
