@@ -72,7 +72,7 @@ void showResult(const Bilingual& text, int style, const std::string& secondLine 
     const bool en = core::IsEnglish();
     std::string message = text.in(en);
     if (!secondLine.empty()) message += "\r\n" + secondLine;
-    platform::MessageBoxShow(message, style, en ? "Message:" : "信息：", core::MessageOwner());
+    platform::MessageBoxShow(message, style, core::MessageCaption(), core::MessageOwner());
 }
 
 // The failure box, then the status text is emptied.
@@ -87,19 +87,18 @@ void ShowFeedbackWindow() {
     if (!w) w = LoadHelpWindow(fw::kWindow);
     if (!w) return;
 
-    w->setBackColor(g.themeBackColour);
-    for (const NamedText& c : kCaptions) {
-        w->label(c.name).setBackColor(g.themeBackColour);
-        w->label(c.name).setTextColor(g.themeTextColour);
-    }
-
     const bool english = core::IsEnglish();
-    w->setCaption(kWindowCaption.in(english));
-    for (const NamedText& c : kCaptions) w->label(c.name).setCaption(c.text.in(english));
-    w->get<platform::Button>(fw::kSendButton).setCaption(kSendCaption.in(english));
-
     const char* face = appearance::InterfaceFace();
-    for (const NamedText& c : kCaptions) w->label(c.name).setFontFace(face);
+    w->setBackColor(g.themeBackColour);
+    w->setCaption(kWindowCaption.in(english));
+    for (const NamedText& c : kCaptions) {
+        platform::Label& caption = w->label(c.name);
+        caption.setBackColor(g.themeBackColour);
+        caption.setTextColor(g.themeTextColour);
+        caption.setCaption(c.text.in(english));
+        caption.setFontFace(face);
+    }
+    w->get<platform::Button>(fw::kSendButton).setCaption(kSendCaption.in(english));
     w->label(fw::kStatusText).setFontFace(face);
     for (const char* box : {fw::kSubjectBox, fw::kDescriptionBox, fw::kEmailBox})
         w->editBox(box).setFontFace(face);
@@ -118,6 +117,11 @@ void SendFeedback() {
     auto enableSend = [id] {
         if (platform::Window* open = sameWindow(id)) open->control(fw::kSendButton).setDisabled(false);
     };
+    // The failure box, and the button takes clicks again.
+    auto fail = [id, &enableSend](const std::string& why = {}) {
+        reportFailure(id, why);
+        enableSend();
+    };
 
     auto& bar = w->get<platform::ProcessBar>(fw::kProgressBar);
     bar.setVisible(true);
@@ -127,8 +131,7 @@ void SendFeedback() {
 
     const core::InstallSettingsData& settings = core::InstallSettings();
     if (settings.feedbackPasswordProblem == core::PasswordProblem::FileReadableByOthers) {
-        reportFailure(id, kPasswordExposed.in(en));
-        enableSend();
+        fail(kPasswordExposed.in(en));
         return;
     }
     // Without a server or a recipient there is nowhere to send to.
@@ -136,8 +139,7 @@ void SendFeedback() {
     if (settings.feedbackSmtpServer.empty() || settings.feedbackRecipient.empty() ||
         !session.SmtpConnect(settings.feedbackSmtpServer, settings.feedbackSmtpPort, settings.feedbackAccount,
                              settings.feedbackPassword)) {
-        reportFailure(id);
-        enableSend();
+        fail();
         return;
     }
 
@@ -147,8 +149,7 @@ void SendFeedback() {
     const std::string body =
         w->editBox(fw::kDescriptionBox).content() + kUserEmailLabel + w->editBox(fw::kEmailBox).content();
     if (!session.SmtpSendMail(subject, body, settings.feedbackRecipient, settings.feedbackAccount).empty()) {
-        reportFailure(id);
-        enableSend();
+        fail();
         return;
     }
 

@@ -41,7 +41,7 @@ std::string readVersionPage() {
 
 void showBox(const char* english, const char* chinese, int style, bool warning) {
     const bool en = core::IsEnglish();
-    const char* caption = warning ? (en ? "Warning:" : "警告：") : (en ? "Message:" : "信息：");
+    const std::string caption = warning ? (en ? "Warning:" : "警告：") : core::MessageCaption();
     platform::MessageBoxShow(en ? english : chinese, style, caption, core::MessageOwner());
 }
 
@@ -50,7 +50,7 @@ void offerNewVersion(const std::string& version) {
     const bool en = core::IsEnglish();
     const std::string text =
         en ? "New version (" + version + ") is found, update?" : "发现新版本（" + version + "），立即升级?";
-    const int answer = platform::MessageBoxShow(text, 65, en ? "Message:" : "信息：", core::MessageOwner());
+    const int answer = platform::MessageBoxShow(text, 65, core::MessageCaption(), core::MessageOwner());
     if (answer == platform::kIdOk) OpenHomePage();
 }
 } // namespace
@@ -88,11 +88,8 @@ void CheckForUpdateNow() {
             showBox("The server returns errors, try again!", "服务器返回错误，再试一次！", 48, true);
         return;
     }
-    if (version != g.versionText) {
-        offerNewVersion(version);
-        return;
-    }
-    showBox("No new version is found.", "没有发现新版本。", 64, false);
+    // A well-formed version other than the program's own.
+    offerNewVersion(version);
 }
 
 void DailyUpdateCheck() {
