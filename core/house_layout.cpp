@@ -294,27 +294,25 @@ void RebuildRoofLabels(int t) {
     for (int d = 1; d <= t - 1; ++d) {
         for (int a = 1; a <= t - d; ++a) {
             ++slot;
-            platform::Control* label =
-                slot <= oldCount ? platform::ControlFromRef(g.roofLabels(slot)) : nullptr;
-            if (auto* renewed = dynamic_cast<platform::Label*>(label)) {
-                // The template's look on the existing widget, placed and drawn once.
-                renewed->copyLookFrom(tmpl);
-                if (tip) tip->detach(*renewed);
-                renewed->setTag(std::to_string(slot + 99));
-                renewed->setBackColorQuietly(g.themeBackColour);
-                PlaceRoofLabel(slot, a, d);
-                renewed->setVisible(true);
-                renewed->renderAll();
+            auto* label = slot <= oldCount
+                              ? dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(slot)))
+                              : nullptr;
+            if (label) {
+                // The template's look on the existing widget.
+                label->copyLookFrom(tmpl);
+                if (tip) tip->detach(*label);
             } else {
                 // Blank, a new roof label covers nothing of the roof: in a
                 // window not yet shown its widget waits for the first frame.
-                label = platform::ControlCopyWidgetLater(tmpl);
+                label = static_cast<platform::Label*>(platform::ControlCopyWidgetLater(tmpl));
                 g.roofLabels(slot) = label->ref();
-                label->setTag(std::to_string(slot + 99));
-                PlaceRoofLabel(slot, a, d);
-                label->setVisible(true);
-                if (auto* lbl = dynamic_cast<platform::Label*>(label)) lbl->setBackColor(g.themeBackColour);
             }
+            // Placed, and drawn once.
+            label->setTag(std::to_string(slot + 99));
+            label->setBackColorQuietly(g.themeBackColour);
+            PlaceRoofLabel(slot, a, d);
+            label->setVisible(true);
+            label->renderAll();
             platform::AppProcessEvents();
         }
     }
