@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/edit_spinner.h"
+#include "platform/icon_theme.h"
 #include "platform/image.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
@@ -770,7 +771,8 @@ void StatusBar::renderAll() {
 
 namespace {
 // The style's own icon for a toolbar button: the icon theme's, when a theme
-// is set and holds the style's name for it, else the style's own images. The
+// is set and holds the style's name for it, else the style's own images (the
+// theme's lookup is left out where the themes plainly lack the name). The
 // style builds that from its 16, 32 and 128 pixel images, decoding all three
 // at once; the toolbar draws 16 pixels (32 on a doubled screen), so only those
 // two are loaded. Right to left the style's icon stands as it is, as it does
@@ -789,7 +791,7 @@ QIcon toolIcon(int index, QStyle* st) {
                                     {QStyle::SP_ArrowBack, "go-previous", "left"}};
     const Entry& e = entries[index >= 1 && index <= 5 ? index : 0];
     if (QGuiApplication::layoutDirection() == ::Qt::RightToLeft) return st->standardIcon(e.pixmap);
-    if (!QIcon::themeName().isEmpty()) {
+    if (!QIcon::themeName().isEmpty() && IconThemeMayHold(QString::fromLatin1(e.themeName))) {
         QIcon themed = QIcon::fromTheme(QString::fromLatin1(e.themeName));
         if (!themed.isNull()) return themed;
     }
