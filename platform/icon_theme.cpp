@@ -26,9 +26,11 @@
 namespace platform {
 namespace {
 
-// Listing limits: past them the answer is left to Qt's own lookup.
+// Listing limits, a few milliseconds of listing at most: past them the answer
+// is left to Qt's own lookup. Installed themes come with current caches, so a
+// listing is for the odd theme folder without one.
 constexpr int kMaxDepth = 12;
-constexpr long kMaxEntries = 200000;
+constexpr long kMaxEntries = 8000;
 
 bool modifiedAfter(const struct stat& a, const struct stat& b) {
     if (a.st_mtim.tv_sec != b.st_mtim.tv_sec) return a.st_mtim.tv_sec > b.st_mtim.tv_sec;
@@ -36,7 +38,7 @@ bool modifiedAfter(const struct stat& a, const struct stat& b) {
 }
 
 bool isDirectory(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -44,7 +46,7 @@ std::string readWhole(const std::string& path) {
     std::string data;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return data;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size > 0) {
         data.resize(static_cast<std::size_t>(st.st_size));
         std::size_t got = 0;
@@ -74,17 +76,19 @@ public:
     // cache current here is current for Qt).
     bool load(const std::string& dir) {
         const std::string path = dir + "/icon-theme.cache";
-        struct stat cache{}, folder{};
+        struct stat cache {
+        }, folder{};
         if (::stat(path.c_str(), &cache) != 0 || ::stat(dir.c_str(), &folder) != 0) return false;
         if (modifiedAfter(folder, cache)) return false;
         data_ = readWhole(path);
         std::uint32_t major = 0, dirList = 0, dirCount = 0;
-        if (!read16(0, major) || major != 1 || !read32(8, dirList) || !read32(dirList, dirCount)) return false;
+        if (!read16(0, major) || major != 1 || !read32(8, dirList) || !read32(dirList, dirCount))
+            return false;
         for (std::uint32_t i = 0; i < dirCount; ++i) {
             std::uint32_t at = 0;
             const char* name = nullptr;
             if (!read32(dirList + 4 + 4 * std::uint64_t(i), at) || !(name = text(at))) return false;
-            struct stat sub{};
+            struct stat sub {};
             if (::stat((dir + "/" + name).c_str(), &sub) == 0 && modifiedAfter(sub, cache)) return false;
         }
         return true;
@@ -232,7 +236,8 @@ private:
             if (group != "Icon Theme") continue;
             const std::size_t eq = line.find('=');
             if (eq == std::string_view::npos ||
-                !QLatin1String(line.data(), qsizetype(eq)).startsWith(QLatin1String("Inherits"), Qt::CaseInsensitive))
+                !QLatin1String(line.data(), qsizetype(eq))
+                     .startsWith(QLatin1String("Inherits"), Qt::CaseInsensitive))
                 continue;
             const std::string_view value = line.substr(eq + 1);
             std::size_t at = 0;

@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fcntl.h>
 #include <map>
 #include <string>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -63,7 +63,8 @@ void writeCache(const QString& themeDir, const std::vector<std::string>& dirs,
     };
     auto hash = [](const std::string& s) {
         std::uint32_t h = std::uint32_t(static_cast<signed char>(s[0]));
-        for (std::size_t i = 1; i < s.size(); ++i) h = (h << 5) - h + std::uint32_t(static_cast<signed char>(s[i]));
+        for (std::size_t i = 1; i < s.size(); ++i)
+            h = (h << 5) - h + std::uint32_t(static_cast<signed char>(s[i]));
         return h;
     };
     const std::uint32_t buckets = 7;
@@ -76,8 +77,9 @@ void writeCache(const QString& themeDir, const std::vector<std::string>& dirs,
         const std::size_t entry = grow(12);
         const std::size_t bucketAt = hashAt + 4 + 4 * (hash(name) % buckets);
         // Chain in front of whatever the bucket held.
-        put32(entry, std::uint32_t((std::uint8_t(out[bucketAt]) << 24) | (std::uint8_t(out[bucketAt + 1]) << 16) |
-                                   (std::uint8_t(out[bucketAt + 2]) << 8) | std::uint8_t(out[bucketAt + 3])));
+        put32(entry,
+              std::uint32_t((std::uint8_t(out[bucketAt]) << 24) | (std::uint8_t(out[bucketAt + 1]) << 16) |
+                            (std::uint8_t(out[bucketAt + 2]) << 8) | std::uint8_t(out[bucketAt + 3])));
         put32(bucketAt, std::uint32_t(entry));
         put32(entry + 4, std::uint32_t(addText(name)));
         const std::size_t images = grow(4 + 8 * where.size());
@@ -94,7 +96,7 @@ void writeCache(const QString& themeDir, const std::vector<std::string>& dirs,
 
 // Sets a path's modification time, seconds from now.
 void setModified(const QString& path, int secondsFromNow) {
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &st), 0);
     timespec times[2] = {st.st_atim, st.st_mtim};
     clock_gettime(CLOCK_REALTIME, &times[1]);
@@ -113,15 +115,28 @@ protected:
         savedTheme_ = QIcon::themeName();
         QIcon::setThemeSearchPaths({root_});
         QIcon::setFallbackSearchPaths({});
+        // The generic platform theme's answers, whatever desktop runs the tests.
+        for (const char* name : kDesktopVariables) {
+            savedEnvironment_.push_back(qgetenv(name));
+            qunsetenv(name);
+        }
     }
     void TearDown() override {
+        for (std::size_t i = 0; i < std::size(kDesktopVariables); ++i) {
+            if (savedEnvironment_[i].isEmpty())
+                qunsetenv(kDesktopVariables[i]);
+            else
+                qputenv(kDesktopVariables[i], savedEnvironment_[i]);
+        }
         QIcon::setThemeSearchPaths(savedPaths_);
         QIcon::setFallbackSearchPaths(savedFallbackPaths_);
         QIcon::setThemeName(savedTheme_);
     }
     // Makes Qt and the answer read the themes again (both keep what they read
     // while the search paths stay the same).
-    void reread() { QIcon::setThemeSearchPaths({root_, dir_.path() + "/none" + QString::number(++generation_)}); }
+    void reread() {
+        QIcon::setThemeSearchPaths({root_, dir_.path() + "/none" + QString::number(++generation_)});
+    }
     // Each name's answer as expected, and never a no where Qt finds the icon.
     void expectAnswers(const char* situation, const std::vector<std::pair<const char*, bool>>& cases) {
         for (const auto& [name, expected] : cases) {
@@ -138,7 +153,9 @@ protected:
     QString root_;
     QStringList savedPaths_, savedFallbackPaths_;
     QString savedTheme_;
+    std::vector<QByteArray> savedEnvironment_;
     int generation_ = 0;
+    static constexpr const char* kDesktopVariables[] = {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP"};
 };
 
 TEST_F(IconTheme, FilesInTheThemeItsParentsAndLoosePathsAnswerYesAndNothingElse) {
@@ -202,6 +219,22 @@ TEST_F(IconTheme, ACurrentCacheIsTrustedAsQtTrustsItAnOutOfDateOrDamagedOneIsNot
     expectAnswers("a cache whose hash lies beyond its end", {{"edit-cut", true}});
 }
 
+TEST_F(IconTheme, FoldersTooDeepOrTooManyToListLeaveTheAnswerToQt) {
+    writeIndex(root_ + "/deep", "");
+    QString folder = root_ + "/deep";
+    for (int i = 0; i < 16; ++i) folder += "/d";
+    QDir().mkpath(folder);
+    QIcon::setThemeName("deep");
+    expectAnswers("a folder sixteen deep", {{"edit-paste", true}});
+
+    writeIndex(root_ + "/many", "");
+    QDir().mkpath(root_ + "/many/16x16/actions");
+    for (int i = 0; i < 8100; ++i)
+        qfdtest::WriteBytes((root_ + "/many/16x16/actions/i" + QString::number(i) + ".png").toStdString(), "");
+    QIcon::setThemeName("many");
+    expectAnswers("a folder of over 8000 files", {{"edit-paste", true}});
+}
+
 TEST_F(IconTheme, APlatformThemeOfTheDesktopsOwnLeavesTheAnswerToQt) {
     writeIndex(root_ + "/own", "");
     QIcon::setThemeName("own");
@@ -210,6 +243,9 @@ TEST_F(IconTheme, APlatformThemeOfTheDesktopsOwnLeavesTheAnswerToQt) {
     reread();
     expectAnswers("a platform theme named in the environment", {{"edit-paste", true}});
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    qputenv("XDG_CURRENT_DESKTOP", "ubuntu:KDE");
+    reread();
+    expectAnswers("a desktop with a platform theme of its own", {{"edit-paste", true}});
 }
 
 } // namespace
