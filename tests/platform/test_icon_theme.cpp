@@ -230,7 +230,8 @@ TEST_F(IconTheme, FoldersTooDeepOrTooManyToListLeaveTheAnswerToQt) {
     writeIndex(root_ + "/many", "");
     QDir().mkpath(root_ + "/many/16x16/actions");
     for (int i = 0; i < 8100; ++i)
-        qfdtest::WriteBytes((root_ + "/many/16x16/actions/i" + QString::number(i) + ".png").toStdString(), "");
+        qfdtest::WriteBytes((root_ + "/many/16x16/actions/i" + QString::number(i) + ".png").toStdString(),
+                            "");
     QIcon::setThemeName("many");
     expectAnswers("a folder of over 8000 files", {{"edit-paste", true}});
 }
