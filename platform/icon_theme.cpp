@@ -142,6 +142,27 @@ private:
     std::string data_;
 };
 
+// Whether Qt takes its generic platform theme or the GNOME one, both of
+// which look icons up as here. Another desktop may bring a platform theme of
+// its own (KDE's, LXQt's, Deepin's) that looks elsewhere: Qt picks the theme by
+// the desktop's name, lower-cased, or by QT_QPA_PLATFORMTHEME.
+bool genericPlatformTheme() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) return false;
+    static const QStringList gtkDesktops{QStringLiteral("GNOME"), QStringLiteral("X-CINNAMON"),
+                                         QStringLiteral("UNITY"), QStringLiteral("MATE"),
+                                         QStringLiteral("XFCE"),  QStringLiteral("LXDE")};
+    const QString desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
+    if (!desktops.isEmpty()) {
+        for (const QString& d : desktops.split(QLatin1Char(':')))
+            if (!gtkDesktops.contains(d)) return false;
+        return true;
+    }
+    // Without a desktop name Qt guesses from older variables.
+    const QString session = qEnvironmentVariable("DESKTOP_SESSION");
+    return qEnvironmentVariableIsEmpty("KDE_FULL_SESSION") &&
+           (session.isEmpty() || session == QLatin1String("gnome") || session == QLatin1String("xfce"));
+}
+
 struct Settings {
     QString theme, fallbackTheme;
     QStringList searchPaths, fallbackPaths;
@@ -158,10 +179,7 @@ Settings currentSettings() {
 class ThemeContents {
 public:
     explicit ThemeContents(Settings s) : settings_(std::move(s)) {
-        // A desktop's own platform theme may serve icons from elsewhere.
-        const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") ||
-            desktop.contains(QLatin1String("KDE"), Qt::CaseInsensitive)) {
+        if (!genericPlatformTheme()) {
             certain_ = false;
             return;
         }

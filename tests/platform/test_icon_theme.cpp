@@ -155,7 +155,8 @@ protected:
     QString savedTheme_;
     std::vector<QByteArray> savedEnvironment_;
     int generation_ = 0;
-    static constexpr const char* kDesktopVariables[] = {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP"};
+    static constexpr const char* kDesktopVariables[] = {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP",
+                                                        "KDE_FULL_SESSION", "DESKTOP_SESSION"};
 };
 
 TEST_F(IconTheme, FilesInTheThemeItsParentsAndLoosePathsAnswerYesAndNothingElse) {
@@ -239,14 +240,29 @@ TEST_F(IconTheme, FoldersTooDeepOrTooManyToListLeaveTheAnswerToQt) {
 TEST_F(IconTheme, APlatformThemeOfTheDesktopsOwnLeavesTheAnswerToQt) {
     writeIndex(root_ + "/own", "");
     QIcon::setThemeName("own");
-    expectAnswers("the generic platform theme", {{"edit-paste", false}});
-    qputenv("QT_QPA_PLATFORMTHEME", "somedesktop");
-    reread();
-    expectAnswers("a platform theme named in the environment", {{"edit-paste", true}});
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qputenv("XDG_CURRENT_DESKTOP", "ubuntu:KDE");
-    reread();
-    expectAnswers("a desktop with a platform theme of its own", {{"edit-paste", true}});
+    // Which variable, set to what, and whether Qt then looks icons up itself.
+    const struct {
+        const char* variable;
+        const char* value;
+        bool generic;
+    } cases[] = {
+        {"XDG_CURRENT_DESKTOP", "GNOME", true},
+        {"XDG_CURRENT_DESKTOP", "X-Cinnamon:XFCE", true},
+        {"XDG_CURRENT_DESKTOP", "KDE", false},
+        {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME", false}, // Qt asks for an "ubuntu" theme first
+        {"XDG_CURRENT_DESKTOP", "Deepin", false},
+        {"QT_QPA_PLATFORMTHEME", "somedesktop", false},
+        {"KDE_FULL_SESSION", "true", false},
+        {"DESKTOP_SESSION", "gnome", true},
+        {"DESKTOP_SESSION", "plasma", false},
+    };
+    expectAnswers("no desktop named", {{"edit-paste", false}});
+    for (const auto& c : cases) {
+        qputenv(c.variable, c.value);
+        reread();
+        expectAnswers((std::string(c.variable) + "=" + c.value).c_str(), {{"edit-paste", !c.generic}});
+        qunsetenv(c.variable);
+    }
 }
 
 } // namespace
