@@ -5,6 +5,8 @@
 // a name the caches and listings lack is a name Qt's lookup cannot find.
 #include "platform/icon_theme.h"
 
+#include "platform/file_io.h"
+
 #include <QDir>
 #include <QIcon>
 #include <QStringList>
@@ -13,13 +15,11 @@
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +31,8 @@ namespace {
 // listing is for the odd theme folder without one.
 constexpr int kMaxDepth = 12;
 constexpr long kMaxEntries = 8000;
+// The largest index or cache read; a larger one leaves the answer to Qt.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 bool modifiedAfter(const struct stat& a, const struct stat& b) {
     if (a.st_mtim.tv_sec != b.st_mtim.tv_sec) return a.st_mtim.tv_sec > b.st_mtim.tv_sec;
@@ -40,25 +42,6 @@ bool modifiedAfter(const struct stat& a, const struct stat& b) {
 bool isDirectory(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string readWhole(const std::string& path) {
-    std::string data;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return data;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        data.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (got < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        data.resize(got);
-    }
-    ::close(fd);
-    return data;
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -80,7 +63,9 @@ public:
         }, folder{};
         if (::stat(path.c_str(), &cache) != 0 || ::stat(dir.c_str(), &folder) != 0) return false;
         if (modifiedAfter(folder, cache)) return false;
-        data_ = readWhole(path);
+        std::optional<std::string> bytes = ReadFileBytes(path, kMaxFileBytes);
+        if (!bytes) return false;
+        data_ = std::move(*bytes);
         std::uint32_t major = 0, dirList = 0, dirCount = 0;
         if (!read16(0, major) || major != 1 || !read32(8, dirList) || !read32(dirList, dirCount))
             return false;
@@ -233,10 +218,16 @@ public:
 
 private:
     // The parents a theme's index names; a folder it names outside the theme
-    // folder (absolute, climbing with "..", or escaped) makes the answer
-    // uncertain.
+    // folder (absolute, climbing with "..", or escaped), or an index that is
+    // there but cannot be read, makes the answer uncertain.
     void readIndex(const std::string& path, std::vector<QString>& themes) {
-        const std::string text = readWhole(path);
+        FileReadResult index = ReadRegularFile(path, kMaxFileBytes);
+        if (index.status == FileReadStatus::Missing) return;
+        if (index.status != FileReadStatus::Ok) {
+            certain_ = false;
+            return;
+        }
+        const std::string& text = index.bytes;
         std::string_view group;
         std::size_t from = 0;
         while (from < text.size()) {

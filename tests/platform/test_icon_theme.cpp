@@ -220,7 +220,12 @@ TEST_F(IconTheme, ACurrentCacheIsTrustedAsQtTrustsItAnOutOfDateOrDamagedOneIsNot
     expectAnswers("a cache whose hash lies beyond its end", {{"edit-cut", true}});
 }
 
-TEST_F(IconTheme, FoldersTooDeepOrTooManyToListLeaveTheAnswerToQt) {
+TEST_F(IconTheme, WhatCannotBeReadOrListedLeavesTheAnswerToQt) {
+    // An index that is there but no file: its parents cannot be known.
+    QDir().mkpath(root_ + "/unreadable/index.theme");
+    QIcon::setThemeName("unreadable");
+    expectAnswers("an index that cannot be read", {{"edit-paste", true}});
+
     writeIndex(root_ + "/deep", "");
     QString folder = root_ + "/deep";
     for (int i = 0; i < 16; ++i) folder += "/d";
