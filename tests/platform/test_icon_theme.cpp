@@ -5,10 +5,10 @@
 // and damaged.
 #include "platform/icon_theme.h"
 #include "tests/support/files.h"
+#include "tests/support/icon_themes.h"
 
 #include <QDir>
 #include <QIcon>
-#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,18 +24,7 @@ using platform::IconThemeMayHold;
 namespace {
 
 void writePng(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(image.save(path));
-}
-
-void writeIndex(const QString& themeDir, const std::string& inherits) {
-    QDir().mkpath(themeDir);
-    std::string text = "[Icon Theme]\nName=t\n";
-    if (!inherits.empty()) text += "Inherits=" + inherits + "\n";
-    text += "Directories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n";
-    qfdtest::WriteBytes((themeDir + "/index.theme").toStdString(), text);
+    ASSERT_TRUE(qfdtest::WriteIconImage(path, Qt::blue));
 }
 
 // A GTK icon cache for themeDir: each name with the folders (indexes into
@@ -160,10 +149,10 @@ protected:
 };
 
 TEST_F(IconTheme, FilesInTheThemeItsParentsAndLoosePathsAnswerYesAndNothingElse) {
-    writeIndex(root_ + "/own", "parent, other");
+    qfdtest::WriteIconThemeIndex(root_ + "/own", "parent, other");
     writePng(root_ + "/own/16x16/actions/document-save.png");
     writePng(root_ + "/own/16x16/actions/go.png"); // serves go-next and go-previous
-    writeIndex(root_ + "/parent", "");
+    qfdtest::WriteIconThemeIndex(root_ + "/parent", "");
     writePng(root_ + "/parent/scalable/places/folder-open.png");
     writePng(root_ + "/hicolor/48x48/apps/edit-copy.png");
     const QString loose = dir_.path() + "/loose";
@@ -182,7 +171,7 @@ TEST_F(IconTheme, FilesInTheThemeItsParentsAndLoosePathsAnswerYesAndNothingElse)
 }
 
 TEST_F(IconTheme, ACurrentCacheIsTrustedAsQtTrustsItAnOutOfDateOrDamagedOneIsNot) {
-    writeIndex(root_ + "/cached", "");
+    qfdtest::WriteIconThemeIndex(root_ + "/cached", "");
     writePng(root_ + "/cached/16x16/actions/document-save.png");
     writePng(root_ + "/cached/16x16/actions/go-next.png"); // on disk, not in the cache
     QIcon::setThemeName("cached");
@@ -226,14 +215,14 @@ TEST_F(IconTheme, WhatCannotBeReadOrListedLeavesTheAnswerToQt) {
     QIcon::setThemeName("unreadable");
     expectAnswers("an index that cannot be read", {{"edit-paste", true}});
 
-    writeIndex(root_ + "/deep", "");
+    qfdtest::WriteIconThemeIndex(root_ + "/deep", "");
     QString folder = root_ + "/deep";
     for (int i = 0; i < 16; ++i) folder += "/d";
     QDir().mkpath(folder);
     QIcon::setThemeName("deep");
     expectAnswers("a folder sixteen deep", {{"edit-paste", true}});
 
-    writeIndex(root_ + "/many", "");
+    qfdtest::WriteIconThemeIndex(root_ + "/many", "");
     QDir().mkpath(root_ + "/many/16x16/actions");
     for (int i = 0; i < 8100; ++i)
         qfdtest::WriteBytes((root_ + "/many/16x16/actions/i" + QString::number(i) + ".png").toStdString(),
@@ -243,7 +232,7 @@ TEST_F(IconTheme, WhatCannotBeReadOrListedLeavesTheAnswerToQt) {
 }
 
 TEST_F(IconTheme, APlatformThemeOfTheDesktopsOwnLeavesTheAnswerToQt) {
-    writeIndex(root_ + "/own", "");
+    qfdtest::WriteIconThemeIndex(root_ + "/own", "");
     QIcon::setThemeName("own");
     // Which variable, set to what, and whether Qt then looks icons up itself.
     const struct {

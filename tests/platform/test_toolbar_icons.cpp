@@ -3,12 +3,11 @@
 // style's images otherwise.
 #include "platform/controls.h"
 #include "platform/window_def.h"
-#include "tests/support/files.h"
+#include "tests/support/icon_themes.h"
 #include "tests/support/test_env.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QStyle>
@@ -48,14 +47,9 @@ QToolBar* loadToolbar() {
 
 // An icon theme in dir holding red 16 pixel images under the given names.
 void writeTheme(const QString& dir, const QStringList& names) {
-    const QString actions = dir + "/testtheme/16x16/actions";
-    QDir().mkpath(actions);
-    qfdtest::WriteBytes((dir + "/testtheme/index.theme").toStdString(),
-                        "[Icon Theme]\nName=testtheme\nDirectories=16x16/actions\n\n"
-                        "[16x16/actions]\nSize=16\nType=Fixed\n");
-    QImage red(16, 16, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    for (const QString& n : names) red.save(actions + "/" + n + ".png");
+    qfdtest::WriteIconThemeIndex(dir + "/testtheme");
+    for (const QString& n : names)
+        qfdtest::WriteIconImage(dir + "/testtheme/16x16/actions/" + n + ".png", Qt::red);
 }
 
 void expectTheStylesIcons(const char* situation) {
