@@ -252,7 +252,7 @@ void RegisterRoofBindings() {
         Bind(mw::kWindow, target, Event::RightButtonUp, [](EventArgs&) { ResetPairHighlight(false); });
     Bind(mw::kWindow, mw::kGrid, Event::RightButtonUp, [](EventArgs&) { ResetPairHighlight(true); });
     platform::BindSelected(mw::kWindow, mw::menu::kClearCorrelations, ClearAllCorrelations);
-    Bind(mw::kWindow, kInspectionItem, Event::Selected, [](EventArgs&) { ToggleRoofInspection(); });
+    platform::BindSelected(mw::kWindow, kInspectionItem, ToggleRoofInspection);
 }
 
 } // namespace editing
