@@ -12,6 +12,7 @@
 #include <vector>
 
 class QChart;
+class QTimer;
 class QChartView;
 class QRectF;
 class QLineSeries;

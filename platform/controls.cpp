@@ -1,6 +1,8 @@
 // The simple control kinds: labels, canvases, shapes, edit boxes, check boxes,
 // buttons, timers, status bar, toolbar, balloon tips, styled menu, file dialog.
 #include "platform/controls.h"
+
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/edit_spinner.h"
 #include "platform/icon_theme.h"
@@ -681,21 +683,14 @@ void Button::setToolTip(const std::string& v) {
 // ---------------------------------------------------------------------------
 // Timer
 
-Timer::Timer(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
-    timer_ = new QTimer(qApp);
-    QObject::connect(timer_, &QTimer::timeout, timer_,
-                     [this] { RaiseControlEvent(*this, Event::PeriodElapsed); });
+Timer::Timer(Window& w, const ControlDef& def, int id)
+    : Control(w, def, id),
+      timer_(std::make_unique<ClockTimer>([this] { RaiseControlEvent(*this, Event::PeriodElapsed); })) {
     setPeriod(intProp(def, "period", 0));
 }
-Timer::~Timer() {
-    if (timer_) {
-        timer_->stop();
-        timer_->deleteLater();
-    }
-}
+Timer::~Timer() = default;
 void Timer::setPeriod(int ms) {
     period_ = ms;
-    if (!timer_) return;
     if (ms <= 0) {
         timer_->stop();
     } else {

@@ -17,12 +17,13 @@
 class QWidget;
 class QMenu;
 class QAction;
-class QTimer;
 class QMenuBar;
 class QStatusBar;
 class QToolBar;
 
 namespace platform {
+
+class ClockTimer;
 
 using Colour = std::uint32_t;
 constexpr Colour kSystemColour = 0xFF000000; // "use the system's default colour"
@@ -337,7 +338,7 @@ public:
     void setPeriod(int ms);
 
 private:
-    QTimer* timer_ = nullptr;
+    std::unique_ptr<ClockTimer> timer_;
     int period_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // screen and frame metrics, taskbar, mouse, clipboard, files, fatal errors.
 #include "platform/runtime.h"
 
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
@@ -50,8 +51,8 @@ bool g_exitRequested = false;
 int g_exitCode = 0;
 bool g_taskbarHidden = false;
 void (*g_fatalHook)(const std::string&) = nullptr;
-std::chrono::steady_clock::time_point g_lastProcess{};
-const auto g_start = std::chrono::steady_clock::now();
+std::uint64_t g_lastProcess = 0;
+bool g_processedOnce = false;
 
 std::string executableDir() {
     std::error_code ec;
@@ -124,18 +125,35 @@ int AppExitRequestedCode() {
 void AppProcessEvents() {
     // Painting and timers run at most once a frame: long operations call this
     // after every step, and a full pass per step would cost more than the step.
-    auto now = std::chrono::steady_clock::now();
-    if (now - g_lastProcess < std::chrono::milliseconds(15)) return;
-    g_lastProcess = now;
+    // Under a test's clock, which stands still while the program works, every
+    // call lets them run, so what runs does not depend on the machine's speed.
+    if (!ManualClockForTesting()) {
+        const std::uint64_t now = ClockNow();
+        if (g_processedOnce && now - g_lastProcess < 15) return;
+        g_processedOnce = true;
+        g_lastProcess = now;
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void AppSleep(int ms) {
-    if (g_sleep) return g_sleep(ms);
+    if (g_sleep) g_sleep(ms);
+    if (ManualClockForTesting()) {
+        // Time passes, but nothing runs while the program sleeps.
+        if (ms > 0) AdvanceClockWithoutEventsForTesting(static_cast<std::uint64_t>(ms));
+        return;
+    }
+    if (g_sleep) return;
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void AppWaitProcessingEvents(int ms) {
+    if (ManualClockForTesting()) {
+        if (g_sleep) g_sleep(ms);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (ms > 0) AdvanceClockForTesting(static_cast<std::uint64_t>(ms));
+        return;
+    }
     if (g_sleep) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return g_sleep(ms);
@@ -174,9 +192,7 @@ std::string PathJoin(const std::string& dir, const std::string& name) {
 
 std::uint64_t SystemGetTickCount() {
     if (g_ticks) return g_ticks();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start)
-            .count());
+    return ClockNow();
 }
 
 DateTime TimeGetNow() {

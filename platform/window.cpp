@@ -1,5 +1,6 @@
 // Windows built from definitions, the registry of loaded windows and controls,
 // menus, and the bridge from Qt input events to the program's events.
+#include "platform/clock.h"
 #include "platform/color_picker.h"
 #include "platform/combo_box.h"
 #include "platform/controls.h"
@@ -151,7 +152,7 @@ const QEvent* g_routedRelease = nullptr;
 
 struct ProgramMove {
     QPoint at;
-    std::chrono::steady_clock::time_point until{};
+    std::uint64_t until = 0; // on the program's clock
 } g_programMove;
 
 // Turns mouse, key and focus events of a control's widget into the control's events.
@@ -303,12 +304,12 @@ void RaiseMouseReleaseAtPointer(const QMouseEvent& e) {
 
 void NoteProgramPointerMove(const QPoint& global) {
     g_programMove.at = global;
-    g_programMove.until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    g_programMove.until = ClockNow() + 500;
 }
 
 bool ConsumeProgramPointerMove(const QPoint& global) {
-    if (std::chrono::steady_clock::now() > g_programMove.until || global != g_programMove.at) return false;
-    g_programMove.until = {};
+    if (ClockNow() > g_programMove.until || global != g_programMove.at) return false;
+    g_programMove.until = 0;
     return true;
 }
 

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -190,44 +192,50 @@ TEST(Http, NothingListeningReadsNothingAtOnce) {
     EXPECT_LT(SecondsSince(start), 2.0);
 }
 
-TEST(Http, ASilentServerEndsAtTheTimeOutWhileTimersRun) {
+TEST(Http, ASilentServerEndsAtTheTimeOutWhileEventsRun) {
     HttpClientSettings settings;
     settings.totalTimeoutMs = 600;
     platform::SetHttpClientSettingsForTesting(settings);
     LoopbackHttpServer server;
     server.setSilent(true);
     server.serve("/ver.html", HttpReply{200, {}, "qfdv1.3"});
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(50);
+    bool ranWhileReading = false;
+    QTimer::singleShot(0, [&] { ranWhileReading = true; });
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(HttpReadFile(server.url("/ver.html")), std::nullopt);
     const double elapsed = SecondsSince(start);
 
     EXPECT_GE(elapsed, 0.5);
-    EXPECT_LT(elapsed, 3.0);
-    EXPECT_GE(ticks, 3) << "timers stopped while the page was read";
+    EXPECT_LT(elapsed, 5.0) << "the default time-out is 10 s";
+    EXPECT_TRUE(ranWhileReading) << "events stopped while the page was read";
     EXPECT_EQ(server.requests().size(), 1u);
     platform::SetHttpClientSettingsForTesting(std::nullopt);
 }
 
-TEST(RunWhilePainting, RunsTheWorkOnAnotherThreadWhileTimersRun) {
+TEST(RunWhilePainting, RunsTheWorkOnAnotherThreadWhileEventsRun) {
     const auto caller = std::this_thread::get_id();
     std::thread::id worker;
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(20);
+    // The work waits for an event that only the caller's event loop can run,
+    // so it ends only if the caller keeps processing events meanwhile.
+    std::mutex mutex;
+    std::condition_variable ran;
+    bool eventRan = false;
+    QTimer::singleShot(0, [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        eventRan = true;
+        ran.notify_one();
+    });
 
+    bool sawEvent = false;
     platform::RunWhilePainting([&] {
         worker = std::this_thread::get_id();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::unique_lock<std::mutex> lock(mutex);
+        sawEvent = ran.wait_for(lock, std::chrono::seconds(60), [&] { return eventRan; });
     });
 
     EXPECT_NE(worker, caller);
-    EXPECT_GE(ticks, 5);
+    EXPECT_TRUE(sawEvent);
 }
 
 TEST(RunWhilePainting, RethrowsTheWorksExceptionOnTheCaller) {

@@ -10,6 +10,7 @@
 #include "core/main_window.h"
 #include "editing/undo_redo.h"
 #include "platform/chart.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/number.h"
@@ -17,7 +18,6 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
@@ -39,15 +39,9 @@ using start::RoofMark;
 
 constexpr auto choose = &qfdtest::ChooseMenuItem;
 
-// The example's closing second is counted on the tick counter: here each
-// reading moves it on by a quarter of a second.
-void fastTicks() {
-    static std::uint64_t now = 0;
-    platform::SetTickCountForTesting([] { return now += 250; });
-}
-
+// The example's closing second passes on the program's clock, which waits
+// move on at once in the tests.
 platform::Window& start() {
-    fastTicks();
     return qfdtest::StartProgramWith("");
 }
 
@@ -535,8 +529,7 @@ TEST(Example, TheStartWindowTakesNoInputUntilTheClosingSecondHasPassed) {
                    });
     core::MarkModified();
     qfdtest::dialogs().queueButton(platform::kIdNo);
-    QElapsedTimer clock;
-    clock.start();
+    const std::uint64_t before = platform::ClockNow();
     runExample(4);
     EXPECT_TRUE(startDisabled);
     EXPECT_TRUE(mainDisabled);
@@ -545,8 +538,8 @@ TEST(Example, TheStartWindowTakesNoInputUntilTheClosingSecondHasPassed) {
     // The prompt is the start window's while it is loaded.
     ASSERT_FALSE(qfdtest::dialogs().shown().empty());
     EXPECT_EQ(qfdtest::dialogs().shown().front().owner, sw::kWindow);
-    // The second is counted on the tick counter, which these tests move on fast.
-    EXPECT_LT(clock.elapsed(), 900);
+    // The closing second passed on the program's clock, which the test moves on.
+    EXPECT_GE(platform::ClockNow() - before, 1000u);
     platform::Bind(mw::kWindow, mw::kDescriptionBox, platform::Event::ContentChanged,
                    [](platform::EventArgs&) {});
 }

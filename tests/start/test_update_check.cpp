@@ -323,11 +323,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, WithoutAWebSite,
                          ::testing::Values("", "127.0.0.1:PORT", "ftp://127.0.0.1:PORT", "http://"));
 
 // ---- the daily check -------------------------------------------------------------------------------
-// Lets the armed 时钟3 fire (1.5 s after the start) and the check run.
+// Lets the armed 时钟3 fire (1.5 s after the start, not before) and the check run.
 void waitForDailyCheck(platform::Window& w) {
-    QElapsedTimer timer;
-    timer.start();
-    while (w.timer(mw::kUpdateCheckTimer).period() != 0 && timer.elapsed() < 10000) qfdtest::settle(20);
+    qfdtest::settle(1499);
+    ASSERT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 1500) << "fired before 1.5 s";
+    qfdtest::settle(1);
     ASSERT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 0);
     qfdtest::settle();
 }

@@ -17,7 +17,9 @@ const std::string& programDir();
 // tests/fixtures: tests may open, save over or delete it without touching the
 // tracked file. Each call copies it again, so a test always gets it unchanged.
 std::string fixture(const std::string& relative);
-// Lets queued work, timers and painting run (as the message loop would between events).
+// Lets queued work and painting run (as the message loop would between
+// events), then moves the program's clock on by ms, firing the timers that
+// fall due on the way.
 void settle(int ms = 0);
 
 } // namespace qfdtest

@@ -1,11 +1,11 @@
 // Main of every test executable.
 #include "tests/support/test_env.h"
 
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <gtest/gtest.h>
 
@@ -39,14 +39,13 @@ std::string fixture(const std::string& relative) {
 }
 
 void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    do {
+    // Twice: what the first pass posts (a paint's follow-up, a deferred
+    // routine's event) runs in the second.
+    for (int pass = 0; pass < 2; ++pass) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         platform::RunQueuedRoutines();
-    } while (t.elapsed() < ms);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    platform::RunQueuedRoutines();
+    }
+    if (ms > 0) platform::AdvanceClockForTesting(static_cast<std::uint64_t>(ms));
 }
 
 } // namespace qfdtest
@@ -54,6 +53,8 @@ void settle(int ms) {
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // Timers, time-outs and waits run on a clock that the tests move on.
+    platform::SetManualClockForTesting(true);
     ::testing::InitGoogleTest(&argc, argv);
 
     // Each test process gets its own program directory, so config.ini,
