@@ -82,4 +82,9 @@ int FreeGlobalsRuns() {
     return g_freeRuns;
 }
 
+void ResetGlobalsForTesting() {
+    g = Globals{};
+    g_freeRuns = 0;
+}
+
 } // namespace core

@@ -85,6 +85,8 @@ void InitGlobals();
 void FreeGlobals();
 // Whether FreeGlobals has run (tests).
 int FreeGlobalsRuns();
+// Every global back to its initial value, as a new process has it (between tests).
+void ResetGlobalsForTesting();
 
 // The program's version text: "v" and three characters, the form the update
 // check compares with the version page.

@@ -45,4 +45,6 @@ struct InstallSettingsData {
     std::string certificateButtonCaption;
 };
 const InstallSettingsData& InstallSettings();
+// The next InstallSettings reads install.ini again (between tests).
+void ForgetInstallSettingsForTesting();
 } // namespace core

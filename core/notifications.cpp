@@ -16,6 +16,10 @@ void Subscribe(Notice notice, std::function<void()> subscriber) {
     subscribers()[notice].push_back(std::move(subscriber));
 }
 
+void ClearSubscriptionsForTesting() {
+    subscribers().clear();
+}
+
 void Notify(Notice notice) {
     auto it = subscribers().find(notice);
     if (it == subscribers().end()) return;

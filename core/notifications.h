@@ -27,5 +27,7 @@ enum class Notice {
 
 void Subscribe(Notice notice, std::function<void()> subscriber);
 void Notify(Notice notice);
+// Forgets every subscriber (between tests).
+void ClearSubscriptionsForTesting();
 
 } // namespace core

@@ -654,6 +654,9 @@ Window* WindowFromRef(ControlRef ref);
 
 // Destroys every loaded window at once (end of the program).
 void DestroyAllWindows();
+// With no window loaded, the next window loaded counts as the first, as in a
+// new process; menus and pointer moves in progress are forgotten (tests).
+void RestartWindowIdsForTesting();
 
 // Factories of the control kinds that live in their own files.
 std::unique_ptr<Control> MakeAdvancedGrid(Window& w, const ControlDef& def, int id);

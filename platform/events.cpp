@@ -3,6 +3,7 @@
 #include "platform/events.h"
 
 #include "platform/controls.h"
+#include "platform/fatal.h"
 #include "platform/runtime.h"
 
 #include <QTimer>
@@ -39,7 +40,31 @@ void scheduleDrain() {
 } // namespace
 
 void Bind(const std::string& window, const std::string& control, Event event, Handler handler) {
+    // Two handlers for one event would leave only the later one bound, without
+    // a word: a fault of the program, refused at once.
+    if (!bindings().try_emplace(Key{window, control, event}, std::move(handler)).second)
+        FatalError("事件重复绑定：窗口 " + window + "，控件 " + (control.empty() ? "（窗口本身）" : control) +
+                   "，事件 " + std::to_string(static_cast<int>(event)));
+}
+
+void ReplaceBindingForTesting(const std::string& window, const std::string& control, Event event,
+                              Handler handler) {
     bindings()[Key{window, control, event}] = std::move(handler);
+}
+
+std::vector<BindingKey> BoundEvents() {
+    std::vector<BindingKey> out;
+    for (const auto& [key, handler] : bindings())
+        out.push_back(BindingKey{std::get<0>(key), std::get<1>(key), std::get<2>(key)});
+    return out;
+}
+
+void ResetEventsForTesting() {
+    bindings().clear();
+    g_queue.clear();
+    g_depth = 0;
+    g_source = ControlRef{};
+    g_draining = false;
 }
 
 void BindSelected(const std::string& window, const std::string& item, std::function<void()> command) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -68,11 +69,28 @@ struct EventArgs {
 
 using Handler = std::function<void(EventArgs&)>;
 
-// control = "" binds to the window itself.
+// control = "" binds to the window itself. A second binding of the same
+// window, control and event is a fatal error.
 void Bind(const std::string& window, const std::string& control, Event event, Handler handler);
+// Binds handler in place of whatever is bound (tests that watch or stub an event).
+void ReplaceBindingForTesting(const std::string& window, const std::string& control, Event event,
+                              Handler handler);
 // A menu item's (or control's) Selected event runs command.
 void BindSelected(const std::string& window, const std::string& item, std::function<void()> command);
 bool HasBinding(const std::string& window, const std::string& control, Event event);
+
+struct BindingKey {
+    std::string window, control;
+    Event event;
+};
+// Every bound (window, control, event), in no particular order.
+std::vector<BindingKey> BoundEvents();
+// Ends the program with a fatal error when a binding names a window that has
+// no definition, or a control or menu item that its window's definition does
+// not hold (called once every handler is bound).
+void CheckBindings();
+// Forgets every binding and every queued routine (between tests).
+void ResetEventsForTesting();
 
 // The control (or window, or menu item) that raised the event being handled.
 ControlRef EventGetSource();

@@ -6,7 +6,9 @@
 #include "platform/controls.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
+#include "platform/http.h"
 #include "platform/qt_support.h"
+#include "platform/smtp.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -353,6 +355,30 @@ void BrowserOpenUrl(const std::string& url) {
 
 void SetBrowserForTesting(std::function<void(const std::string&)> open) {
     g_browser = std::move(open);
+}
+
+void ResetRunTimeForTesting() {
+    DestroyAllWindows();
+    // What no window owns (the tip window, a test's own widgets) is hidden too.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RestartWindowIdsForTesting();
+    ResetEventsForTesting();
+    ResetManualClockForTesting();
+    g_clock = nullptr;
+    g_ticks = nullptr;
+    g_sleep = nullptr;
+    g_browser = nullptr;
+    g_fatalHook = nullptr;
+    g_exitRoutine = nullptr;
+    g_exitRan = false;
+    g_exitRequested = false;
+    g_exitCode = 0;
+    g_taskbarHidden = false;
+    g_processedOnce = false;
+    SetHttpClientSettingsForTesting(std::nullopt);
+    SetSmtpClientSettingsForTesting(std::nullopt);
 }
 
 void SetFatalErrorHookForTesting(void (*hook)(const std::string&)) {

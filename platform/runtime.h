@@ -110,4 +110,10 @@ void BrowserOpenUrl(const std::string& url);
 // Receives the addresses in place of the browser (tests); null = the browser.
 void SetBrowserForTesting(std::function<void(const std::string&)> open);
 
+// ---- between tests ---------------------------------------------------------
+// Puts the run time back as a new process finds it: every window destroyed,
+// no binding, no queued routine, no timer, every seam above back to the real
+// thing (the run directory and the screen excepted) and no exit requested.
+void ResetRunTimeForTesting();
+
 } // namespace platform

@@ -543,6 +543,22 @@ const WindowDef* FindWindowDef(const std::string& name) {
     return it == windowDefs().end() ? nullptr : &it->second;
 }
 
+void CheckBindings() {
+    for (const BindingKey& b : BoundEvents()) {
+        const WindowDef* def = FindWindowDef(b.window);
+        bool known = def != nullptr;
+        if (def && !b.control.empty()) {
+            known = std::any_of(def->controls.begin(), def->controls.end(),
+                                [&](const ControlDef& c) { return c.name == b.control; }) ||
+                    std::any_of(def->menu.begin(), def->menu.end(),
+                                [&](const MenuDef& m) { return !m.separator && m.name == b.control; });
+        }
+        if (!known)
+            FatalError("事件绑定的对象不存在：窗口 " + b.window + "，控件 " + b.control + "，事件 " +
+                       std::to_string(static_cast<int>(b.event)));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Control base
 
@@ -1233,6 +1249,14 @@ void DestroyAllWindows() {
     while (!liveWindows().empty()) WindowDestroy(liveWindows().begin()->second.get());
     registry().deadControls.clear();
     registry().deadWindows.clear();
+}
+
+void RestartWindowIdsForTesting() {
+    // As in a new process, the next window loaded is the first (the main window).
+    if (liveWindows().empty()) g_nextWindowId = 0;
+    g_popupDepth = 0;
+    g_popupChosen = nullptr;
+    g_programMove = ProgramMove{};
 }
 
 void ControlDestroy(Control* c) {

@@ -14,6 +14,9 @@ void RegisterAllBindings();
 // Prepares the global state, registers the window definitions and the
 // handlers, loads and shows the main window; returns it.
 platform::Window* StartProgram();
+// Puts the whole program back as a new process finds it, ready for another
+// StartProgram (between tests): windows, bindings, globals, queues, notices.
+void ResetProgramForTesting();
 // StartProgram, then the message loop. Returns 0 when the loop ends.
 int RunProgram();
 } // namespace program

@@ -82,6 +82,7 @@ platform::DateTime observingClock() {
 }
 
 platform::Window& start() {
+    g_now = platform::DateTime{2024, 1, 9, 8, 5, 3};
     platform::SetClockForTesting(observingClock);
     qfdtest::WriteSettings("Lan=EN\nUpdate=202419");
     platform::Window& w = qfdtest::StartProgram();

@@ -393,10 +393,11 @@ TEST_P(HeadingPopup, OpensTheEditMenuThenFocusesTheHeadingCell) {
     auto& grid = core::Grid();
     grid.setFocusCell(8, 2);
     int seenRow = -1, seenColumn = -1;
-    platform::Bind(mw::kWindow, mw::menu::kMemo, platform::Event::Selected, [&](platform::EventArgs&) {
-        seenRow = core::Grid().focusRow();
-        seenColumn = core::Grid().focusColumn();
-    });
+    platform::ReplaceBindingForTesting(mw::kWindow, mw::menu::kMemo, platform::Event::Selected,
+                                       [&](platform::EventArgs&) {
+                                           seenRow = core::Grid().focusRow();
+                                           seenColumn = core::Grid().focusColumn();
+                                       });
     qfdtest::PopupChooser chooser(QStringLiteral("&N. 备忘"));
 
     raise(core::HeadingLabel(k.label), platform::Event::RightButtonDown);

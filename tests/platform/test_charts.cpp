@@ -584,6 +584,6 @@ TEST_F(ChartTest, MouseEventsOverTheChartReachTheControl) {
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_GE(moves, 1);
     // The handlers refer to this test's locals.
-    Bind(kWindow, mw::kSatisfactionChart, Event::DoubleClicked, [](EventArgs&) {});
-    Bind(kWindow, mw::kSatisfactionChart, Event::MouseMoved, [](EventArgs&) {});
+    ReplaceBindingForTesting(kWindow, mw::kSatisfactionChart, Event::DoubleClicked, [](EventArgs&) {});
+    ReplaceBindingForTesting(kWindow, mw::kSatisfactionChart, Event::MouseMoved, [](EventArgs&) {});
 }

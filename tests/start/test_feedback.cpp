@@ -103,6 +103,16 @@ bool sendDisabled() {
     return feedback().control(fw::kSendButton).disabled();
 }
 
+// What the window showed while a dialog was up.
+struct Seen {
+    std::string status;
+    int position = -1;
+    bool sendDisabled = false;
+};
+std::vector<Seen>& seen() {
+    static std::vector<Seen> s;
+    return s;
+}
 // The program started with short network time-outs; the sleeps of the progress
 // are recorded instead of waited.
 platform::Window& start(const std::string& settings = "Update=202419") {
@@ -110,6 +120,8 @@ platform::Window& start(const std::string& settings = "Update=202419") {
     smtp.connectTimeoutMs = 500;
     smtp.totalTimeoutMs = 800;
     platform::SetSmtpClientSettingsForTesting(smtp);
+    steps().clear();
+    seen().clear();
     platform::SetSleepForTesting([](int ms) {
         if (!platform::FindWindow(fw::kWindow)) return;
         steps().push_back({ms, bar().position(), status(), sendDisabled()});
@@ -145,16 +157,6 @@ void clickSend() {
     qfdtest::settle();
 }
 
-// What the window showed while a dialog was up.
-struct Seen {
-    std::string status;
-    int position = -1;
-    bool sendDisabled = false;
-};
-std::vector<Seen>& seen() {
-    static std::vector<Seen> s;
-    return s;
-}
 void watchDialogs() {
     qfdtest::dialogs().onShown = [](const platform::DialogRequest&) {
         if (platform::FindWindow(fw::kWindow)) seen().push_back({status(), bar().position(), sendDisabled()});

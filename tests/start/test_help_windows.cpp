@@ -65,6 +65,7 @@ std::vector<std::string>& opened() {
 }
 
 platform::Window& start() {
+    opened().clear();
     platform::SetBrowserForTesting([](const std::string& url) { opened().push_back(url); });
     return qfdtest::StartProgramWith("");
 }

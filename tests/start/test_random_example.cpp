@@ -522,11 +522,11 @@ TEST(Example, TheStartWindowTakesNoInputUntilTheClosingSecondHasPassed) {
     platform::Window& startWindow = loadStartWindow();
     // Seen at the moment the example writes the description.
     bool startDisabled = false, mainDisabled = false;
-    platform::Bind(mw::kWindow, mw::kDescriptionBox, platform::Event::ContentChanged,
-                   [&](platform::EventArgs&) {
-                       startDisabled = startWindow.disabled();
-                       mainDisabled = w.disabled();
-                   });
+    platform::ReplaceBindingForTesting(mw::kWindow, mw::kDescriptionBox, platform::Event::ContentChanged,
+                                       [&](platform::EventArgs&) {
+                                           startDisabled = startWindow.disabled();
+                                           mainDisabled = w.disabled();
+                                       });
     core::MarkModified();
     qfdtest::dialogs().queueButton(platform::kIdNo);
     const std::uint64_t before = platform::ClockNow();
@@ -540,8 +540,8 @@ TEST(Example, TheStartWindowTakesNoInputUntilTheClosingSecondHasPassed) {
     EXPECT_EQ(qfdtest::dialogs().shown().front().owner, sw::kWindow);
     // The closing second passed on the program's clock, which the test moves on.
     EXPECT_GE(platform::ClockNow() - before, 1000u);
-    platform::Bind(mw::kWindow, mw::kDescriptionBox, platform::Event::ContentChanged,
-                   [](platform::EventArgs&) {});
+    platform::ReplaceBindingForTesting(mw::kWindow, mw::kDescriptionBox, platform::Event::ContentChanged,
+                                       [](platform::EventArgs&) {});
 }
 
 } // namespace

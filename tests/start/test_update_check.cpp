@@ -57,6 +57,7 @@ void useShortTimeouts() {
 // lines (a stamp of today keeps the daily check off).
 platform::Window& startWith(const std::string& homePage, const std::string& settings = "Update=202419") {
     writeInstall({{"homePageUrl", homePage}});
+    opened().clear();
     platform::SetBrowserForTesting([](const std::string& url) { opened().push_back(url); });
     useShortTimeouts();
     return qfdtest::StartProgramWith(settings);

@@ -13,13 +13,20 @@
 
 namespace qfdtest {
 
+namespace {
+platform::Window* g_started = nullptr;
+} // namespace
+
 platform::Window& StartProgram() {
-    static platform::Window* w = nullptr;
-    if (!w) {
-        w = program::StartProgram();
+    if (!g_started) {
+        g_started = program::StartProgram();
         settle();
     }
-    return *w;
+    return *g_started;
+}
+
+void ForgetStartedProgram() {
+    g_started = nullptr;
 }
 
 platform::Window& StartProgramWith(const std::string& settingsLines) {

@@ -8,8 +8,10 @@
 #include <string>
 
 namespace qfdtest {
-// Loads the main window (once per process) and lets queued work run.
+// Loads the main window (once per test case) and lets queued work run.
 platform::Window& StartProgram();
+// The next StartProgram starts the program again (between test cases).
+void ForgetStartedProgram();
 // Fixes the clock at 9 January 2024, 08:05:03, writes the settings and starts the program.
 platform::Window& StartProgramWith(const std::string& settingsLines);
 // Sets the three counts and builds the house; false when the builder refused them.

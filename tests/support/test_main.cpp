@@ -4,6 +4,8 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
+#include "program/program.h"
+#include "tests/support/program.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -50,32 +52,66 @@ void settle(int ms) {
 
 } // namespace qfdtest
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    // Timers, time-outs and waits run on a clock that the tests move on.
-    platform::SetManualClockForTesting(true);
-    ::testing::InitGoogleTest(&argc, argv);
+namespace qfdtest {
+namespace {
 
-    // Each test process gets its own program directory, so config.ini,
-    // documents and snapshots never leak between tests.
+// A fresh program directory (also the current directory), so config.ini,
+// documents and snapshots never leak from one test case into the next.
+bool enterFreshProgramDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "qfdtest.XXXXXX").string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
-    if (!mkdtemp(buf.data())) return 2;
-    qfdtest::g_dir = buf.data();
-    platform::SetRunDirectoryForTesting(qfdtest::g_dir);
-    std::filesystem::current_path(qfdtest::g_dir);
-    platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
+    if (!mkdtemp(buf.data())) return false;
+    g_dir = buf.data();
+    platform::SetRunDirectoryForTesting(g_dir);
+    std::filesystem::current_path(g_dir);
+    return true;
+}
 
+void leaveProgramDir() {
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+    std::filesystem::remove_all(g_dir, ec);
+}
+
+// What each test case starts from, as a new process would: the screen of the
+// tests, a dialog host with nothing queued and nothing shown, a clock that
+// only the test moves on.
+void prepareCase() {
+    platform::SetManualClockForTesting(true);
+    platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
     auto host = std::make_unique<platform::ScriptedDialogHost>();
     host->onUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; };
-    qfdtest::g_host = host.get();
+    g_host = host.get();
     platform::SetDialogHost(std::move(host));
+}
+
+// Between the test cases of one process: the whole program goes back to the
+// state of a new process, in a new program directory.
+class ResetBetweenCases : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        program::ResetProgramForTesting();
+        ForgetStartedProgram();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        leaveProgramDir();
+        if (!enterFreshProgramDir()) std::abort();
+        prepareCase();
+    }
+};
+
+} // namespace
+} // namespace qfdtest
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!qfdtest::enterFreshProgramDir()) return 2;
+    qfdtest::prepareCase();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new qfdtest::ResetBetweenCases);
 
     int rc = RUN_ALL_TESTS();
-    platform::DestroyAllWindows();
-    std::error_code ec;
-    std::filesystem::remove_all(qfdtest::g_dir, ec);
+    program::ResetProgramForTesting();
+    qfdtest::leaveProgramDir();
     return rc;
 }
