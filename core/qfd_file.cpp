@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/number.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 #include "resources/main_window.h"
 #include "resources/start_window.h"
@@ -330,15 +331,22 @@ std::optional<CheckedQfdFile> CheckQfdFile(const std::string& path, QfdMessage* 
     checked.o = numberOr(qo, 0);
     if (checked.t == 0) checked.t = kDefaultTechnical;
     if (checked.c == 0) checked.c = kDefaultCustomers;
-    if (checked.t < 3 || checked.t > 20)
-        return refuse("The number of technical requirements (" + qt + ") is not from 3 to 20.",
-                      "技术需求的数量（" + qt + "）不在3到20之间。");
-    if (checked.c < 3 || checked.c > 15)
-        return refuse("The number of customer requirements (" + qc + ") is not from 3 to 15.",
-                      "客户需求的数量（" + qc + "）不在3到15之间。");
-    if (checked.o != 0 && checked.o != 1)
-        return refuse("The competitor mode (" + qo + ") is neither 0 nor 1.",
-                      "竞争对手模式（" + qo + "）不是0或1。");
+    // The messages quote the file's value short: it may be megabytes long.
+    if (checked.t < 3 || checked.t > 20) {
+        const std::string quoted = platform::TextQuoteShort(qt);
+        return refuse("The number of technical requirements (" + quoted + ") is not from 3 to 20.",
+                      "技术需求的数量（" + quoted + "）不在3到20之间。");
+    }
+    if (checked.c < 3 || checked.c > 15) {
+        const std::string quoted = platform::TextQuoteShort(qc);
+        return refuse("The number of customer requirements (" + quoted + ") is not from 3 to 15.",
+                      "客户需求的数量（" + quoted + "）不在3到15之间。");
+    }
+    if (checked.o != 0 && checked.o != 1) {
+        const std::string quoted = platform::TextQuoteShort(qo);
+        return refuse("The competitor mode (" + quoted + ") is neither 0 nor 1.",
+                      "竞争对手模式（" + quoted + "）不是0或1。");
+    }
     return checked;
 }
 

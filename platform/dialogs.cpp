@@ -14,11 +14,16 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -155,6 +160,56 @@ struct ParentScope {
     QWidget* saved;
 };
 
+// Icons and type names for the file dialogs from what the file system says
+// about an entry (folder, file, link) and from its name, never from its
+// contents. Qt's own provider asks the MIME database, which reads the start of
+// a file whose name decides nothing, on the interface thread, for every entry
+// listed and every path typed: a file such as /proc/kmsg never answers, and
+// no file is to be opened before the program's own checks.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+
+    using QFileIconProvider::icon; // the icons of the kinds
+
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return icon(Drive);
+        if (info.isDir()) return icon(Folder);
+        if (info.isFile()) {
+            const QMimeType type = byName(info);
+            QIcon themed = QIcon::fromTheme(type.iconName());
+            if (themed.isNull()) themed = QIcon::fromTheme(type.genericIconName());
+            if (!themed.isNull()) return themed;
+        }
+        return icon(File);
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (!info.isRoot() && info.isFile()) {
+            const QMimeType type = byName(info);
+            return type.comment().isEmpty() ? type.name() : type.comment();
+        }
+        // Folders, drives and other entries: named by their kind alone.
+        return QFileIconProvider::type(info);
+    }
+
+private:
+    QMimeType byName(const QFileInfo& info) const {
+        return names_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+    QMimeDatabase names_;
+};
+
+// Every file dialog of the program takes the provider above; the dialog's
+// file system model, which its list and its name completion share, then
+// never opens an entry.
+void useNameOnlyIcons(QFileDialog& dialog) {
+    static auto* provider = new NameOnlyIconProvider; // lives as long as the program
+    dialog.setIconProvider(provider);
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        model->setOption(QFileSystemModel::DontUseCustomDirectoryIcons);
+}
+
 class QtDialogHost : public DialogHost {
 public:
     int message(const DialogRequest& r) override {
@@ -223,6 +278,7 @@ public:
     std::optional<std::string> file(const DialogRequest& r) override {
         QFileDialog dlg(g_pendingParent, Q(r.caption), Q(r.initial));
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        useNameOnlyIcons(dlg);
         const bool save = r.style == 1;
         dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -236,11 +292,16 @@ public:
     }
 
     std::optional<std::string> folder(const DialogRequest& r) override {
-        QString dir =
-            QFileDialog::getExistingDirectory(g_pendingParent, Q(r.caption), QString(),
-                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-        if (dir.isEmpty()) return std::nullopt;
-        return dir.toStdString();
+        // What QFileDialog::getExistingDirectory shows, with the provider.
+        QFileDialog dlg(g_pendingParent, Q(r.caption));
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setOption(QFileDialog::ShowDirsOnly, true);
+        dlg.setFileMode(QFileDialog::Directory);
+        useNameOnlyIcons(dlg);
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        const QStringList dirs = dlg.selectedFiles();
+        if (dirs.isEmpty() || dirs.front().isEmpty()) return std::nullopt;
+        return dirs.front().toStdString();
     }
 
     std::optional<std::uint32_t> color(const DialogRequest& r) override {

@@ -223,6 +223,21 @@ std::string errorText(CURLcode code, const char* detail, bool wholeMailSent, lon
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl::easy_cleanup)>;
 } // namespace
 
+bool SmtpAddressIsPlain(const std::string& address) {
+    int ats = 0;
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const auto c = static_cast<unsigned char>(address[i]);
+        const auto next = i + 1 < address.size() ? static_cast<unsigned char>(address[i + 1]) : 0;
+        const auto third = i + 2 < address.size() ? static_cast<unsigned char>(address[i + 2]) : 0;
+        if (c <= 0x20 || c == 0x7F || c == '<' || c == '>') return false;
+        // U+0080 to U+009F, the control characters beyond ASCII, and U+3000.
+        if (c == 0xC2 && next >= 0x80 && next <= 0x9F) return false;
+        if (c == 0xE3 && next == 0x80 && third == 0x80) return false;
+        ats += c == '@';
+    }
+    return ats == 1;
+}
+
 SmtpClientSettings CurrentSmtpClientSettings() {
     return g_testSettings ? *g_testSettings : SmtpClientSettings{};
 }
@@ -298,8 +313,16 @@ std::string SmtpSession::SmtpSendMail(const std::string& subject, const std::str
         return error_;
     }
     error_.clear();
-    const std::string to = withoutLineBreaks(recipient);
-    const std::string from = withoutLineBreaks(sender);
+    if (!SmtpAddressIsPlain(sender)) {
+        error_ = "the sender address is not valid";
+        return error_;
+    }
+    if (!SmtpAddressIsPlain(recipient)) {
+        error_ = "the recipient address is not valid";
+        return error_;
+    }
+    const std::string& to = recipient;
+    const std::string& from = sender;
     const std::string message = composeMessage(withoutLineBreaks(subject), body, to, from);
 
     curl::Load();

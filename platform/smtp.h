@@ -28,6 +28,12 @@ SmtpClientSettings CurrentSmtpClientSettings();
 // Replaces the settings new sessions take; nullopt restores the defaults.
 void SetSmtpClientSettingsForTesting(std::optional<SmtpClientSettings> settings);
 
+// Whether address can stand in MAIL FROM or RCPT TO and in the From or To
+// header as it is: exactly one "@", and no "<", ">", blank (also the
+// full-width one) or control character, which could end the address early and
+// add parameters, commands or header lines.
+bool SmtpAddressIsPlain(const std::string& address);
+
 class SmtpSession {
 public:
     explicit SmtpSession(SmtpClientSettings settings = CurrentSmtpClientSettings());
@@ -41,7 +47,8 @@ public:
                      const std::string& password);
     // Sends one mail from sender to recipient through the server of the last
     // successful SmtpConnect. The empty text once the server has accepted the
-    // whole mail, else a short error text.
+    // whole mail, else a short error text. An address that is not plain
+    // (SmtpAddressIsPlain) is refused before anything is sent.
     std::string SmtpSendMail(const std::string& subject, const std::string& body,
                              const std::string& recipient, const std::string& sender);
 

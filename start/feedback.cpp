@@ -134,9 +134,12 @@ void SendFeedback() {
         fail(kPasswordExposed.in(en));
         return;
     }
-    // Without a server or a recipient there is nowhere to send to.
+    // Without a server or a recipient there is nowhere to send to; an account
+    // or a recipient that is no plain address could add parameters or
+    // commands to the envelope, so nothing goes out either.
     platform::SmtpSession session;
-    if (settings.feedbackSmtpServer.empty() || settings.feedbackRecipient.empty() ||
+    if (settings.feedbackSmtpServer.empty() || !platform::SmtpAddressIsPlain(settings.feedbackAccount) ||
+        !platform::SmtpAddressIsPlain(settings.feedbackRecipient) ||
         !session.SmtpConnect(settings.feedbackSmtpServer, settings.feedbackSmtpPort, settings.feedbackAccount,
                              settings.feedbackPassword)) {
         fail();

@@ -561,6 +561,11 @@ TEST_F(Compare, RefusedReadsChangeNothing) {
     const std::string good = saveCopy();
     const std::string badCompetitors = saveCopy("bad.qfd");
     platform::IniWriteValue(badCompetitors, core::kQfdCountsSection, "Qtyo", "2");
+    const std::string longMode = saveCopy("long_mode.qfd");
+    platform::IniWriteValue(longMode, core::kQfdCountsSection, "Qtyo", "2" + std::string(3u << 20, 'B'));
+    // Quoted with its first 40 characters only.
+    const std::string longModeReason =
+        "\r\nThe competitor mode (2" + std::string(39, 'B') + "…) is neither 0 nor 1.";
     const std::string huge = saveCopy("huge.qfd");
     {
         std::ofstream out(huge, std::ios::app | std::ios::binary);
@@ -582,6 +587,7 @@ TEST_F(Compare, RefusedReadsChangeNothing) {
     const Case cases[] = {
         {std::nullopt, ""},
         {badCompetitors, "The competitor mode (2) is neither 0 nor 1."},
+        {longMode, longModeReason.c_str()},
         {huge, "larger than 4 MiB"},
         {dir + "empty.qfd", "It holds no QFD house"},
         {dir + "text.qfd", "It holds no QFD house"},
@@ -599,7 +605,7 @@ TEST_F(Compare, RefusedReadsChangeNothing) {
             EXPECT_EQ(shown[1].style, 16);
             EXPECT_EQ(shown[1].text.rfind("The file cannot be opened: " + *c.answer + "\r\n", 0), 0u)
                 << shown[1].text;
-            EXPECT_NE(shown[1].text.find(c.reason), std::string::npos) << shown[1].text;
+            EXPECT_NE(shown[1].text.find(c.reason), std::string::npos) << shown[1].text.substr(0, 300);
         }
         EXPECT_EQ(values(1, 1), before1);
         EXPECT_EQ(values(2, 1), before2);

@@ -665,6 +665,49 @@ TEST(QfdRead, RefusalMessageInEnglish) {
               "The file cannot be opened: " + path + "\r\nThe competitor mode (2) is neither 0 nor 1.");
 }
 
+// A count message quotes the value of the file: whole up to 40 characters,
+// else its first 40 characters and "…", never half a character.
+TEST(QfdRead, CountMessagesQuoteAtMostFortyCharacters) {
+    std::string repeated;
+    for (int i = 0; i < 38; ++i) repeated += "需";
+    struct Case {
+        const char* name;
+        bool english;
+        std::string qtyt, qtyc, qtyo;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"three MiB after a number", true, "21" + std::string(3u << 20, 'A'), "5", "0",
+         "The number of technical requirements (21" + std::string(38, 'A') + "…) is not from 3 to 20."},
+        {"Chinese characters", false, "5", "-3" + repeated + "需需需", "0",
+         "客户需求的数量（-3" + repeated + "…）不在3到15之间。"},
+        {"exactly forty characters", false, "5", "5", "2" + std::string(39, 'x'),
+         "竞争对手模式（2" + std::string(39, 'x') + "）不是0或1。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(5, 6, 0);
+        if (core::IsEnglish() != c.english) choose(c.english ? mw::menu::kEnglish : mw::menu::kChinese);
+        const std::string path = inDir("long_count.qfd");
+        fs::remove(path);
+        ASSERT_TRUE(platform::IniWriteValue(path, core::kQfdCountsSection, "Qtyt", c.qtyt));
+        ASSERT_TRUE(platform::IniWriteValue(path, core::kQfdCountsSection, "Qtyc", c.qtyc));
+        ASSERT_TRUE(platform::IniWriteValue(path, core::kQfdCountsSection, "Qtyo", c.qtyo));
+
+        auto& dialogs = qfdtest::dialogs();
+        dialogs.clearShown();
+        dialogs.queueText(path);
+        dialogs.queueButton(platform::kIdOk);
+        choose(mw::menu::kOpen);
+
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].style, 16);
+        const std::string head = c.english ? "The file cannot be opened: " : "无法打开文件：";
+        EXPECT_EQ(dialogs.shown()[1].text, head + path + "\r\n" + c.reason);
+        EXPECT_EQ(g.technicalCount, 6);
+    }
+}
+
 // ---- marking-mode pointers -----------------------------------------------------------
 
 TEST(RoofCursors, ThirteenPixelCursorsWithTheHotSpotTopLeft) {

@@ -3,22 +3,32 @@
 #include "platform/controls.h"
 #include "platform/dialog_helpers.h"
 #include "platform/dialogs.h"
+#include "tests/support/fifo_watchdog.h"
+#include "tests/support/files.h"
 #include "tests/support/test_env.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -369,3 +379,135 @@ TEST(QtDialogHost, FolderChooserReturnsTheChosenDirectory) {
     whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(host->folder(r), std::nullopt);
 }
+
+namespace {
+
+// The names of the files in the watched folders that someone opened or read
+// since the watch began; the kernel records each open as it happens.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::vector<std::string>& folders)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(fd_, 0);
+        for (const std::string& f : folders)
+            EXPECT_GE(inotify_add_watch(fd_, f.c_str(), IN_OPEN | IN_ACCESS), 0);
+    }
+    ~OpenWatch() { ::close(fd_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    std::set<std::string> opened() {
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (e->len > 0 && !(e->mask & IN_ISDIR)) names_.insert(e->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        return names_;
+    }
+
+private:
+    int fd_;
+    std::set<std::string> names_;
+};
+
+struct ListingCase {
+    const char* name;
+    const char* kind; // "file" or "folder"
+    int style;        // file dialogs: 0 open, 1 save
+};
+void PrintTo(const ListingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QtFileDialogListing : public ::testing::TestWithParam<ListingCase> {};
+
+} // namespace
+
+// The dialogs list a folder and complete a typed path from the names and the
+// kinds of its entries alone: no file is opened before the program's own
+// checks, however its name reads. A file whose reading never ends (a FIFO
+// here, /proc/kmsg for root) would otherwise hold the interface for good.
+TEST_P(QtFileDialogListing, NeverOpensAListedOrTypedFile) {
+    namespace fs = std::filesystem;
+    const ListingCase& c = GetParam();
+    const std::string listed = (fs::path(qfdtest::programDir()) / (std::string(c.name) + "_listed")).string();
+    const std::string elsewhere =
+        (fs::path(qfdtest::programDir()) / (std::string(c.name) + "_other")).string();
+    fs::create_directories(listed + "/sub");
+    fs::create_directories(elsewhere);
+    // Names that tell the MIME database nothing, so only the contents could.
+    qfdtest::WriteBytes(listed + "/notes.qfd", "[QFD6]\r\nQtyt=5\r\n");
+    qfdtest::WriteBytes(listed + "/journal", "just some text\n");
+    qfdtest::WriteBytes(elsewhere + "/typed.qfd", "[QFD6]\r\nQtyc=5\r\n");
+    ASSERT_EQ(mkfifo((qfdtest::programDir() + "/pipe.qfd").c_str(), 0600), 0);
+    ASSERT_EQ(symlink((qfdtest::programDir() + "/pipe.qfd").c_str(), (listed + "/pipe.qfd").c_str()), 0);
+    OpenWatch watch({listed, elsewhere, qfdtest::programDir()});
+    qfdtest::FifoWatchdog watchdog;
+
+    auto host = MakeQtDialogHost();
+    DialogRequest r;
+    r.kind = c.kind;
+    r.style = c.style;
+    r.initial = listed;
+    r.filter = "QFD文件(*.qfd)|*.qfd";
+    r.defaultExtension = "QFD";
+
+    bool listedSeen = false, typedSeen = false;
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        if (!dlg) return;
+        // The folder chooser starts where the program stands; it is sent to the folder.
+        dlg->setDirectory(QString::fromStdString(listed));
+        auto* model = dlg->findChild<QFileSystemModel*>();
+        auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(model && name);
+        auto loaded = [model](const std::string& dir) {
+            const QModelIndex folder = model->index(QString::fromStdString(dir));
+            return folder.isValid() && model->rowCount(folder) > 0;
+        };
+        auto* poll = new QTimer(dlg);
+        poll->setInterval(5);
+        auto since = std::make_shared<QElapsedTimer>();
+        since->start();
+        auto typed = std::make_shared<bool>(false);
+        QObject::connect(poll, &QTimer::timeout, dlg, [=, &listedSeen, &typedSeen] {
+            if (!*typed && loaded(listed)) {
+                listedSeen = true;
+                *typed = true;
+                name->clear();
+                QTest::keyClicks(name, QString::fromStdString(elsewhere + "/typed.qfd"));
+                return;
+            }
+            if (*typed && loaded(elsewhere)) {
+                typedSeen = true;
+                poll->stop();
+                dlg->reject();
+                return;
+            }
+            // A listing that never ends fails below instead of hanging.
+            if (since->elapsed() > 20000) {
+                poll->stop();
+                dlg->reject();
+            }
+        });
+        poll->start();
+    });
+    if (std::string(c.kind) == "folder")
+        EXPECT_EQ(host->folder(r), std::nullopt);
+    else
+        EXPECT_EQ(host->file(r), std::nullopt);
+
+    EXPECT_TRUE(listedSeen) << "the dialog listed the folder";
+    EXPECT_TRUE(typedSeen) << "the dialog completed the typed path";
+    EXPECT_FALSE(watchdog.stop()) << "a dialog blocked on the FIFO";
+    EXPECT_EQ(watch.opened(), std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, QtFileDialogListing,
+                         ::testing::Values(ListingCase{"open", "file", 0}, ListingCase{"save", "file", 1},
+                                           ListingCase{"folder", "folder", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -362,13 +362,82 @@ INSTANTIATE_TEST_SUITE_P(
                       InjectionCase{"SubjectWithLfBcc", "Hello\nBcc: victim@example.net\n", kRecipient,
                                     "HelloBcc: victim@example.net", kRecipient},
                       InjectionCase{"SubjectWithCrAndABlankLine", "Hello\r\r\nX-Injected: 1", kRecipient,
-                                    "HelloX-Injected: 1", kRecipient},
-                      InjectionCase{"RecipientWithBcc", "Hello",
-                                    "maker@example.com\r\nBcc: victim@example.net", "Hello",
-                                    "maker@example.comBcc: victim@example.net"},
-                      InjectionCase{"RecipientWithACommand", "Hello",
-                                    "maker@example.com\r\nRCPT TO:victim@example.net", "Hello",
-                                    "maker@example.comRCPT TO:victim@example.net"}),
+                                    "HelloX-Injected: 1", kRecipient}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- addresses -------------------------------------------------------------------
+// An address goes into MAIL FROM or RCPT TO, and into From or To, as it is:
+// one that could close the brackets, add parameters, a command or a header
+// is refused before any connection for the mail.
+struct AddressCase {
+    const char* name;
+    std::string sender;
+    std::string recipient;
+    std::string error; // empty: the mail goes out
+};
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SmtpAddress : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(SmtpAddress, OnlyPlainAddressesReachTheServer) {
+    const AddressCase& c = GetParam();
+    SmtpServerOptions options;
+    LoopbackSmtpServer server(options);
+    SmtpSession session;
+    ASSERT_TRUE(session.SmtpConnect("127.0.0.1", server.port(), options.user, options.password))
+        << session.lastError();
+    const int connections = server.connections();
+
+    const std::string error = session.SmtpSendMail("subject", "body", c.recipient, c.sender);
+
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(session.lastError(), c.error);
+    const auto mails = server.mails();
+    if (c.error.empty()) {
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_EQ(mails[0].mailFrom, c.sender);
+        EXPECT_EQ(mails[0].recipients, std::vector<std::string>{c.recipient});
+        const qfdtest::MailMessage m = qfdtest::ParseMail(mails[0].data);
+        EXPECT_EQ(m.header("From"), c.sender);
+        EXPECT_EQ(m.header("To"), c.recipient);
+        return;
+    }
+    EXPECT_TRUE(mails.empty());
+    EXPECT_EQ(server.connections(), connections) << "no connection for the mail";
+    for (const std::string& command : server.commands()) {
+        EXPECT_NE(command.rfind("MAIL", 0), 0u) << command;
+        EXPECT_NE(command.rfind("RCPT", 0), 0u) << command;
+    }
+}
+
+const std::string kSender = SmtpServerOptions{}.user;
+const std::string kBadSender = "the sender address is not valid";
+const std::string kBadRecipient = "the recipient address is not valid";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SmtpAddress,
+    ::testing::Values(
+        AddressCase{"Plain", kSender, kRecipient, ""},
+        AddressCase{"DotsPlusDashesAndQuotes", "first.last+qfd@mail-1.example.com", "o'neil_x@example.org",
+                    ""},
+        AddressCase{"SenderWithParameters", "acct@x.test> SIZE=1 X=<y", kRecipient, kBadSender},
+        AddressCase{"SenderInBrackets", "<" + kSender + ">", kRecipient, kBadSender},
+        AddressCase{"SenderWithoutAt", "sender.example.com", kRecipient, kBadSender},
+        AddressCase{"SenderWithTwoAts", "sender@example.com@example.net", kRecipient, kBadSender},
+        AddressCase{"SenderWithATab", "sender\t@example.com", kRecipient, kBadSender},
+        AddressCase{"SenderEmpty", "", kRecipient, kBadSender},
+        AddressCase{"RecipientWithACommand", kSender, "maker@example.com\r\nRCPT TO:victim@example.net",
+                    kBadRecipient},
+        AddressCase{"RecipientWithBcc", kSender, "maker@example.com\r\nBcc: victim@example.net",
+                    kBadRecipient},
+        AddressCase{"RecipientWithALoneLineFeed", kSender, "maker@example.com\nx@example.net", kBadRecipient},
+        AddressCase{"RecipientWithABlank", kSender, "maker@example.com victim@example.net", kBadRecipient},
+        AddressCase{"RecipientWithAFullWidthBlank", kSender, "maker@example.com\u3000", kBadRecipient},
+        AddressCase{"RecipientWithDelete", kSender, "maker\x7f@example.com", kBadRecipient},
+        AddressCase{"RecipientWithANextLine", kSender, "maker\u0085@example.com", kBadRecipient},
+        AddressCase{"RecipientWithAClosingBracket", kSender, "maker@example.com>", kBadRecipient}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- UTF-8 texts ---------------------------------------------------------------

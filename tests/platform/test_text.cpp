@@ -215,6 +215,25 @@ TEST(Text, Trim) {
     }
 }
 
+TEST(Text, QuoteShortKeepsFortyCharactersWhole) {
+    std::string chinese40;
+    for (int i = 0; i < 40; ++i) chinese40 += "值";
+    struct Case {
+        std::string text, quoted;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {std::string(40, 'a'), std::string(40, 'a')},
+        {std::string(41, 'a'), std::string(40, 'a') + "…"},
+        {chinese40, chinese40},
+        {chinese40 + "x", chinese40 + "…"},
+        {std::string(39, 'a') + "中文", std::string(39, 'a') + "中…"},
+        {std::string(39, 'a') + "𠀀𠀀", std::string(39, 'a') + "𠀀…"}, // outside GBK: one character
+        {std::string(3u << 20, 'A'), std::string(40, 'A') + "…"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::TextQuoteShort(c.text), c.quoted) << c.text.substr(0, 60);
+}
+
 TEST(Text, CharCodeIsASignedByte) {
     struct Case {
         std::string text;

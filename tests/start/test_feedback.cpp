@@ -420,6 +420,13 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 }
 
 const auto kTransport = [](int port, const SmtpServerOptions& account) { configure(port, account); };
+// The whole transport with another recipient.
+std::function<void(int, const SmtpServerOptions&)> recipient(std::string address) {
+    return [address](int port, const SmtpServerOptions& account) {
+        configure(port, account);
+        ASSERT_TRUE(platform::IniWriteValue(installPath(), "Install", "feedbackRecipient", address));
+    };
+}
 
 class SendFailure : public ::testing::TestWithParam<FailureCase> {};
 
@@ -495,7 +502,23 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_TRUE(
                             platform::IniWriteValue(installPath(), "Install", "feedbackRecipient", ""));
                     },
-                    nullptr, false}));
+                    nullptr, false},
+        // Addresses that could add parameters, commands or headers: refused before connecting.
+        FailureCase{"AccountWithParameters",
+                    [](SmtpServerOptions& o) { o.user = "acct@x.test> SIZE=1 X=<y"; }, kTransport, nullptr,
+                    false},
+        FailureCase{"AccountWithoutAt", [](SmtpServerOptions& o) { o.user = "sender.example.com"; },
+                    kTransport, nullptr, false, true},
+        FailureCase{"AccountWithTwoAts", [](SmtpServerOptions& o) { o.user = "sender@example.com@x.test"; },
+                    kTransport, nullptr, false},
+        FailureCase{"RecipientWithAControlCharacter", nullptr,
+                    recipient("feedback@maker.example.com\x01x@y.test"), nullptr, false},
+        FailureCase{"RecipientWithABlank", nullptr, recipient("feedback@maker.example.com victim@x.test"),
+                    nullptr, false},
+        FailureCase{"RecipientWithAFullWidthBlank", nullptr, recipient("feedback@maker.example.com\u3000"),
+                    nullptr, false},
+        FailureCase{"RecipientInBrackets", nullptr, recipient("<feedback@maker.example.com>"), nullptr,
+                    false}));
 
 TEST(SendFeedback, APasswordInAnInstallFileOthersMayReadIsNotUsed) {
     SmtpServerOptions account;
