@@ -15,6 +15,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -128,11 +129,45 @@ public:
     std::function<void()> fn; // emptied when the control goes before its widget
 };
 
+// Qt's chart view grows the chart to the chart's minimum size (the room its
+// fonts need) and raises its own minimum to match, but lowers neither when the
+// chart's fonts get smaller again: the chart would keep the height of its
+// largest fonts, its plot running past the control's lower edge. This view
+// keeps its minimum at the chart's present one and fits the chart to it.
+class ChartView : public QChartView {
+public:
+    using QChartView::QChartView;
+    // The size a new chart takes in a place of this size: the place, or more
+    // where the chart's fonts need it (the control's edge then cuts it).
+    void fitTo(const QSize& place) {
+        keepMinimum();
+        const QSize wanted = place.expandedTo(minimumSize());
+        if (size() != wanted) {
+            resize(wanted); // the chart follows in the resize event
+        } else if (chart()->size() != QSizeF(wanted)) {
+            QResizeEvent e(wanted, wanted);
+            resizeEvent(&e);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QChartView::resizeEvent(e);
+        keepMinimum();
+    }
+
+private:
+    void keepMinimum() {
+        const QSize minimum = chart()->minimumSize().toSize();
+        if (minimumSize() != minimum) setMinimumSize(minimum);
+    }
+};
+
 } // namespace
 
 struct ChartControl::Widgets {
     QPointer<QWidget> box; // the control's widget: a plain container for the mouse events
-    QChartView* view = nullptr;
+    ChartView* view = nullptr;
     QChart* chart = nullptr;
     AxisLabelsItem* labels = nullptr;
     QPointer<ShowWatcher> shown;
@@ -156,7 +191,7 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* view = new QChartView(box);
+    auto* view = new ChartView(box);
     view->setAttribute(::Qt::WA_TransparentForMouseEvents);
     view->setFocusPolicy(::Qt::NoFocus);
     view->setFrameShape(QFrame::NoFrame);
@@ -269,6 +304,25 @@ std::vector<ChartControl::NameBox> ChartControl::valueLabelBoxes() const {
     return boxes;
 }
 
+namespace {
+
+std::vector<ChartControl::LabelPlace> placesOf(const std::vector<ChartControl::NameBox>& boxes) {
+    std::vector<ChartControl::LabelPlace> places;
+    for (const ChartControl::NameBox& n : boxes)
+        places.push_back({n.box.left(), n.box.top(), n.box.width(), n.box.height(), S(n.fitted.text)});
+    return places;
+}
+
+} // namespace
+
+std::vector<ChartControl::LabelPlace> ChartControl::categoryNamePlaces() const {
+    return placesOf(categoryNameBoxes());
+}
+
+std::vector<ChartControl::LabelPlace> ChartControl::valueLabelPlaces() const {
+    return placesOf(valueLabelBoxes());
+}
+
 std::vector<std::string> ChartControl::shownValueLabels() const {
     std::vector<std::string> labels;
     for (const NameBox& n : valueLabelBoxes()) labels.push_back(S(n.fitted.text));
@@ -379,6 +433,9 @@ void ChartControl::render() {
     if (legend->font() != legendFont) legend->setFont(legendFont);
     const QColor legendColour = toQColor(legendColor_, QColor(::Qt::black));
     if (legend->labelColor() != legendColour) legend->setLabelColor(legendColour);
+
+    // After larger fonts than these the chart takes its place's size again.
+    qt_->view->fitTo(qt_->box->size());
 }
 
 void ChartControl::copyFrom(const Control& other) {
