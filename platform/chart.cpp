@@ -101,6 +101,7 @@ public:
 constexpr int kNameGap = 5;    // from the plot's bottom edge, past the tick marks
 constexpr int kNameMargin = 2; // on either side within a category
 constexpr int kValueGap = 4;   // between a value label and the plot's left edge
+constexpr int kValueClear = 1; // free pixel rows at least between two value labels
 
 // Holds a hidden window's chart back: its scene is not laid out while the
 // window is hidden (each layout of a chart scene is costly), and the waiting
@@ -285,18 +286,22 @@ std::vector<ChartControl::NameBox> ChartControl::valueLabelBoxes() const {
     const QFont font = MakeQFont(axisFont_);
     const QFontMetrics m(font);
     const int width = static_cast<int>(plot.left()) - kValueGap;
-    // From the bottom up, each centred on its tick; a label that would overlap
-    // the one below is left out, but the top one is always shown (over the one
-    // it would overlap, unless that is the bottom one; then it sits on it).
+    // From the bottom up, each centred on its tick; a label that would touch
+    // the one below is left out, but the top one is always shown: the one it
+    // would touch gives way, unless that is the bottom one; then the top one
+    // moves up to stand clear of it.
+    const auto touches = [](const QRect& upper, const QRect& lower) {
+        return upper.bottom() + kValueClear >= lower.top();
+    };
     for (int j = 0; j < ticks; ++j) {
         const double v = min + j * (max - min) / (ticks - 1);
         const int y = static_cast<int>(plot.bottom() - (v - min) / (max - min) * plot.height());
         QRect box(0, y - m.height() / 2, width, m.height());
         const bool top = j == ticks - 1;
-        if (!boxes.empty() && box.bottom() >= boxes.back().box.top()) {
+        if (!boxes.empty() && touches(box, boxes.back().box)) {
             if (!top) continue;
             if (boxes.size() > 1) boxes.pop_back();
-            if (box.bottom() >= boxes.back().box.top()) box.moveBottom(boxes.back().box.top() - 1);
+            if (touches(box, boxes.back().box)) box.moveBottom(boxes.back().box.top() - 1 - kValueClear);
         }
         const QString text = QString::asprintf("%g", v);
         boxes.push_back({box, ::Qt::AlignRight | ::Qt::AlignVCenter, FitText(font, box.size(), text)});

@@ -85,7 +85,7 @@ public:
     // The category names as drawn, with '\n' between their lines.
     std::vector<std::string> shownCategoryNames() const;
     // The value axis's labels as drawn, from the bottom up: each on its tick,
-    // those that would overlap the one below left out, the top one kept.
+    // those that would touch the one below left out, the top one kept.
     std::vector<std::string> shownValueLabels() const;
     // Where each category's name (from the left) and each value label (from
     // the bottom up) is drawn, in chart coordinates, and what it says.

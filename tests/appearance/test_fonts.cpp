@@ -310,6 +310,32 @@ TEST(Fonts, ChartsAfterTheLargestCustomSizeAreLaidOutAsAtAFreshStart) {
     }
 }
 
+// At the largest preset and the largest custom size the middle value label
+// gives way and "0" and "1" stand clear of each other, in both charts.
+TEST(Fonts, ValueLabelsStandClearAtTheLargestSizes) {
+    qfdtest::StartProgramWith("Update=202419");
+    platform::Window& w = core::MainWin();
+    struct Case {
+        const char* item;
+        const char* input; // for the custom size's input box
+        int size;
+    };
+    const Case cases[] = {{mw::menu::kFontLargest, nullptr, 13}, {mw::menu::kFontCustom, "25", 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        if (c.input) qfdtest::dialogs().queueText(c.input);
+        choose(c.item);
+        ASSERT_EQ(g.fontSize, c.size);
+        for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
+            const auto places = w.get<platform::LineChart>(name).valueLabelPlaces();
+            ASSERT_EQ(places.size(), 2u) << name;
+            EXPECT_EQ(places[0].text, "0") << name;
+            EXPECT_EQ(places[1].text, "1") << name;
+            EXPECT_LT(places[1].top + places[1].height, places[0].top) << name << ": a free row between them";
+        }
+    }
+}
+
 TEST(Fonts, CheckedMarkingModeCaptionGetsThePlainSizeBack) {
     platform::Window& w = qfdtest::StartProgram();
     w.label(mw::kNegativeModeCaption).setFontSize(9);
