@@ -15,6 +15,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -100,6 +101,7 @@ public:
 constexpr int kNameGap = 5;    // from the plot's bottom edge, past the tick marks
 constexpr int kNameMargin = 2; // on either side within a category
 constexpr int kValueGap = 4;   // between a value label and the plot's left edge
+constexpr int kValueClear = 1; // free pixel rows at least between two value labels
 
 // Holds a hidden window's chart back: its scene is not laid out while the
 // window is hidden (each layout of a chart scene is costly), and the waiting
@@ -128,11 +130,45 @@ public:
     std::function<void()> fn; // emptied when the control goes before its widget
 };
 
+// Qt's chart view grows the chart to the chart's minimum size (the room its
+// fonts need) and raises its own minimum to match, but lowers neither when the
+// chart's fonts get smaller again: the chart would keep the height of its
+// largest fonts, its plot running past the control's lower edge. This view
+// keeps its minimum at the chart's present one and fits the chart to it.
+class ChartView : public QChartView {
+public:
+    using QChartView::QChartView;
+    // The size a new chart takes in a place of this size: the place, or more
+    // where the chart's fonts need it (the control's edge then cuts it).
+    void fitTo(const QSize& place) {
+        keepMinimum();
+        const QSize wanted = place.expandedTo(minimumSize());
+        if (size() != wanted) {
+            resize(wanted); // the chart follows in the resize event
+        } else if (chart()->size() != QSizeF(wanted)) {
+            QResizeEvent e(wanted, wanted);
+            resizeEvent(&e);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QChartView::resizeEvent(e);
+        keepMinimum();
+    }
+
+private:
+    void keepMinimum() {
+        const QSize minimum = chart()->minimumSize().toSize();
+        if (minimumSize() != minimum) setMinimumSize(minimum);
+    }
+};
+
 } // namespace
 
 struct ChartControl::Widgets {
     QPointer<QWidget> box; // the control's widget: a plain container for the mouse events
-    QChartView* view = nullptr;
+    ChartView* view = nullptr;
     QChart* chart = nullptr;
     AxisLabelsItem* labels = nullptr;
     QPointer<ShowWatcher> shown;
@@ -156,7 +192,7 @@ ChartControl::ChartControl(Window& w, const ControlDef& def, int id, int initial
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* view = new QChartView(box);
+    auto* view = new ChartView(box);
     view->setAttribute(::Qt::WA_TransparentForMouseEvents);
     view->setFocusPolicy(::Qt::NoFocus);
     view->setFrameShape(QFrame::NoFrame);
@@ -250,23 +286,46 @@ std::vector<ChartControl::NameBox> ChartControl::valueLabelBoxes() const {
     const QFont font = MakeQFont(axisFont_);
     const QFontMetrics m(font);
     const int width = static_cast<int>(plot.left()) - kValueGap;
-    // From the bottom up, each centred on its tick; a label that would overlap
-    // the one below is left out, but the top one is always shown (over the one
-    // it would overlap, unless that is the bottom one; then it sits on it).
+    // From the bottom up, each centred on its tick; a label that would touch
+    // the one below is left out, but the top one is always shown: the one it
+    // would touch gives way, unless that is the bottom one; then the top one
+    // moves up to stand clear of it.
+    const auto touches = [](const QRect& upper, const QRect& lower) {
+        return upper.bottom() + kValueClear >= lower.top();
+    };
     for (int j = 0; j < ticks; ++j) {
         const double v = min + j * (max - min) / (ticks - 1);
         const int y = static_cast<int>(plot.bottom() - (v - min) / (max - min) * plot.height());
         QRect box(0, y - m.height() / 2, width, m.height());
         const bool top = j == ticks - 1;
-        if (!boxes.empty() && box.bottom() >= boxes.back().box.top()) {
+        if (!boxes.empty() && touches(box, boxes.back().box)) {
             if (!top) continue;
             if (boxes.size() > 1) boxes.pop_back();
-            if (box.bottom() >= boxes.back().box.top()) box.moveBottom(boxes.back().box.top() - 1);
+            if (touches(box, boxes.back().box)) box.moveBottom(boxes.back().box.top() - 1 - kValueClear);
         }
         const QString text = QString::asprintf("%g", v);
         boxes.push_back({box, ::Qt::AlignRight | ::Qt::AlignVCenter, FitText(font, box.size(), text)});
     }
     return boxes;
+}
+
+namespace {
+
+std::vector<ChartControl::LabelPlace> placesOf(const std::vector<ChartControl::NameBox>& boxes) {
+    std::vector<ChartControl::LabelPlace> places;
+    for (const ChartControl::NameBox& n : boxes)
+        places.push_back({n.box.left(), n.box.top(), n.box.width(), n.box.height(), S(n.fitted.text)});
+    return places;
+}
+
+} // namespace
+
+std::vector<ChartControl::LabelPlace> ChartControl::categoryNamePlaces() const {
+    return placesOf(categoryNameBoxes());
+}
+
+std::vector<ChartControl::LabelPlace> ChartControl::valueLabelPlaces() const {
+    return placesOf(valueLabelBoxes());
 }
 
 std::vector<std::string> ChartControl::shownValueLabels() const {
@@ -379,6 +438,9 @@ void ChartControl::render() {
     if (legend->font() != legendFont) legend->setFont(legendFont);
     const QColor legendColour = toQColor(legendColor_, QColor(::Qt::black));
     if (legend->labelColor() != legendColour) legend->setLabelColor(legendColour);
+
+    // After larger fonts than these the chart takes its place's size again.
+    qt_->view->fitTo(qt_->box->size());
 }
 
 void ChartControl::copyFrom(const Control& other) {

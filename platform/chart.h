@@ -86,10 +86,17 @@ public:
     // The category names as drawn, with '\n' between their lines.
     std::vector<std::string> shownCategoryNames() const;
     // The value axis's labels as drawn, from the bottom up: each on its tick,
-    // those that would overlap the one below left out, the top one kept.
+    // those that would touch the one below left out, the top one kept.
     std::vector<std::string> shownValueLabels() const;
-    // Platform-internal: where each category's name and each value label is
-    // drawn (chart coordinates).
+    // Where each category's name (from the left) and each value label (from
+    // the bottom up) is drawn, in chart coordinates, and what it says.
+    struct LabelPlace {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::string text;
+    };
+    std::vector<LabelPlace> categoryNamePlaces() const;
+    std::vector<LabelPlace> valueLabelPlaces() const;
+    // Platform-internal: the same with what draws them.
     struct NameBox;
     std::vector<NameBox> categoryNameBoxes() const;
     std::vector<NameBox> valueLabelBoxes() const;

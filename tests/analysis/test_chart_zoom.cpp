@@ -7,6 +7,7 @@
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
+#include "tests/support/chart_layout.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -155,6 +156,21 @@ INSTANTIATE_TEST_SUITE_P(FontSizes, Zoom,
                                            ZoomCase{"Largest13FromSecond", "5", 13, 11, 9, 23, 20, true},
                                            ZoomCase{"Larger9FromFirst", "3", 9, 8, 6, 16, 14, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Zoomed, the charts' larger fonts need more room than the normal place has;
+// back in it, the charts are laid out exactly as before the zoom.
+TEST_P(Zoom, UnzoomedChartsAreLaidOutAsBeforeTheZoom) {
+    ASSERT_EQ(g.fontSize, GetParam().fontSize);
+    const std::string before1 = qfdtest::ChartLayout(*first), before2 = qfdtest::ChartLayout(*second);
+    platform::LineChart& zoomFrom = GetParam().zoomFromSecond ? *second : *first;
+    platform::LineChart& unzoomFrom = GetParam().zoomFromSecond ? *first : *second;
+    ASSERT_TRUE(qfdtest::DoubleClickChart(zoomFrom, 40, 30));
+    ASSERT_TRUE(core::ChartsZoomed());
+    ASSERT_TRUE(qfdtest::DoubleClickChart(unzoomFrom, 40, 30));
+    ASSERT_FALSE(core::ChartsZoomed());
+    EXPECT_EQ(qfdtest::ChartLayout(*first), before1);
+    EXPECT_EQ(qfdtest::ChartLayout(*second), before2);
+}
 
 // The un-zoom uses the chart height as it is then, not as it was at the zoom.
 TEST_F(Charts, UnzoomUsesTheCurrentChartHeight) {

@@ -6,12 +6,16 @@
 #include "core/main_window.h"
 #include "platform/chart.h"
 #include "platform/ini_file.h"
+#include "tests/support/chart_layout.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
 #include "resources/main_window.h"
 #include <QAction>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace mw = resources::main_window;
 
@@ -248,6 +252,88 @@ TEST(Fonts, ZoomedChartsKeepTheirFonts) {
     choose(mw::menu::kFontSmaller);
     EXPECT_EQ(chart.titleFont().size, 6);
     EXPECT_EQ(chart.axisFont().size, 5);
+}
+
+std::string chartsLayout() {
+    platform::Window& w = core::MainWin();
+    return "satisfaction: " + qfdtest::ChartLayout(w.get<platform::LineChart>(mw::kSatisfactionChart)) +
+           "\nevaluation: " + qfdtest::ChartLayout(w.get<platform::LineChart>(mw::kEvaluationChart));
+}
+
+// A chart laid out for the custom size 25 grows past its place; any smaller
+// size chosen after it gives both charts the layout a fresh start at that
+// size has: plot area, names and value labels where they were.
+TEST(Fonts, ChartsAfterTheLargestCustomSizeAreLaidOutAsAtAFreshStart) {
+    platform::Window& w = qfdtest::StartProgramWith("Update=202419");
+    ASSERT_TRUE(w.visible());
+    ASSERT_EQ(g.fontSize, 8);
+    // The start's own layout at the default size, then each preset's, all
+    // before any size needs more room than the charts have.
+    std::map<std::string, std::string> fresh;
+    fresh[mw::menu::kFontDefault] = chartsLayout();
+    for (const char* item :
+         {mw::menu::kFontSmaller, mw::menu::kFontLarger, mw::menu::kFontMuchLarger, mw::menu::kFontLargest}) {
+        choose(item);
+        fresh[item] = chartsLayout();
+    }
+    choose(mw::menu::kFontDefault);
+    ASSERT_EQ(chartsLayout(), fresh[mw::menu::kFontDefault]);
+
+    struct Case {
+        const char* what;
+        std::vector<const char*> after; // menu items chosen after the custom size 25
+        const char* layout;             // the preset whose fresh layout they give
+    };
+    const Case cases[] = {
+        {"Default", {mw::menu::kFontDefault}, mw::menu::kFontDefault},
+        {"Smaller", {mw::menu::kFontSmaller}, mw::menu::kFontSmaller},
+        {"Largest", {mw::menu::kFontLargest}, mw::menu::kFontLargest},
+        {"Larger, then Much larger",
+         {mw::menu::kFontLarger, mw::menu::kFontMuchLarger},
+         mw::menu::kFontMuchLarger},
+        {"the blue theme, then Default",
+         {mw::menu::kThemeBlue, mw::menu::kFontDefault},
+         mw::menu::kFontDefault},
+        {"Default, then the grey theme",
+         {mw::menu::kFontDefault, mw::menu::kThemeGrey},
+         mw::menu::kFontDefault},
+    };
+    auto& dialogs = qfdtest::dialogs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.queueText("25");
+        choose(mw::menu::kFontCustom);
+        ASSERT_EQ(g.fontSize, 25);
+        ASSERT_NE(chartsLayout(), fresh[mw::menu::kFontDefault]);
+        for (const char* item : c.after) choose(item);
+        EXPECT_EQ(chartsLayout(), fresh[c.layout]);
+    }
+}
+
+// At the largest preset and the largest custom size the middle value label
+// gives way and "0" and "1" stand clear of each other, in both charts.
+TEST(Fonts, ValueLabelsStandClearAtTheLargestSizes) {
+    qfdtest::StartProgramWith("Update=202419");
+    platform::Window& w = core::MainWin();
+    struct Case {
+        const char* item;
+        const char* input; // for the custom size's input box
+        int size;
+    };
+    const Case cases[] = {{mw::menu::kFontLargest, nullptr, 13}, {mw::menu::kFontCustom, "25", 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        if (c.input) qfdtest::dialogs().queueText(c.input);
+        choose(c.item);
+        ASSERT_EQ(g.fontSize, c.size);
+        for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
+            const auto places = w.get<platform::LineChart>(name).valueLabelPlaces();
+            ASSERT_EQ(places.size(), 2u) << name;
+            EXPECT_EQ(places[0].text, "0") << name;
+            EXPECT_EQ(places[1].text, "1") << name;
+            EXPECT_LT(places[1].top + places[1].height, places[0].top) << name << ": a free row between them";
+        }
+    }
 }
 
 TEST(Fonts, CheckedMarkingModeCaptionGetsThePlainSizeBack) {

@@ -220,7 +220,8 @@ TEST_F(ChartTest, CategoryNamesTakeTheirCategorysWholeWidth) {
 }
 
 // The value labels stand on their ticks; in a plot too low for all of them
-// the middle ones give way, the two ends stay.
+// the middle ones give way before two would touch, and the two ends stay,
+// clear of each other (the top one above its tick when it must).
 TEST_F(ChartTest, ValueLabelsKeepBothEndsAndNeverOverlap) {
     LineChart& c = line(); // 300 x 80, three ticks
     fill(c, {{"A", 0.2}, {"B", 0.9}});
@@ -234,6 +235,20 @@ TEST_F(ChartTest, ValueLabelsKeepBothEndsAndNeverOverlap) {
         qfdtest::settle();
         EXPECT_EQ(c.shownValueLabels(), k.labels) << k.points;
     }
+    for (const char* face : {"宋体", "Arial"})
+        for (int points = 5; points <= 20; ++points) {
+            SCOPED_TRACE(std::string(face) + " " + std::to_string(points));
+            c.setAxisFont(Font{face, points, false, 0});
+            c.setTitleFontSize(points);
+            qfdtest::settle();
+            const std::vector<ChartControl::LabelPlace> places = c.valueLabelPlaces();
+            ASSERT_GE(places.size(), 2u);
+            EXPECT_EQ(places.front().text, "0");
+            EXPECT_EQ(places.back().text, "1");
+            for (std::size_t i = 1; i < places.size(); ++i)
+                EXPECT_LT(places[i].top + places[i].height, places[i - 1].top)
+                    << "a free row between '" << places[i].text << "' and '" << places[i - 1].text << "'";
+        }
 }
 
 // Two series of bars with value labels: labels never overlap one another,
