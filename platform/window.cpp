@@ -421,6 +421,32 @@ private:
     bool closing_ = false;
 };
 
+namespace {
+// A window's menu bar. Its font and style come later than its window's first
+// layout (the styled menu applies them when the language or theme changes),
+// and each may change the height its items need. QMenuBar itself only
+// re-measures: a font that makes the items taller than the bar sends them all
+// into the overflow button, and a style change resizes the bar behind the
+// window's back. So the window lays the bar and the client area out again
+// after each such change.
+class MenuBarWidget : public QMenuBar {
+public:
+    MenuBarWidget(Window& w, QWidget* parent) : QMenuBar(parent), win_(&w) {}
+    void forget() { win_ = nullptr; }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QMenuBar::changeEvent(e);
+        if (win_ && (e->type() == QEvent::FontChange || e->type() == QEvent::ApplicationFontChange ||
+                     e->type() == QEvent::StyleChange))
+            win_->layoutClient();
+    }
+
+private:
+    Window* win_;
+};
+} // namespace
+
 std::vector<std::string_view> DefinitionProperties(Kind kind) {
     switch (kind) {
     case Kind::Label:
@@ -849,6 +875,7 @@ Window::~Window() {
     for (auto& c : controls_) c->detachWidget();
     controls_.clear();
     if (qwin_ && !QCoreApplication::instance()) qwin_ = nullptr;
+    if (menuBar_ && qwin_) static_cast<MenuBarWidget*>(menuBar_)->forget();
     if (qwin_) {
         static_cast<WindowWidget*>(qwin_)->forget();
         qwin_->hide();
@@ -859,7 +886,7 @@ Window::~Window() {
 
 void Window::buildMenu() {
     if (def_.menu.empty()) return;
-    menuBar_ = new QMenuBar(qwin_);
+    menuBar_ = new MenuBarWidget(*this, qwin_);
     std::vector<MenuItem*> stack; // parents by level
     std::vector<QMenu*> menus;
     int id = 0;

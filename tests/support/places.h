@@ -1,5 +1,6 @@
 #pragma once
-// Checking a window's controls against the places of its definition.
+// Checking a window's controls against the places of its definition, and a
+// window's menus against its menu bar.
 
 #include "platform/controls.h"
 
@@ -17,5 +18,9 @@ struct ControlPlace {
 // Each control has its kind and its place, in the control and on its widget,
 // and its widget sits in its parent's (or in the window's client area).
 void ExpectPlaces(platform::Window& w, const std::vector<ControlPlace>& places);
+
+// Every top menu of the window stands in its menu bar with its caption: its
+// item lies inside the bar, and no overflow button is shown.
+void ExpectMenusInTheBar(platform::Window& w);
 
 } // namespace qfdtest
