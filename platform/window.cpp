@@ -951,12 +951,16 @@ void Window::syncMenuBar() {
 
 int Window::menuBarHeight() const {
     if (!menuBar_ || !menuBar_->isVisibleTo(qwin_)) return 0;
-    return menuBar_->sizeHint().height();
+    // The bar keeps the room it had when its items need less: what was laid out
+    // in the client area from its size (the house, the footers over the status
+    // bar) stays where it is when a shorter face comes.
+    return std::max(menuBarRoom_, menuBar_->sizeHint().height());
 }
 
 void Window::layoutClient() {
     if (!qwin_) return;
-    int mb = menuBarHeight();
+    const int mb = menuBarHeight();
+    if (mb > 0) menuBarRoom_ = mb;
     if (menuBar_) menuBar_->setGeometry(0, 0, qwin_->width(), mb);
     client_->setGeometry(0, mb, qwin_->width(), std::max(0, qwin_->height() - mb));
     // Status bars dock at the bottom of the client area.
