@@ -603,6 +603,7 @@ private:
     bool fullScreen_ = false;
     QWidget* qwin_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    int menuBarRoom_ = 0; // the height the menu bar was last laid out with
     QWidget* client_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;

@@ -422,6 +422,32 @@ private:
     bool closing_ = false;
 };
 
+namespace {
+// A window's menu bar. Its font and style come later than its window's first
+// layout (the styled menu applies them when the language or theme changes),
+// and each may change the height its items need. QMenuBar itself only
+// re-measures: a font that makes the items taller than the bar sends them all
+// into the overflow button, and a style change resizes the bar behind the
+// window's back. So the window lays the bar and the client area out again
+// after each such change.
+class MenuBarWidget : public QMenuBar {
+public:
+    MenuBarWidget(Window& w, QWidget* parent) : QMenuBar(parent), win_(&w) {}
+    void forget() { win_ = nullptr; }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QMenuBar::changeEvent(e);
+        if (win_ && (e->type() == QEvent::FontChange || e->type() == QEvent::ApplicationFontChange ||
+                     e->type() == QEvent::StyleChange))
+            win_->layoutClient();
+    }
+
+private:
+    Window* win_;
+};
+} // namespace
+
 std::vector<std::string_view> DefinitionProperties(Kind kind) {
     switch (kind) {
     case Kind::Label:
@@ -866,6 +892,7 @@ Window::~Window() {
     for (auto& c : controls_) c->detachWidget();
     controls_.clear();
     if (qwin_ && !QCoreApplication::instance()) qwin_ = nullptr;
+    if (menuBar_ && qwin_) static_cast<MenuBarWidget*>(menuBar_)->forget();
     if (qwin_) {
         static_cast<WindowWidget*>(qwin_)->forget();
         qwin_->hide();
@@ -876,7 +903,7 @@ Window::~Window() {
 
 void Window::buildMenu() {
     if (def_.menu.empty()) return;
-    menuBar_ = new QMenuBar(qwin_);
+    menuBar_ = new MenuBarWidget(*this, qwin_);
     std::vector<MenuItem*> stack; // parents by level
     std::vector<QMenu*> menus;
     int id = 0;
@@ -941,12 +968,16 @@ void Window::syncMenuBar() {
 
 int Window::menuBarHeight() const {
     if (!menuBar_ || !menuBar_->isVisibleTo(qwin_)) return 0;
-    return menuBar_->sizeHint().height();
+    // The bar keeps the room it had when its items need less: what was laid out
+    // in the client area from its size (the house, the footers over the status
+    // bar) stays where it is when a shorter face comes.
+    return std::max(menuBarRoom_, menuBar_->sizeHint().height());
 }
 
 void Window::layoutClient() {
     if (!qwin_) return;
-    int mb = menuBarHeight();
+    const int mb = menuBarHeight();
+    if (mb > 0) menuBarRoom_ = mb;
     if (menuBar_) menuBar_->setGeometry(0, 0, qwin_->width(), mb);
     client_->setGeometry(0, mb, qwin_->width(), std::max(0, qwin_->height() - mb));
     // Status bars dock at the bottom of the client area.

@@ -1,6 +1,6 @@
 // The language switch: menu marks, caption rule, status panes, texts that a
 // document brings along, toolbar row, grid texts, charts, faces, stored
-// language and the secondary windows it closes.
+// language, the secondary windows it closes and the menu bar it re-captions.
 #include "appearance/language.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
@@ -8,6 +8,7 @@
 #include "platform/chart.h"
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
+#include "tests/support/places.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -15,6 +16,7 @@
 #include "resources/compare_window.h"
 #include "resources/main_window.h"
 #include "resources/memo_window.h"
+#include "resources/start_window.h"
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,6 +28,7 @@ namespace cmpw = resources::compare_window;
 namespace corrw = resources::correlations_window;
 namespace memow = resources::memo_window;
 namespace mw = resources::main_window;
+namespace sw = resources::start_window;
 
 namespace {
 
@@ -444,5 +447,61 @@ TEST(LanguageSwitch, StartInEnglish) {
     EXPECT_EQ(core::Grid().cellText(0, 0), "Direction of improvement");
     EXPECT_EQ(storedLanguage(), "EN");
 }
+
+// The menu bar after a switch: every top menu in the bar under its caption,
+// from either start language, with and without the start window.
+struct MenuBarStart {
+    const char* name;
+    bool english;     // the start language
+    bool startWindow; // shown at start-up
+};
+
+void PrintTo(const MenuBarStart& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class MenuBarAfterSwitch : public ::testing::TestWithParam<MenuBarStart> {};
+
+TEST_P(MenuBarAfterSwitch, EveryMenuStandsInTheBarUnderItsCaption) {
+    const MenuBarStart start = GetParam();
+    // As StartProgramWith, with the start option written in the file's encoding.
+    platform::SetClockForTesting([] { return platform::DateTime{2024, 1, 9, 8, 5, 3}; });
+    qfdtest::WriteSettings(start.english ? "Update=202419\nLan=EN" : "Update=202419\nLan=CN");
+    if (start.startWindow) core::WriteSetting("Start", "真");
+    platform::Window& w = qfdtest::StartProgram();
+    platform::Window* startWindow = platform::FindWindow(sw::kWindow);
+    ASSERT_EQ(startWindow != nullptr && startWindow->visible(), start.startWindow);
+    const std::vector<std::string> chinese = {"&F. 文件", "&E. 编辑", "&V. 查看", "&A. 分析", "&O. 输出",
+                                              "&S. 字体", "&L. 语言", "&T. 主题", "&H. 帮助"};
+    const std::vector<std::string> english = {"&F. File",     "&E. Edit",   "&V. View",
+                                              "&A. Analyze",  "&O. Output", "&S. Font",
+                                              "&L. Language", "&T. Theme",  "&H. Help"};
+    auto expectBar = [&](bool inEnglish) {
+        ASSERT_EQ(core::IsEnglish(), inEnglish);
+        std::vector<std::string> captions;
+        for (platform::MenuItem* top : w.topMenus()) captions.push_back(top->caption());
+        EXPECT_EQ(captions, inEnglish ? english : chinese);
+        qfdtest::ExpectMenusInTheBar(w);
+    };
+    {
+        SCOPED_TRACE("at start-up");
+        expectBar(start.english);
+    }
+    // Away from the start language, back, and away again.
+    bool inEnglish = start.english;
+    for (int i = 0; i < 3; ++i) {
+        inEnglish = !inEnglish;
+        SCOPED_TRACE(inEnglish ? "switched to English" : "switched to Chinese");
+        inEnglish ? toEnglish() : toChinese();
+        expectBar(inEnglish);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, MenuBarAfterSwitch,
+                         ::testing::Values(MenuBarStart{"EnglishWithStartWindow", true, true},
+                                           MenuBarStart{"English", true, false},
+                                           MenuBarStart{"ChineseWithStartWindow", false, true},
+                                           MenuBarStart{"Chinese", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

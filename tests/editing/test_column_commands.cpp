@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "platform/window_def.h"
 #include "tests/support/grid_driver.h"
+#include "tests/support/places.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -477,6 +478,24 @@ TEST_F(ColumnCommands, BothCommandsCloseTheAllCorrelationsWindow) {
         EXPECT_NE(platform::FindWindow(corrw::kWindow), nullptr);
         runAt(item, 8, 7);
         EXPECT_EQ(platform::FindWindow(corrw::kWindow), nullptr);
+    }
+}
+
+// ---- the frame stays where it is ------------------------------------------------------
+
+TEST_F(ColumnCommands, NeitherCommandMovesTheWindowOrItsFrame) {
+    build(6, 5, 0);
+    // In the start language, then in the other one, whose menu face differs.
+    for (const char* language : {mw::menu::kEnglish, mw::menu::kChinese}) {
+        qfdtest::ChooseMenuItem(language);
+        for (const char* item : {kInsert, kDelete}) {
+            SCOPED_TRACE(std::string(language) + " " + item);
+            qfdtest::ExpectMainFrameLaidOut();
+            const std::vector<qfdtest::FramePart> before = qfdtest::MainFrameParts();
+            runAt(item, 8, 8);
+            EXPECT_EQ(qfdtest::MainFrameParts(), before);
+            qfdtest::ExpectMainFrameLaidOut();
+        }
     }
 }
 

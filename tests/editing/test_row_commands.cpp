@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/window_def.h"
 #include "tests/support/grid_driver.h"
+#include "tests/support/places.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -438,6 +439,29 @@ TEST_F(RowCommands, ClearColumnClosesTheAllCorrelationsWindow) {
 
     runAt(kClearColumn, 8, 8);
     EXPECT_EQ(platform::FindWindow(corrw::kWindow), nullptr);
+}
+
+// ---- the frame stays where it is ------------------------------------------------------
+
+TEST_F(RowCommands, NoCommandMovesTheWindowOrItsFrame) {
+    build(6, 5, 0);
+    struct Case {
+        const char* item;
+        int row, col;
+    };
+    const Case cases[] = {{kInsert, 8, 0}, {kDelete, 8, 0}, {kClearRow, 8, 0}, {kClearColumn, 8, 7}};
+    // In the start language, then in the other one, whose menu face differs.
+    for (const char* language : {mw::menu::kEnglish, mw::menu::kChinese}) {
+        qfdtest::ChooseMenuItem(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.item);
+            qfdtest::ExpectMainFrameLaidOut();
+            const std::vector<qfdtest::FramePart> before = qfdtest::MainFrameParts();
+            runAt(c.item, c.row, c.col);
+            EXPECT_EQ(qfdtest::MainFrameParts(), before);
+            qfdtest::ExpectMainFrameLaidOut();
+        }
+    }
 }
 
 // ---- Chinese -------------------------------------------------------------------------
