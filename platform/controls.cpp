@@ -291,6 +291,18 @@ bool Label::captionShownWhole() const {
 std::string Label::shownCaption() const {
     return S(layOutCaption(*this, QSize(width_, height_)).fitted.text);
 }
+bool Label::shrinkFontToFit(int smallestPoints) {
+    // Whole is not enough: a caption whose lines are run together shows every
+    // character too.
+    const auto asGiven = [this] {
+        const FittedText fitted = layOutCaption(*this, QSize(width_, height_)).fitted;
+        return fitted.whole && fitted.text == QDisplay(caption_);
+    };
+    const int size = font_.size;
+    while (font_.size > smallestPoints && !asGiven()) --font_.size;
+    if (font_.size != size) render();
+    return asGiven();
+}
 void Label::setCaption(const std::string& v) {
     if (v == caption_) return;
     caption_ = v;
