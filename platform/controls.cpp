@@ -533,6 +533,10 @@ void EditBox::render() {
     widget_->setFont(MakeQFont(font_.face, font_.size));
     if (auto* e = dynamic_cast<QPlainTextEdit*>(widget_)) {
         QString t = QDisplay(content_);
+        // A read-only box shows lines the program wrote: the line break that
+        // ends the last of them starts no empty line, which would only add a
+        // line to scroll to below the text.
+        if (readOnly_ && t.endsWith(QLatin1Char('\n'))) t.chop(1);
         if (e->toPlainText() != t) e->setPlainText(t);
         e->setReadOnly(readOnly_);
     } else if (auto* l = dynamic_cast<QLineEdit*>(widget_)) {

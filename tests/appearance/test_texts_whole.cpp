@@ -210,7 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  true,
                                  mw::menu::kAbout,
                                  aboutw::kWindow,
-                                 {{aboutw::kTitle, "Quality\n   Function\n      Deployment"}}}),
+                                 {{aboutw::kTitle, "Quality\n   Function\n      Deployment"}}},
+                      MenuWindow{"CorrelationsChinese",
+                                 false,
+                                 mw::menu::kPreviewCorrelations,
+                                 corrw::kWindow,
+                                 {{corrw::kPositiveHeading, "正相关（0）"},
+                                  {corrw::kNegativeHeading, "负相关（0）"}}},
+                      MenuWindow{"CorrelationsEnglish",
+                                 true,
+                                 mw::menu::kPreviewCorrelations,
+                                 corrw::kWindow,
+                                 {{corrw::kPositiveHeading, "Positive correlation (0)"},
+                                  {corrw::kNegativeHeading, "Negative correlation (0)"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
