@@ -36,6 +36,9 @@ constexpr const char* kLineTypes[] = {"----------", "—————", "……�
 // The marker style Apply takes when no line type is selected.
 constexpr int kDefaultMarkerStyle = 3;
 constexpr double kTolerance = 1e-7;
+// The smallest size a caption steps down to so that it is drawn whole: the
+// smallest font preset.
+constexpr int kSmallestCaptionSize = 7;
 
 // While above 0, the program writes colour boxes itself: their ContentChanged
 // is not handled, and the writer composes the group's colour once the boxes
@@ -98,6 +101,13 @@ void setCaptionOf(platform::Control& c, const std::string& text) {
 void captionWindow(Window& w, bool english) {
     w.setCaption(kThemeWindowCaption.in(english));
     for (const NamedText& t : ThemeWindowCaptionTexts()) setCaptionOf(w.control(t.name), t.text.in(english));
+    // A group's caption names it and the preview text is the preview: each is
+    // drawn whole, a group's caption above the controls right under it, and a
+    // step smaller where its box cannot hold it at the window's size (the Song
+    // face's letters take more room than the boxes were made for).
+    for (const char* name : tw::kGroups)
+        w.get<platform::GroupBox>(name).shrinkFontToFit(kSmallestCaptionSize);
+    w.label(tw::kPreviewText).shrinkFontToFit(kSmallestCaptionSize);
 }
 
 // ---- preview and groups -----------------------------------------------------------

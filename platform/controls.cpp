@@ -293,6 +293,18 @@ bool Label::captionShownWhole() const {
 std::string Label::shownCaption() const {
     return S(layOutCaption(*this, QSize(width_, height_)).fitted.text);
 }
+bool Label::shrinkFontToFit(int smallestPoints) {
+    // Whole is not enough: a caption whose lines are run together shows every
+    // character too.
+    const auto asGiven = [this] {
+        const FittedText fitted = layOutCaption(*this, QSize(width_, height_)).fitted;
+        return fitted.whole && fitted.text == QDisplay(caption_);
+    };
+    const int size = font_.size;
+    while (font_.size > smallestPoints && !asGiven()) --font_.size;
+    if (font_.size != size) render();
+    return asGiven();
+}
 void Label::setCaption(const std::string& v) {
     if (v == caption_) return;
     caption_ = v;
@@ -523,6 +535,10 @@ void EditBox::render() {
     widget_->setFont(MakeQFont(font_.face, font_.size));
     if (auto* e = dynamic_cast<QPlainTextEdit*>(widget_)) {
         QString t = QDisplay(content_);
+        // A read-only box shows lines the program wrote: the line break that
+        // ends the last of them starts no empty line, which would only add a
+        // line to scroll to below the text.
+        if (readOnly_ && t.endsWith(QLatin1Char('\n'))) t.chop(1);
         if (e->toPlainText() != t) e->setPlainText(t);
         e->setReadOnly(readOnly_);
     } else if (auto* l = dynamic_cast<QLineEdit*>(widget_)) {

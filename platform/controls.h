@@ -158,6 +158,11 @@ public:
     // The caption as drawn: its lines joined by "\n" (wrapped, run on or cut
     // where the label's size asks for it).
     std::string shownCaption() const;
+    // For a caption that is the whole point of its label: the font steps down
+    // a point at a time from its size until the caption is drawn whole on its
+    // own lines (neither wrapped nor run on), but not below smallestPoints.
+    // Returns whether it is drawn so.
+    bool shrinkFontToFit(int smallestPoints);
 
     void renderAll() override;
     void copyFrom(const Control& other) override;

@@ -23,6 +23,18 @@ public:
     const Font& font() const { return font_; }
     void setFontSize(int points);
     void setFontFace(const std::string& face);
+    // Whether the caption is drawn whole over the frame: within the group's
+    // width (one too wide is cut with an ellipsis) and above the controls the
+    // group holds under it (which paint over it). And the caption as drawn.
+    bool captionShownWhole() const;
+    std::string shownCaption() const;
+    // For a caption that names its group: it is drawn into the room above the
+    // controls held under it (its box no taller than that room, the frame's
+    // top edge moving up with it), and the font steps down a point at a time
+    // until the caption is drawn whole as given, but not below smallestPoints.
+    // Returns whether it is drawn so.
+    bool shrinkFontToFit(int smallestPoints);
+    bool captionAboveHeld() const { return captionAboveHeld_; }
     // The controls that the group holds, in creation order.
     std::vector<Control*> children() const;
     void renderAll() override;
@@ -30,6 +42,7 @@ public:
 
 private:
     std::string caption_;
+    bool captionAboveHeld_ = false;
     Colour backColor_ = kSystemColour;
     Colour textColor_ = 0;
     Font font_;

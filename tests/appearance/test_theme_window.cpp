@@ -19,6 +19,7 @@
 #include "tests/support/test_env.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace memow = resources::memo_window;
@@ -296,6 +298,58 @@ TEST_F(ThemeWindow, EnglishCaptionsIncludingEveryChannelLabel) {
     EXPECT_EQ(w.label(tw::kMarkerColourCaption).caption(), "Line color");
     EXPECT_EQ(w.label(tw::kLineTypeCaption).caption(), "Line type");
 }
+
+// What a group draws itself, its frame and caption without the controls it
+// holds, each pixel at its place in the window's client area.
+std::vector<std::pair<QPoint, QRgb>> drawnAlone(platform::Control& group) {
+    QWidget* widget = group.widget();
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    std::vector<std::pair<QPoint, QRgb>> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back({QPoint(group.left() + x, group.top() + y), image.pixel(x, y)});
+    return pixels;
+}
+
+class ThemeWindowLanguage : public ThemeWindow, public ::testing::WithParamInterface<bool> {};
+
+// The marker group's caption is seen whole: neither the frames of the colour
+// groups above it nor the controls it holds (the colour and line-type
+// captions right under it) draw over its letters.
+TEST_P(ThemeWindowLanguage, MarkerCaptionIsSeenWhole) {
+    start(GetParam() ? "Lan=EN\nTheme=1" : kBlue);
+    Window& w = open();
+    qfdtest::settle();
+    // The blue theme's text is black; the frames are grey and white on its light ground.
+    QRect letters;
+    const std::vector<std::pair<QPoint, QRgb>> caption = drawnAlone(w.control(tw::kMarkerGroup));
+    for (const auto& [at, rgb] : caption)
+        if (qGray(rgb) < 100) letters |= QRect(at, QSize(1, 1));
+    ASSERT_FALSE(letters.isEmpty()) << "the caption is drawn";
+    EXPECT_LT(letters.bottom(), w.control(tw::kMarkerGroup).top() + 20) << "the letters are the caption's";
+
+    const QImage seen = w.client()->grab().toImage();
+    int covered = 0;
+    for (const auto& [at, rgb] : caption)
+        if (letters.contains(at) && seen.pixel(at) != rgb) ++covered;
+    EXPECT_EQ(covered, 0) << "pixels of the caption's letters drawn over, in " << letters.x() << ","
+                          << letters.y() << " " << letters.width() << "x" << letters.height();
+
+    for (const tw::ColourGroup* group : tw::kColourGroups) {
+        int frame = 0;
+        for (const auto& [at, rgb] : drawnAlone(w.control(group->group))) {
+            if (rgb != qRgb(160, 160, 160) && rgb != qRgb(255, 255, 255)) continue;
+            ++frame;
+            EXPECT_FALSE(letters.contains(at)) << group->group << " frame at " << at.x() << "," << at.y();
+        }
+        EXPECT_GT(frame, 0) << group->group << " draws its frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ThemeWindowLanguage, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "English" : "Chinese"; });
 
 // ---- the stored custom theme ----------------------------------------------------
 

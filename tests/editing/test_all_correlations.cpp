@@ -14,6 +14,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include "resources/all_correlations_window.h"
@@ -144,6 +148,54 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Arial"},
                       EmptyRoofCase{false, "全部相关性", "正相关（0）", "负相关（0）",
                                     "统计方向：从左到右，从下往上", "宋体"}));
+
+struct ListCase {
+    const char* name;
+    bool english;
+    bool negative; // the list filled
+    int pairs;
+    bool allShown; // the list's height holds every line
+};
+
+std::ostream& operator<<(std::ostream& os, const ListCase& c) {
+    return os << c.name;
+}
+
+class AllCorrelationsList : public AllCorrelations, public ::testing::WithParamInterface<ListCase> {};
+
+// A list scrolls only when some of its pairs are out of sight: the line break
+// after the last pair starts no line of its own.
+TEST_P(AllCorrelationsList, ShowsAScrollBarOnlyWhenAPairIsOutOfSight) {
+    const ListCase& c = GetParam();
+    useEnglish(c.english);
+    int marked = 0;
+    for (int d = 1; d < g.technicalCount; ++d)
+        for (int a = 1; a + d <= g.technicalCount && marked < c.pairs; ++a, ++marked)
+            roofPair(a, a + d).setBackColor(c.negative ? core::kNegativeMark : core::kPositiveMark);
+    platform::Window& win = open();
+    qfdtest::settle();
+    auto* list = dynamic_cast<QPlainTextEdit*>(
+        win.editBox(c.negative ? corrw::kNegativeList : corrw::kPositiveList).widget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->document()->toPlainText().count(QLatin1Char(')')), c.pairs);
+
+    // The pairs whose line lies wholly inside the visible part of the list.
+    int shown = 0;
+    const QRect visible = list->viewport()->rect();
+    for (QTextBlock line = list->document()->begin(); line.isValid(); line = line.next())
+        if (!line.text().isEmpty() && visible.contains(list->cursorRect(QTextCursor(line)))) ++shown;
+    EXPECT_EQ(shown == c.pairs, c.allShown) << shown << " of " << c.pairs << " in sight";
+    EXPECT_EQ(list->verticalScrollBar()->isVisible(), !c.allShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, AllCorrelationsList,
+                         ::testing::Values(ListCase{"ChineseNegativeThree", false, true, 3, true},
+                                           ListCase{"ChineseNegativeFour", false, true, 4, false},
+                                           ListCase{"EnglishNegativeFour", true, true, 4, true},
+                                           ListCase{"EnglishNegativeFive", true, true, 5, false},
+                                           ListCase{"ChinesePositiveThree", false, false, 3, true},
+                                           ListCase{"EnglishPositiveFour", true, false, 4, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AllCorrelations, ChoosingAgainRefillsTheOpenWindowOnce) {
     name(1, "x");
