@@ -382,7 +382,11 @@ std::optional<std::string> FileDialogShow(int type, const std::string& filter, c
     r.filter = filter;
     r.defaultExtension = defaultExtension;
     ParentScope scope(ownerWidget(owner));
-    return CurrentDialogHost().file(r);
+    // The dialog adds the default extension to a name typed without one,
+    // whichever host answered.
+    std::optional<std::string> chosen = CurrentDialogHost().file(r);
+    if (chosen) *chosen = WithDefaultExtension(*chosen, defaultExtension);
+    return chosen;
 }
 
 bool DialogsSetLanguage(bool chinese) {

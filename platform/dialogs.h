@@ -25,7 +25,8 @@ int MessageBoxShow(const std::string& text, int style, const std::string& captio
 // nullopt when cancelled.
 std::optional<std::string> InputBoxShow(const std::string& prompt, const std::string& title,
                                         const std::string& initial, Window* owner);
-// type 0 open, 1 save; filter as "Description(*.ext)|*.ext"; nullopt when cancelled.
+// type 0 open, 1 save; filter as "Description(*.ext)|*.ext"; nullopt when
+// cancelled. A chosen name without an extension gets defaultExtension.
 std::optional<std::string> FileDialogShow(int type, const std::string& filter, const std::string& title,
                                           const std::string& initialDirectory,
                                           const std::string& defaultExtension, Window* owner);

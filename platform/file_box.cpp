@@ -4,6 +4,7 @@
 
 #include "platform/def_props.h"
 #include "platform/qt_support.h"
+#include "platform/runtime.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -55,6 +56,7 @@ private:
     FileBox& box_;
 };
 
+// Both name and patterns in their folded forms: matched without regard to case.
 bool matchesOne(const std::string& name, const std::string& pattern) {
     return !pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
 }
@@ -136,12 +138,13 @@ void FileBox::reread() {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!directory_.empty()) {
+        const std::string patterns = FoldFileName(pattern_);
         for (fs::directory_iterator it(directory_, fs::directory_options::skip_permission_denied, ec), end;
              !ec && it != end; it.increment(ec)) {
             std::error_code typeError;
             if (!it->is_regular_file(typeError)) continue; // follows links
             const std::string name = it->path().filename().string();
-            if (matches(name, pattern_) && !isThisProgram(it->path())) names_.push_back(name);
+            if (matches(FoldFileName(name), patterns) && !isThisProgram(it->path())) names_.push_back(name);
         }
     }
     std::sort(names_.begin(), names_.end(), listedBefore);

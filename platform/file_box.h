@@ -23,7 +23,8 @@ public:
     const std::string& directory() const { return directory_; }
     void setDirectory(const std::string& folder);
     // Pattern (property 11): "*" and "?" wildcards, several separated by ";";
-    // names are matched exactly as they are written (case-sensitive).
+    // names are matched without regard to case, as the Windows file functions
+    // match them ("*.qfd" lists "a.QFD"), and listed as they are written.
     const std::string& pattern() const { return pattern_; }
     void setPattern(const std::string& pattern);
     // SelectedFile (property 9): the selected file's name without its folder;

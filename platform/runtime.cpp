@@ -324,6 +324,28 @@ bool PathExists(const std::string& path) {
     return !path.empty() && lstat(path.c_str(), &st) == 0;
 }
 
+std::string FoldFileName(const std::string& name) {
+    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (text.toUtf8().toStdString() == name) return text.toCaseFolded().toUtf8().toStdString();
+    std::string folded = name; // no valid UTF-8: its ASCII letters alone
+    for (char& ch : folded)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return folded;
+}
+
+std::vector<std::string> FolderEntriesNamedLike(const std::string& folder, const std::string& name) {
+    std::vector<std::string> found;
+    if (folder.empty() || name.empty()) return found;
+    const std::string folded = FoldFileName(name);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (FoldFileName(entry) == folded) found.push_back(std::move(entry));
+    }
+    return found;
+}
+
 std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxBytes) {
     return ReadFileBytes(path, maxBytes);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -91,6 +92,13 @@ bool FileDelete(const std::string& path);
 bool FileRename(const std::string& from, const std::string& to);
 // Whether anything (a file, a folder, a link, even a dangling one) is at the path, exactly as written.
 bool PathExists(const std::string& path);
+// File names are told apart without regard to case, as the Windows file
+// functions do: two names are the same when their folded forms are equal
+// (Unicode case folding; of a name that is no valid UTF-8, its ASCII letters).
+std::string FoldFileName(const std::string& name);
+// The names, as written on disk, of the entries of folder (files, folders,
+// links) that are name without regard to case; empty when there is none.
+std::vector<std::string> FolderEntriesNamedLike(const std::string& folder, const std::string& name);
 // Whole file; nullopt when missing, no regular file, unreadable or larger
 // than maxBytes. Never blocks on a FIFO or device at the path.
 std::optional<std::string> FileReadAll(const std::string& path, std::size_t maxBytes = 64u << 20);

@@ -63,6 +63,17 @@ bool isPlainFileName(const std::string& name) {
     return true;
 }
 
+// Whether another entry of the list's folder has the name, also in another
+// case: names are told apart without regard to case, as the list matches them.
+// The selected file's own name passes, in any case.
+bool takenByAnother(Window& s, const std::string& name, const std::string& selected) {
+    if (name == selected) return false;
+    if (platform::PathExists(listedPath(s, name))) return true;
+    for (const std::string& found : platform::FolderEntriesNamedLike(fileList(s).directory(), name))
+        if (found != selected) return true;
+    return false;
+}
+
 // A folder that [Settings] Dir can hold: a line break would end the value early.
 bool isStorableFolder(const std::string& folder) {
     for (unsigned char ch : folder)
@@ -139,8 +150,7 @@ void RenameListedFile() {
     }
     std::string name = *typed;
     if (platform::TextGetRight(name, 4) != ".qfd") name += ".qfd";
-    // Another file of exactly that name stays; the file's own name passes.
-    if (platform::PathExists(listedPath(*s, name)) && name != selected) {
+    if (takenByAnother(*s, name, selected)) {
         core::ShowStopMessage("\"" + name + "\" already exists!", "\"" + name + "\"已存在！");
         return;
     }

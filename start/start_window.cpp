@@ -327,6 +327,10 @@ void ShrinkStartWindow() {
     Window& s = startWin();
     g.startWindowSavedPos[0] = s.left();
     g.startWindowSavedPos[1] = s.top();
+    // The press gave the shrink button the focus. Hidden, it would leave the
+    // focus to the expand button, drawn in its focus colour instead of the
+    // theme's: the focus waits on the window itself.
+    s.parkFocus();
     s.control(sw::kShrinkButton).setVisible(false);
     auto& expand = s.get<platform::SuperButton>(sw::kExpandButton);
     expand.setVisible(true);

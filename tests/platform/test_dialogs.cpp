@@ -106,6 +106,27 @@ TEST(ScriptedDialogHost, AnswersInQueueOrderAndRecordsEveryDialog) {
     qfdtest::settle();
 }
 
+TEST(FileDialogShow, ANameTypedWithoutExtensionGetsTheDefaultOne) {
+    ScriptedDialogHost& host = qfdtest::dialogs();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/house", "/tmp/house.QFD"},
+        {"/tmp/house.qfd", "/tmp/house.qfd"},
+        {"/tmp/a.b/house", "/tmp/a.b/house.QFD"},
+    };
+    for (int type : {0, 1}) {
+        for (const auto& [typed, chosen] : cases) {
+            host.queueText(typed);
+            EXPECT_EQ(FileDialogShow(type, "QFD文件(*.qfd)|*.qfd", "", "/tmp", "QFD", nullptr),
+                      std::optional<std::string>(chosen))
+                << typed;
+        }
+    }
+    host.queueText("/tmp/house");
+    EXPECT_EQ(FileDialogShow(1, "", "", "/tmp", "", nullptr), std::optional<std::string>("/tmp/house"));
+    host.queueText(std::nullopt);
+    EXPECT_EQ(FileDialogShow(1, "", "", "/tmp", "QFD", nullptr), std::nullopt);
+}
+
 TEST(ScriptedDialogHost, AnswersTheColourDialogWithAQueuedColourOrCancel) {
     ScriptedDialogHost& host = qfdtest::dialogs();
     host.clearShown();

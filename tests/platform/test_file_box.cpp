@@ -91,12 +91,15 @@ TEST(FileBox, ListsTheMatchingFilesOfItsFolder) {
     b.setDirectory(folder());
     EXPECT_EQ(b.directory(), folder());
     // Regular files and links to them, by name; folders and dangling links are no files.
-    EXPECT_EQ(listed(b), (std::vector<std::string>{".qfd", "A.qfd", "b.qfd", "link.qfd", "xqfd"}));
-    EXPECT_EQ(view(b).count(), 5);
+    EXPECT_EQ(listed(b),
+              (std::vector<std::string>{".qfd", "A.qfd", "b.qfd", "link.qfd", "upper.QFD", "xqfd"}));
+    EXPECT_EQ(view(b).count(), 6);
     EXPECT_EQ(view(b).item(1)->text().toStdString(), "A.qfd");
+    EXPECT_EQ(view(b).item(4)->text().toStdString(), "upper.QFD");
 
     b.setPattern("*.qfd;*.txt");
-    EXPECT_EQ(listed(b), (std::vector<std::string>{".qfd", "A.qfd", "b.qfd", "link.qfd", "notes.txt"}));
+    EXPECT_EQ(listed(b),
+              (std::vector<std::string>{".qfd", "A.qfd", "b.qfd", "link.qfd", "notes.txt", "upper.QFD"}));
     b.setPattern("?.qfd");
     EXPECT_EQ(listed(b), (std::vector<std::string>{"A.qfd", "b.qfd"}));
 
@@ -112,6 +115,33 @@ TEST(FileBox, ListsTheMatchingFilesOfItsFolder) {
     b.setDirectory(folder() + "/none");
     EXPECT_EQ(b.itemCount(), 0);
     EXPECT_EQ(b.selectedFile(), "");
+}
+
+TEST(FileBox, MatchesNamesWithoutRegardToCase) {
+    for (const char* n :
+         {"a.QFD", "b.Qfd", "c.qfd", "D.qFd", "E.QFDX", "f.QFD.txt", "Ärger.QFD", "ärger.qfd"})
+        touch(n);
+    Window& w = load();
+    auto& b = w.get<FileBox>(kList);
+    b.setDirectory(folder());
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> listed; // as written on disk
+    } cases[] = {
+        {"*qfd", {"a.QFD", "b.Qfd", "c.qfd", "D.qFd", "Ärger.QFD", "ärger.qfd"}},
+        {"*.qfd", {"a.QFD", "b.Qfd", "c.qfd", "D.qFd", "Ärger.QFD", "ärger.qfd"}},
+        {"*.QFD", {"a.QFD", "b.Qfd", "c.qfd", "D.qFd", "Ärger.QFD", "ärger.qfd"}},
+        {"?.Qfd", {"a.QFD", "b.Qfd", "c.qfd", "D.qFd"}},
+        {"ÄRGER.*", {"Ärger.QFD", "ärger.qfd"}},
+        {"*.qfdx;F.qfd.*", {"E.QFDX", "f.QFD.txt"}},
+        {"A.qfd", {"a.QFD"}},
+        {"*.txt", {"f.QFD.txt"}},
+    };
+    for (const Case& c : cases) {
+        b.setPattern(c.pattern);
+        EXPECT_EQ(b.pattern(), c.pattern);
+        EXPECT_EQ(listed(b), c.listed) << c.pattern;
+    }
 }
 
 TEST(FileBox, WritingThePatternReadsTheFolderAgainAndClearsTheSelection) {

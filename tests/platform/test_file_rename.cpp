@@ -1,13 +1,16 @@
 // FileRename never replaces what is at the new name; PathExists sees exactly
-// the name given, whatever is there.
+// the name given, whatever is there; FolderEntriesNamedLike finds a name in
+// any case.
 #include "platform/runtime.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -60,6 +63,39 @@ TEST(PathExists, SeesExactlyTheNameGiven) {
         SCOPED_TRACE(none);
         EXPECT_FALSE(platform::PathExists(*none ? at(none) : std::string()));
     }
+}
+
+TEST(FolderEntriesNamedLike, FindsEveryEntryOfTheNameInAnyCase) {
+    fs::create_directories(at("docs/Sub.QFD"));
+    for (const char* name : {"docs/Plan.QFD", "docs/plan.qfd", "docs/other.qfd", "docs/Ärger.qfd"})
+        write(name, "x");
+    fs::create_symlink(at("nowhere"), at("docs/LINK.qfd"));
+    const std::string invalid = "docs/\xC4.qfd";
+    write(invalid, "x");
+    const std::string docs = at("docs");
+    struct Case {
+        std::string name;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"plan.qfd", {"Plan.QFD", "plan.qfd"}},
+        {"PLAN.Qfd", {"Plan.QFD", "plan.qfd"}},
+        {"sub.qfd", {"Sub.QFD"}},
+        {"link.QFD", {"LINK.qfd"}},
+        {"ärger.QFD", {"Ärger.qfd"}},
+        {"\xE4.qfd", {}}, // no valid UTF-8: only its ASCII letters in any case
+        {"\xC4.QFD", {"\xC4.qfd"}},
+        {"\xC4.qfd", {"\xC4.qfd"}},
+        {"plan", {}},
+        {"*.qfd", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> found = platform::FolderEntriesNamedLike(docs, c.name);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.found) << c.name;
+    }
+    EXPECT_TRUE(platform::FolderEntriesNamedLike(at("missing"), "plan.qfd").empty());
+    EXPECT_TRUE(platform::FolderEntriesNamedLike("", "plan.qfd").empty());
 }
 
 } // namespace

@@ -343,6 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RenameCase{"OwnNameWithoutExtension", "a", "", ""},
                       RenameCase{"AnotherFile", "b.qfd", "", "\"b.qfd\"已存在！"},
                       RenameCase{"AnotherFileWithoutExtension", "b", "", "\"b.qfd\"已存在！"},
+                      RenameCase{"AnotherFileInOtherCase", "B.qfd", "", "\"B.qfd\"已存在！"},
+                      RenameCase{"AnotherFileInOtherCaseWithoutExtension", "B", "", "\"B.qfd\"已存在！"},
                       RenameCase{"OtherCase", "A.qfd", "A.qfd", ""},
                       RenameCase{"Wildcards", "*", "*.qfd", ""},
                       RenameCase{"IntoASubfolder", "sub/a", "", "\"sub/a\"不是有效的文件名！"},
@@ -386,6 +388,65 @@ TEST(FolderList, SaveAndSaveAsRefreshTheList) {
     qfdtest::dialogs().queueButton(platform::kIdOk);
     choose(mw::menu::kSave);
     EXPECT_EQ(listed(), (std::vector<std::string>{"first.qfd", "later.qfd"}));
+}
+
+// ---- names in any case -------------------------------------------------------------------------
+
+TEST(FolderList, SaveAsWithABareNameListsTheWrittenFile) {
+    openedByNew();
+    Window& w = core::MainWin();
+    qfdtest::dialogs().queueText(inProgramDir("plan")); // typed without an extension
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose(mw::menu::kSaveAs);
+    const std::string saved = inProgramDir("plan.QFD");
+    EXPECT_TRUE(fs::is_regular_file(saved));
+    EXPECT_EQ(g.documentPath, saved);
+    EXPECT_EQ(w.caption(), core::MainWindowCaption(saved));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"plan.QFD"}));
+
+    // A document copied in under an upper-case name shows after the next Save.
+    copyFixture("qfd/house_3x3x1.qfd", inProgramDir("X.QFD"));
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose(mw::menu::kSave);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"plan.QFD", "X.QFD"}));
+}
+
+TEST(FolderList, UpperCaseNamesAreOpenedRenamedAndDeleted) {
+    copyFixture("qfd/house_3x3x1.qfd", inProgramDir("X.QFD"));
+    qfdtest::WriteBytes(inProgramDir("y.Qfd"), "Y");
+    qfdtest::WriteBytes(inProgramDir("notes.txt"), "N");
+    openedByNew();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"X.QFD", "y.Qfd"}));
+
+    doubleClick("X.QFD");
+    EXPECT_EQ(g.documentPath, inProgramDir("X.QFD"));
+    EXPECT_EQ(g.openedPath, inProgramDir("X.QFD"));
+    EXPECT_EQ(g.customerCount, 3);
+    EXPECT_EQ(core::Grid().cellText(core::CurrentLayout().customerRow(1), 0), "Light");
+
+    // "x" becomes "x.qfd", which is X.QFD's name: refused, both files stay as they are.
+    qfdtest::dialogs().queueText("x");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choosePopupItem("y.Qfd", sw::menu::kRename);
+    EXPECT_EQ(qfdtest::dialogs().shown().front().initial, "y.Qfd");
+    EXPECT_EQ(lastDialog().text, "\"x.qfd\"已存在！");
+    EXPECT_EQ(lastDialog().style, 16);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"X.QFD", "y.Qfd"}));
+    EXPECT_FALSE(fs::exists(inProgramDir("x.qfd")));
+
+    qfdtest::dialogs().clearShown();
+    qfdtest::dialogs().queueText("z");
+    choosePopupItem("y.Qfd", sw::menu::kRename);
+    EXPECT_EQ(qfdtest::dialogs().shown().size(), 1u) << "no refusal";
+    EXPECT_EQ(listed(), (std::vector<std::string>{"X.QFD", "z.qfd"}));
+    EXPECT_FALSE(fs::exists(inProgramDir("y.Qfd")));
+
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choosePopupItem("X.QFD", sw::menu::kDelete);
+    EXPECT_EQ(lastDialog().text, "确认删除\"X.QFD\"吗？");
+    EXPECT_FALSE(fs::exists(inProgramDir("X.QFD")));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"z.qfd"}));
+    EXPECT_TRUE(fs::exists(inProgramDir("notes.txt")));
 }
 
 TEST(FolderList, TheTipShowsWhenTheListTakesTheFocus) {

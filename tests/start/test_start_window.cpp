@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
@@ -634,6 +635,67 @@ TEST(StartWindow, ExpandsInsideANarrowerScreen) {
     EXPECT_EQ(s.top(), 768 - 251);
     platform::SetScreenForTesting(1920, 1080, 23, 4, 4);
 }
+
+struct ShrinkFrom {
+    const char* name;
+    // At the click; else another program's window is, and the small window is activated afterwards.
+    bool startWindowActive;
+};
+void PrintTo(const ShrinkFrom& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExpandButtonAfterShrink : public ::testing::TestWithParam<ShrinkFrom> {};
+
+// The colour drawn just inside the button's edge, beside its picture.
+QColor drawnGround(platform::SuperButton& b) {
+    return b.widget()->grab().toImage().pixelColor(1, 1);
+}
+
+TEST_P(ExpandButtonAfterShrink, ShowsTheThemeGroundBeforeAndAfterThePointerPasses) {
+    Window& s = openedByNew();
+    QWidget elsewhere; // a window of another program
+    elsewhere.resize(100, 100);
+    elsewhere.show();
+    QWidget* active = GetParam().startWindowActive ? s.qwindow() : &elsewhere;
+    active->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+    clickNamed(sw::kShrinkButton);
+    s.qwindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.qwindow()));
+    qfdtest::settle();
+
+    auto& expand = s.get<platform::SuperButton>(sw::kExpandButton);
+    const QColor theme(g.themeBackColour & 0xFF, (g.themeBackColour >> 8) & 0xFF,
+                       (g.themeBackColour >> 16) & 0xFF);
+    ASSERT_NE(expand.bkColorFocus(), g.themeBackColour);
+    EXPECT_FALSE(expand.widget()->hasFocus());
+    EXPECT_EQ(expand.shownBackColor(), g.themeBackColour);
+    EXPECT_EQ(drawnGround(expand), theme);
+
+    // The pointer passes over the button to the window's corner.
+    QWindow* small = s.qwindow()->windowHandle();
+    QTest::mouseMove(small,
+                     expand.widget()->mapTo(s.qwindow(), QPoint(expand.width() / 2, expand.height() / 2)));
+    qfdtest::settle();
+    EXPECT_TRUE(expand.hot());
+    EXPECT_EQ(drawnGround(expand), theme);
+    QTest::mouseMove(small, QPoint(2, 2));
+    qfdtest::settle();
+    EXPECT_FALSE(expand.hot());
+    EXPECT_EQ(expand.shownBackColor(), g.themeBackColour);
+    EXPECT_EQ(drawnGround(expand), theme);
+
+    click(expand);
+    EXPECT_EQ(s.width(), 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ExpandButtonAfterShrink,
+                         ::testing::Values(ShrinkFrom{"InTheActiveStartWindow", true},
+                                           ShrinkFrom{"InAnInactiveStartWindow", false}),
+                         [](const ::testing::TestParamInfo<ShrinkFrom>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(StartWindow, TheStartOptionIsStoredAtEveryClick) {
     Window& s = openedByNew();
