@@ -897,13 +897,15 @@ void ToolBar::buttonPressed(int index) {
 namespace {
 
 // The one tip window of the program: plain text in a frameless tool-tip window
-// that takes neither the focus nor the mouse.
+// that takes neither the focus nor any input (the window system passes it
+// through; what still arrives goes on to the widget under it, tip_input.cpp).
 class TipWindow : public QLabel {
 public:
-    TipWindow() : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    TipWindow()
+        : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                              Qt::WindowTransparentForInput) {
         setTextFormat(Qt::PlainText);
         setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
         setMargin(3);
         setFrameStyle(QFrame::Box | QFrame::Plain);
         QPalette p = palette();

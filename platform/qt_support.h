@@ -34,6 +34,11 @@ inline QFont MakeQFont(const Font& f) {
     return MakeQFont(f.face, f.size, f.bold);
 }
 
+// The widget under a global pointer position, seen through the tip windows:
+// they take no input. nullptr when no window of the program is there.
+QWidget* WidgetAtGlobal(const QPoint& global);
+// Makes every tip window pass its input on to the widget under the pointer.
+void InstallTipInputPass();
 // The control under a global pointer position (a widget of ours or its nearest
 // control ancestor); nullptr when there is none. A window's client area gives
 // nullptr with *client set to that window.

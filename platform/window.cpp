@@ -273,7 +273,7 @@ public:
 
 Control* ControlAtGlobal(const QPoint& global, Window** client) {
     if (client) *client = nullptr;
-    for (QWidget* w = QApplication::widgetAt(global); w; w = w->parentWidget()) {
+    for (QWidget* w = WidgetAtGlobal(global); w; w = w->parentWidget()) {
         if (Control* c = controlOfWidget(w)) return c;
         if (Window* win = clientWindowOf(w)) {
             if (client) *client = win;
@@ -1199,6 +1199,7 @@ Window* WindowLoad(const std::string& defName, Window* parent) {
     const WindowDef* def = FindWindowDef(defName);
     if (!def) FatalError("载入窗口失败: " + defName);
     installInputBlocker();
+    InstallTipInputPass();
     InstallFontSubstitutions();
     int id = ++g_nextWindowId;
     auto w = std::make_unique<Window>(*def, id, parent);

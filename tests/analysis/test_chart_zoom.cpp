@@ -1,15 +1,19 @@
 // The two line charts beside the roof: zoom and un-zoom by a double click,
-// the zoom tip, and showing or hiding them from the View menu, on the house
-// of the running program's start-up (roof height 160, screen 1920 x 1080).
+// the zoom tip (which takes no input), and showing or hiding them from the
+// View menu, on the house of the running program's start-up (roof height 160,
+// screen 1920 x 1080).
 #include "core/globals.h"
+#include "core/headings.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
 #include "tests/support/chart_layout.h"
+#include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
+#include "tests/support/window_system.h"
 
 #include <QObject>
 #include <QWidget>
@@ -224,6 +228,51 @@ TEST_F(Charts, LanguageSwitchChangesTheTipAtTheNextMouseMove) {
     ASSERT_TRUE(core::IsEnglish());
     EXPECT_EQ(tipAfterMouseMove(*first), "double click to zoom in...");
 }
+
+// The zoom tip stands under the pointer, over the chart itself: input on the
+// tip is input on the chart.
+class ZoomTipRoute : public Charts, public ::testing::WithParamInterface<qfdtest::Route> {
+protected:
+    // Rests the pointer on the first chart; a point inside the zoom tip over the chart.
+    QPoint pointInTipOverTheChart() {
+        qfdtest::gridActivate(core::Grid()); // the main window shown and active
+        QWidget* chart = first->widget();
+        qfdtest::systemMove(chart->mapToGlobal(QPoint(20, 20)), qfdtest::Route::WindowAtPoint);
+        EXPECT_EQ(platform::BalloonTip::ShownText(), "双击放大...");
+        const QRect over = qfdtest::shownTipRect() & QRect(chart->mapToGlobal(QPoint(0, 0)), chart->size());
+        EXPECT_FALSE(over.isEmpty()) << "the tip stands over the chart";
+        return over.center();
+    }
+};
+
+TEST_P(ZoomTipRoute, ADoubleClickOnTheZoomTipZoomsTheCharts) {
+    ASSERT_EQ(first->top(), 0);
+    const QPoint at = pointInTipOverTheChart();
+    qfdtest::systemDoubleClick(at, GetParam());
+    EXPECT_NE(first->top(), 0) << "zoomed";
+    EXPECT_EQ(second->top(), 540);
+    doubleClick(*first);
+    ASSERT_EQ(first->top(), 0);
+}
+
+// The right release over the tip is the chart's: it puts the technical
+// headings highlighted by a roof inspection back.
+TEST_P(ZoomTipRoute, ARightClickOnTheZoomTipIsTheChartsRelease) {
+    for (int tag = 2; tag <= g.technicalCount + 1; ++tag) {
+        core::HeadingLabel(tag).setGradientMode(1);
+        core::HeadingLabel(tag).setBackColor(0x800000);
+    }
+    const QPoint at = pointInTipOverTheChart();
+    qfdtest::systemClick(at, GetParam(), Qt::RightButton);
+    for (int tag = 2; tag <= g.technicalCount + 1; ++tag) {
+        EXPECT_EQ(core::HeadingLabel(tag).gradientMode(), 0) << tag;
+        EXPECT_EQ(core::HeadingLabel(tag).backColor(), 0xFFFFFFu) << tag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ZoomTipRoute,
+                         ::testing::Values(qfdtest::Route::WindowAtPoint, qfdtest::Route::ShownTip),
+                         qfdtest::routeName);
 
 // ---------------------------------------------------------------------------
 // Showing and hiding.

@@ -14,6 +14,7 @@
 #include "tests/support/popup_chooser.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
+#include "tests/support/window_system.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
@@ -361,6 +363,84 @@ TEST_F(CellEditing, MouseMovementRemovesTheHint) {
     EXPECT_EQ(hint()->text, "");
     EXPECT_EQ(platform::BalloonTip::ShownText(), "");
 }
+
+// ---- the hint takes no input ---------------------------------------------------------
+
+// A click on (7, 6) and an edit ended by Enter leave its hint "(0-10]" shown
+// under the cell, over the cells of the next row.
+class InputThroughHint : public CellEditing, public ::testing::WithParamInterface<qfdtest::Route> {
+protected:
+    void SetUp() override {
+        CellEditing::SetUp();
+        type(7, 6, "4");
+        ASSERT_EQ(grid->cellText(7, 6), "4.0");
+        ASSERT_EQ(platform::BalloonTip::ShownText(), "(0-10]");
+        // A point inside the shown hint and the cell under it.
+        const QRect tip = qfdtest::shownTipRect();
+        ASSERT_FALSE(tip.isEmpty());
+        at = tip.center();
+        QWidget* viewport = grid->view()->viewport();
+        const QModelIndex under = grid->view()->indexAt(viewport->mapFromGlobal(at));
+        ASSERT_TRUE(under.isValid());
+        row = under.row();
+        col = under.column();
+        ASSERT_NE(row, 7) << "the hint stands over another row";
+        ASSERT_FALSE(grid->isReadOnly(row, col));
+        grid->setCellText(row, col, "");
+    }
+    QPoint at;
+    int row = -1, col = -1;
+};
+
+TEST_P(InputThroughHint, AClickSelectsTheCellUnderTheHint) {
+    qfdtest::systemClick(at, GetParam());
+    EXPECT_EQ(grid->focusRow(), row);
+    EXPECT_EQ(grid->focusColumn(), col);
+    qfdtest::systemTypeAndEnter("3");
+    EXPECT_EQ(grid->cellText(row, col), "3.0");
+    EXPECT_EQ(grid->cellText(7, 6), "4.0");
+}
+
+TEST_P(InputThroughHint, ADoubleClickOpensTheEditorOnTheCellUnderTheHint) {
+    qfdtest::systemDoubleClick(at, GetParam());
+    ASSERT_NE(grid->editorWidget(), nullptr);
+    EXPECT_EQ(g.cursorRow, row);
+    EXPECT_EQ(g.cursorColumn, col);
+    qfdtest::systemTypeAndEnter("3");
+    EXPECT_EQ(grid->editorWidget(), nullptr);
+    EXPECT_EQ(grid->cellText(row, col), "3.0");
+    EXPECT_EQ(grid->cellText(7, 6), "4.0");
+}
+
+// The pointer moving over the hint moves over the grid: the hint goes.
+TEST_P(InputThroughHint, AMoveOverTheHintIsAMoveOverTheGrid) {
+    qfdtest::systemMove(at, GetParam());
+    EXPECT_EQ(hint()->text, "");
+    EXPECT_EQ(platform::BalloonTip::ShownText(), "");
+}
+
+// Records the wheel events that reach a widget, at their position in it.
+class WheelSpy : public QObject {
+public:
+    explicit WheelSpy(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Wheel) at.push_back(static_cast<QWheelEvent*>(e)->position().toPoint());
+        return false;
+    }
+    std::vector<QPoint> at;
+};
+
+TEST_P(InputThroughHint, AWheelTurnReachesTheGridUnderTheHint) {
+    QWidget* viewport = grid->view()->viewport();
+    auto* spy = new WheelSpy(viewport);
+    qfdtest::systemWheel(at, GetParam(), 1);
+    EXPECT_EQ(spy->at, std::vector<QPoint>{viewport->mapFromGlobal(at)});
+    delete spy;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, InputThroughHint,
+                         ::testing::Values(qfdtest::Route::WindowAtPoint, qfdtest::Route::ShownTip),
+                         qfdtest::routeName);
 
 class EnglishClick : public CellEditing {
     std::string settings() const override { return "Update=202419\nLan=EN"; }

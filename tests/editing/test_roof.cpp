@@ -13,6 +13,7 @@
 #include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
+#include "tests/support/window_system.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -479,5 +480,41 @@ TEST_F(Roof, ShownSlotBeyondASmallerRoofSkipsTheTip) {
     for (int m = 1; m <= 3; ++m)
         EXPECT_EQ(w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(roof(m)), nullptr) << m;
 }
+
+// ---- the tips take no input ----------------------------------------------------------
+
+// A global point inside the shown tip window over the widget w; null when the tip does not cover it.
+QPoint pointInTipOver(QWidget* w) {
+    const QRect both = qfdtest::shownTipRect() & QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return both.isEmpty() ? QPoint() : both.center();
+}
+
+class RoofHintRoute : public Roof, public ::testing::WithParamInterface<qfdtest::Route> {};
+
+// The hover hint stands below the pointer, over the top row of the grid: a
+// click there goes to the grid's cell under it.
+TEST_P(RoofHintRoute, AClickThroughTheHoverHintReachesTheGridUnderIt) {
+    build(3, 12);
+    platform::AdvancedGrid& grid = core::Grid();
+    qfdtest::testClickCell(grid, 7, 6);
+    if (!w->checkBox(kBoxes[0]).checked()) clickBox(1);
+    press(roofPair(1, 2));
+    hover(roofPair(1, 2));
+    ASSERT_EQ(platform::BalloonTip::ShownText(), "Right click to view the correlation");
+    const QPoint at = pointInTipOver(grid.view()->viewport());
+    ASSERT_FALSE(at.isNull()) << "the hint covers no cell";
+    const QModelIndex cell = grid.view()->indexAt(grid.view()->viewport()->mapFromGlobal(at));
+    ASSERT_TRUE(cell.isValid());
+    ASSERT_NE(cell.row(), 7);
+    qfdtest::systemClick(at, GetParam());
+    EXPECT_EQ(grid.focusRow(), cell.row());
+    EXPECT_EQ(grid.focusColumn(), cell.column());
+    EXPECT_EQ(w->editBox(mw::kFocusCellBox).content(),
+              std::to_string(cell.row()) + "/" + std::to_string(cell.column()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RoofHintRoute,
+                         ::testing::Values(qfdtest::Route::WindowAtPoint, qfdtest::Route::ShownTip),
+                         qfdtest::routeName);
 
 } // namespace

@@ -1,20 +1,25 @@
 // Balloon tips are tip windows of their own: shown at once while the pointer is
 // over the target (or the rectangle of it), also while a button is held, in
-// plain text; and the charts show user texts as typed.
+// plain text; and the charts show user texts as typed. No tip window, neither
+// theirs nor Qt's own tool tip, takes input.
 
 #include "core/globals.h"
 #include "core/headings.h"
 #include "core/main_window.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
+#include "platform/events.h"
 #include "resources/main_window.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
+#include "tests/support/window_system.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -108,5 +113,103 @@ TEST(BalloonTips, UserTextsShowAsTyped) {
     ASSERT_NE(axis, nullptr);
     EXPECT_TRUE(axis->categories().value(0).startsWith(QStringLiteral("&lt;b&gt;")));
 }
+
+// ---- no tip window takes input --------------------------------------------------------
+
+constexpr char kPassWindow[] = "TipPassTestWindow";
+constexpr char kTipped[] = "按钮1"; // a button with a tool tip
+constexpr char kBelow[] = "按钮2";  // a button where its tool tip shows
+
+// A window with a button whose tool tip stands over the button below it.
+platform::Window& loadTipPassWindow() {
+    using platform::Kind;
+    if (platform::Window* w = platform::FindWindow(kPassWindow)) return *w;
+    platform::WindowDef def;
+    def.name = kPassWindow;
+    def.width = 300;
+    def.height = 200;
+    platform::ControlDef tipped;
+    tipped.name = kTipped;
+    tipped.kind = Kind::Button;
+    tipped.left = 10;
+    tipped.top = 10;
+    tipped.width = 80;
+    tipped.height = 20;
+    tipped.text = "Tipped";
+    platform::ControlDef below = tipped;
+    below.name = kBelow;
+    below.top = 30;
+    below.width = 280;
+    below.height = 100;
+    below.text = "Below";
+    def.controls = {tipped, below};
+    std::string error;
+    EXPECT_TRUE(platform::RegisterWindowDef(def, &error)) << error;
+    platform::Window* w = platform::WindowLoad(kPassWindow);
+    w->setVisible(true);
+    w->qwindow()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w->qwindow()));
+    return *w;
+}
+
+// Qt's tool tip of the button, shown as the hover timer shows it: the widget
+// gets the tool-tip event at the pointer.
+void showButtonToolTip(platform::Window& w) {
+    auto& button = w.get<platform::Button>(kTipped);
+    button.setToolTip("Click to view");
+    QWidget* bw = button.widget();
+    const QPoint local(10, 10);
+    QCursor::setPos(bw->mapToGlobal(local));
+    qfdtest::settle();
+    QHelpEvent help(QEvent::ToolTip, local, bw->mapToGlobal(local));
+    QApplication::sendEvent(bw, &help);
+    qfdtest::settle();
+}
+
+QWindow* shownTipWindowHandle() {
+    QLabel* tip = shownTipWindow();
+    return tip ? tip->windowHandle() : nullptr;
+}
+
+// The window system is told to pass input through the tip windows.
+TEST(TipInput, TipWindowsAreTransparentForInput) {
+    platform::Window& w = qfdtest::StartProgram();
+    auto& balloon = w.get<platform::BalloonTip>(mw::kBalloonTip);
+    platform::Label& label = w.label(mw::kPositiveSwatch);
+    pointAt(label.widget(), QPoint(3, 3));
+    balloon.attach(label, "Speed", -1);
+    QWindow* tip = shownTipWindowHandle();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->flags() & Qt::WindowTransparentForInput);
+    balloon.attach(label, "", -1);
+
+    platform::Window& tw = loadTipPassWindow();
+    showButtonToolTip(tw);
+    QWindow* qtTip = shownTipWindowHandle();
+    ASSERT_NE(qtTip, nullptr) << "Qt's tool tip shows";
+    EXPECT_TRUE(qtTip->flags() & Qt::WindowTransparentForInput);
+}
+
+class QtToolTip : public ::testing::TestWithParam<qfdtest::Route> {};
+
+// A click on Qt's tool tip of a button is a click on the control under it.
+TEST_P(QtToolTip, AClickOnItReachesTheButtonUnderIt) {
+    platform::Window& w = loadTipPassWindow();
+    static int clicks;
+    clicks = 0;
+    platform::Bind(kPassWindow, kBelow, platform::Event::Clicked, [](platform::EventArgs&) { ++clicks; });
+    showButtonToolTip(w);
+    const QRect tip = qfdtest::shownTipRect();
+    ASSERT_FALSE(tip.isEmpty()) << "Qt's tool tip shows";
+    QWidget* below = w.control(kBelow).widget();
+    const QRect over = tip & QRect(below->mapToGlobal(QPoint(0, 0)), below->size());
+    ASSERT_FALSE(over.isEmpty()) << "the tool tip stands over the button below";
+    qfdtest::systemClick(over.center(), GetParam());
+    EXPECT_EQ(clicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, QtToolTip,
+                         ::testing::Values(qfdtest::Route::WindowAtPoint, qfdtest::Route::ShownTip),
+                         qfdtest::routeName);
 
 } // namespace
