@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "program/program.h"
 #include "tests/support/program.h"
+#include "tests/support/window_system.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -92,6 +93,7 @@ class ResetBetweenCases : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         program::ResetProgramForTesting();
         ForgetStartedProgram();
+        forgetPointer();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         leaveProgramDir();
         if (!enterFreshProgramDir()) std::abort();

@@ -84,6 +84,18 @@ void deliver(QWindow* w, QPoint global, QEvent::Type type, Qt::MouseButton butto
 
 } // namespace
 
+void forgetPointer() {
+    g_held = Qt::NoButton;
+    g_grab = nullptr;
+    // A move far away on no window: Qt takes it as where the pointer now is.
+    QTest::lastMouseTimestamp += 100000;
+    const QPointF far(-100000, -100000);
+    qt_handleMouseEvent(nullptr, far, far, Qt::NoButton, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier,
+                        QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += 100000;
+    QCursor::setPos(0, 0);
+}
+
 std::string routeName(const ::testing::TestParamInfo<Route>& info) {
     return info.param == Route::ShownTip ? "ToTheTipWindow" : "ToTheWindowAtPoint";
 }

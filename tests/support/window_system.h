@@ -45,4 +45,9 @@ void systemWheel(QPoint global, Route route, int notches);
 // Types text and then Enter; every key goes to the active window.
 void systemTypeAndEnter(const std::string& text);
 
+// Forgets every button held and where the pointer was, as a new process
+// starts: the next move is a move even to the last point, and the next
+// press is never the second click of one in an earlier test case.
+void forgetPointer();
+
 } // namespace qfdtest
