@@ -131,16 +131,18 @@ private:
     void passMouse(QMouseEvent* e) {
         const QEvent::Type type = e->type();
         const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-        const bool grabbed = type == QEvent::MouseButtonRelease || (type == QEvent::MouseMove && e->buttons());
-        QPointer<QWidget> target = grabbed && grab_ ? grab_.data() : WidgetAtGlobal(e->globalPosition().toPoint());
+        const bool grabbed =
+            type == QEvent::MouseButtonRelease || (type == QEvent::MouseMove && e->buttons());
+        QPointer<QWidget> target =
+            grabbed && grab_ ? grab_.data() : WidgetAtGlobal(e->globalPosition().toPoint());
         if (press && e->buttons() == e->button()) grab_ = target;
         if (type == QEvent::MouseButtonRelease && !e->buttons()) grab_ = nullptr;
         if (!target || blockedByModal(target)) return;
         if (press) giveFocus(target, Qt::ClickFocus);
         if (!target) return;
         const QPointF global = e->globalPosition();
-        QMouseEvent passed(type, target->mapFromGlobal(global), target->window()->mapFromGlobal(global), global,
-                           e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+        QMouseEvent passed(type, target->mapFromGlobal(global), target->window()->mapFromGlobal(global),
+                           global, e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
         passed.setTimestamp(e->timestamp());
         QCoreApplication::sendEvent(target, &passed);
     }
