@@ -146,16 +146,15 @@ struct CaptionLayout {
 };
 
 CaptionLayout layOutCaption(const Label& l, QSize size) {
-    const QString text = QDisplay(l.caption());
     const QFont font = MakeQFont(l.font());
     if (l.font().angle == 900) {
         const QRect box(2, 0, size.height() - 4, size.width());
-        return {box, Qt::AlignLeft | Qt::AlignVCenter, FitText(font, box.size(), text)};
+        return {box, Qt::AlignLeft | Qt::AlignVCenter, FitDisplayText(font, box.size(), l.caption())};
     }
-    int flags = text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter;
+    int flags = l.caption().find('\n') != std::string::npos ? Qt::AlignTop : Qt::AlignVCenter;
     flags |= l.alignment() == 1 ? Qt::AlignHCenter : l.alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
     const QRect box(QPoint(0, 0), size);
-    return {box, flags, FitText(font, box.size(), text)};
+    return {box, flags, FitDisplayText(font, box.size(), l.caption())};
 }
 
 class LabelWidget : public QWidget {
@@ -998,7 +997,9 @@ void BalloonTip::followPointer(Control& target, int globalX, int globalY) {
         return;
     }
     TipWindow& tw = tipWindow();
-    const QString text = QDisplay(t.text);
+    // No more of the text than the screen could show: a tip of a long name
+    // costs what it shows.
+    const QString text = TextWithin(w->font(), QSize(ScreenGetWidth(), ScreenGetHeight()), t.text);
     // A rectangle's tip stands under the rectangle, any other under the pointer.
     const QPoint at =
         t.hasRect ? w->mapToGlobal(QPoint(t.left, t.top + t.height + 2)) : QPoint(globalX + 12, globalY + 18);
