@@ -142,19 +142,35 @@ namespace {
 struct CaptionLayout {
     QRect box;
     int flags;
+    QFont font;
     FittedText fitted;
 };
 
-CaptionLayout layOutCaption(const Label& l, QSize size) {
-    const QFont font = MakeQFont(l.font());
+CaptionLayout layOutCaptionIn(const Label& l, QSize size, const QFont& font) {
     if (l.font().angle == 900) {
         const QRect box(2, 0, size.height() - 4, size.width());
-        return {box, Qt::AlignLeft | Qt::AlignVCenter, FitDisplayText(font, box.size(), l.caption())};
+        return {box, Qt::AlignLeft | Qt::AlignVCenter, font, FitDisplayText(font, box.size(), l.caption())};
     }
     int flags = l.caption().find('\n') != std::string::npos ? Qt::AlignTop : Qt::AlignVCenter;
     flags |= l.alignment() == 1 ? Qt::AlignHCenter : l.alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
     const QRect box(QPoint(0, 0), size);
-    return {box, flags, FitDisplayText(font, box.size(), l.caption())};
+    return {box, flags, font, FitDisplayText(font, box.size(), l.caption())};
+}
+
+// The smallest size a caption steps down to: the smallest the Font menu offers.
+constexpr int kSmallestCaptionPoints = 7;
+
+CaptionLayout layOutCaption(const Label& l, QSize size) {
+    CaptionLayout caption = layOutCaptionIn(l, size, MakeQFont(l.font()));
+    if (caption.fitted.whole || !l.shrinksToFit()) return caption;
+    // A caption that is the whole point of its label is drawn a point smaller
+    // at a time until it shows whole, rather than cut.
+    Font f = l.font();
+    for (f.size = l.font().size - 1; f.size >= kSmallestCaptionPoints; --f.size) {
+        CaptionLayout smaller = layOutCaptionIn(l, size, MakeQFont(f));
+        if (smaller.fitted.whole) return smaller;
+    }
+    return caption;
 }
 
 class LabelWidget : public QWidget {
@@ -185,8 +201,8 @@ protected:
         if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
         if (l.caption().empty()) return;
         p.setPen(ToQColor(l.textColor()));
-        p.setFont(MakeQFont(l.font()));
         const CaptionLayout caption = layOutCaption(l, r.size());
+        p.setFont(caption.font);
         if (l.font().angle == 900) {
             p.translate(0, r.height());
             p.rotate(-90);
@@ -211,6 +227,7 @@ Label::Label(Window& w, const ControlDef& def, int id, bool widgetLater) : Contr
     font_.face = prop(def, "fontFace", "宋体");
     font_.angle = intProp(def, "fontAngle", 0);
     alignment_ = intProp(def, "alignment", 0);
+    shrinksToFit_ = prop(def, "shrinkToFit") == "1";
     gradientMode_ = intProp(def, "gradientMode", 0);
     for (int i = 0; i < 3; ++i)
         gradient_[i] = colourProp(def, "gradientColor" + std::to_string(i + 1), gradient_[i]);
@@ -290,6 +307,9 @@ bool Label::captionShownWhole() const {
 std::string Label::shownCaption() const {
     return S(layOutCaption(*this, QSize(width_, height_)).fitted.text);
 }
+int Label::shownFontSize() const {
+    return layOutCaption(*this, QSize(width_, height_)).font.pointSize();
+}
 void Label::setCaption(const std::string& v) {
     if (v == caption_) return;
     caption_ = v;
@@ -350,6 +370,7 @@ void Label::copyLookFrom(const Label& o) {
     for (int i = 0; i < 3; ++i) gradient_[i] = o.gradient_[i];
     picture_ = o.picture_;
     alignment_ = o.alignment_;
+    shrinksToFit_ = o.shrinksToFit_;
 }
 
 void Label::copyFrom(const Control& other) {

@@ -157,12 +157,17 @@ public:
     // The caption as drawn: its lines joined by "\n" (wrapped, run on or cut
     // where the label's size asks for it).
     std::string shownCaption() const;
+    // A caption that is the whole point of its label (definition prop
+    // "shrinkToFit" = "1") is drawn smaller, down to 7 points, where it would
+    // be cut at its own size; the size it is drawn in.
+    bool shrinksToFit() const { return shrinksToFit_; }
+    int shownFontSize() const;
 
     void renderAll() override;
     void copyFrom(const Control& other) override;
     // Takes the other label's look (caption, colours, font, gradient, picture,
-    // alignment, tag, pointer) but keeps its own place and visibility; drawn
-    // once, when renderAll runs.
+    // alignment, shrinking to fit, tag, pointer) but keeps its own place and
+    // visibility; drawn once, when renderAll runs.
     void copyLookFrom(const Label& other);
     // The background without drawing now (the next renderAll draws it).
     void setBackColorQuietly(Colour v) { backColor_ = v; }
@@ -184,6 +189,7 @@ private:
     Colour gradient_[3] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
     std::string picture_;
     int alignment_ = 0;
+    bool shrinksToFit_ = false;
 };
 
 // DrawPanel: a retained canvas of lines.

@@ -51,8 +51,9 @@ void RaiseMouseReleaseAtPointer(const QMouseEvent& e);
 bool ConsumeProgramPointerMove(const QPoint& global);
 void NoteProgramPointerMove(const QPoint& global);
 // A text laid into a box of the given size: as given when its lines fit, else
-// wrapped at word boundaries when the wrapped lines fit the height, else as
-// many lines as fit with the last cut by an ellipsis. whole tells whether
+// wrapped between words when the wrapped lines fit the height, else as many
+// lines as fit with the last cut by an ellipsis (and a word wider than its
+// line cut there). A line never breaks inside a word. whole tells whether
 // every character is shown.
 struct FittedText {
     QString text; // with '\n' between the lines to draw

@@ -21,8 +21,8 @@ int linesHeld(const QFontMetrics& m, int height) {
     return 1 + (height - m.height()) / m.lineSpacing();
 }
 
-// Breaks a text into lines of at most width (at word boundaries, inside a
-// word only when the word alone is wider), explicit line breaks kept. One line
+// Breaks a text into lines of at most width, between words only (a word wider
+// than the line stands alone on its line), explicit line breaks kept. One line
 // at a time: a paragraph is laid out only when its first line is asked for,
 // and only as far as lines are asked for.
 class LineBreaker {
@@ -54,7 +54,7 @@ public:
             }
             layout_ = std::make_unique<QTextLayout>(paragraph_, font_);
             QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            option.setWrapMode(QTextOption::WordWrap);
             layout_->setTextOption(option);
             layout_->beginLayout();
         }
@@ -159,10 +159,17 @@ FittedText FitText(const QFont& font, const QSize& box, const QString& whole) {
     }
 
     // As many lines as the height holds, the rest run on in the last one and
-    // cut with an ellipsis where the width ends. Lines beyond are laid out only
-    // while what runs on into the last line still fits.
+    // cut with an ellipsis where the width ends; a word wider than its line is
+    // cut there too. Lines beyond are laid out only while what runs on into the
+    // last line still fits.
     const int room = std::min(held, static_cast<int>(lines.size()));
-    QStringList shown = lines.mid(0, room - 1);
+    QStringList shown;
+    bool shownWhole = true;
+    for (const QString& line : lines.mid(0, room - 1)) {
+        const bool cutHere = wider(line);
+        shownWhole = shownWhole && !cutHere;
+        shown << (cutHere ? m.elidedText(line, Qt::ElideRight, box.width()) : line);
+    }
     QStringList tail = lines.mid(room - 1);
     QString rest = runOn(tail);
     QString line;
@@ -172,7 +179,7 @@ FittedText FitText(const QFont& font, const QSize& box, const QString& whole) {
     }
     const QString last = m.elidedText(rest, Qt::ElideRight, box.width());
     shown << last;
-    return {shown.join(QLatin1Char('\n')), !cut && last == rest && !anyWider(shown)};
+    return {shown.join(QLatin1Char('\n')), !cut && shownWhole && last == rest};
 }
 
 } // namespace platform

@@ -45,7 +45,10 @@ const Case kCases[] = {
      "Technical Requirements", true},
     {"ChineseRunsOnWithoutABlank", "宋体", "技术\n需求", "技术需求", 1, "技术需求", true},
     {"ChineseWrapsBetweenCharacters", "宋体", "中等相关（3）", "中等相关", 2, "中等相关\n（3）", true},
-    {"ALongWordBreaksInsideWhenLinesAllow", "Arial", "Relationship", "Relation", 2, "Relation\nship", true},
+    {"ALongWordIsCutNotBrokenInside", "Arial", "Relationship", "Relation", 2, "Relati…", false},
+    {"AWordWiderThanItsLineIsCutThere", "Arial", "A Relationship of", "Relation", 3, "A\nRelati…\nof", false},
+    {"WordsStayWholeOnTheirLines", "Arial", "Technical evaluation", "evaluation", 2, "Technical\nevaluation",
+     true},
     {"EmptyText", "Arial", "", "x", 1, "", true},
 };
 
