@@ -630,6 +630,15 @@ TEST_P(QfdHostile, RefusedBeforeAnythingChangesOrDefaulted) {
     } else if (made == "folder") {
         path = inDir("folder.qfd");
         fs::create_directory(path);
+    } else if (made == "long name") {
+        // What the document fuzzer's time-out came down to: a house whose first
+        // technical requirement is one word of 128 KiB, nowhere to break a line.
+        path = inDir("long_technical_name.qfd");
+        std::string name;
+        while (name.size() < (128u << 10)) name += "#hhf";
+        qfdtest::WriteBytes(
+            path, platform::ToGb("[QFD6]\r\nQtyt=5\r\nQtyc=4\r\nQtyo=0\r\n[质量功能展开(QFD)]\r\nT1=" + name +
+                                 "\r\n"));
     } else {
         path = qfdtest::fixture("qfd/" + made);
     }
@@ -667,6 +676,7 @@ TEST_P(QfdHostile, RefusedBeforeAnythingChangesOrDefaulted) {
         EXPECT_EQ(g.rowHeight, p.rowHeight);
         EXPECT_EQ(g.roofHeight, p.roofHeight);
         EXPECT_EQ(g.openedPath, path);
+        EXPECT_FALSE(w.qwindow()->grab().isNull()); // and the house is drawn
     }
     EXPECT_FALSE(w.disabled());
 }
@@ -681,7 +691,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"Mode2", "mode_2.qfd", true, 0, 0, 0, 0, 0},
                       Hostile{"Binary", "binary.qfd", true, 0, 0, 0, 0, 0},
                       Hostile{"Huge", "huge", true, 0, 0, 0, 0, 0},
-                      Hostile{"Folder", "folder", true, 0, 0, 0, 0, 0}),
+                      Hostile{"Folder", "folder", true, 0, 0, 0, 0, 0},
+                      Hostile{"LongTechnicalName", "long name", false, 4, 5, 0, 17, 160}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The reader's size limit at its edge: a document of exactly 4 MiB opens with
