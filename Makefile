@@ -38,6 +38,8 @@ asan: deps
 # hang, sanitizer report or failed check stops the run with an error; the
 # input that caused it is left in build/fuzz/artifacts/<target>/.
 FUZZ_SECONDS ?= 60
+# Inputs up to the 4 MiB the readers accept (libFuzzer's own default follows the seeds' sizes).
+FUZZ_MAX_LEN ?= 4194304
 FUZZ_TARGETS = ini qfd_file compare version_page
 FUZZ_ENV = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -52,7 +54,7 @@ fuzz: fuzz-build
 	  cp fuzz/corpus/$$t/* build/fuzz/corpus/$$t/; \
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  $(FUZZ_ENV) build/fuzz/fuzz/fuzz_$$t $(CURDIR)/build/fuzz/corpus/$$t -dict=$(CURDIR)/fuzz/$$t.dict \
-	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
 	    -artifact_prefix=$(CURDIR)/build/fuzz/artifacts/$$t/ 2>build/fuzz/fuzz_$$t.log \
 	    || { tail -n 60 build/fuzz/fuzz_$$t.log; echo "fuzz_$$t failed: see build/fuzz/fuzz_$$t.log"; exit 1; }; \
 	  if grep -qE '(ERROR|WARNING): [A-Za-z]+Sanitizer|runtime error:' build/fuzz/fuzz_$$t.log; then \

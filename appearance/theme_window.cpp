@@ -101,13 +101,12 @@ void setCaptionOf(platform::Control& c, const std::string& text) {
 void captionWindow(Window& w, bool english) {
     w.setCaption(kThemeWindowCaption.in(english));
     for (const NamedText& t : ThemeWindowCaptionTexts()) setCaptionOf(w.control(t.name), t.text.in(english));
-    // A group's caption names it and the preview text is the preview: each is
-    // drawn whole, a group's caption above the controls right under it, and a
-    // step smaller where its box cannot hold it at the window's size (the Song
-    // face's letters take more room than the boxes were made for).
+    // A group's caption names it: it is drawn whole, above the controls right
+    // under it, and a step smaller where its box cannot hold it at the
+    // window's size (the Song face's letters take more room than the boxes
+    // were made for). The preview text does the same by its definition.
     for (const char* name : tw::kGroups)
         w.get<platform::GroupBox>(name).shrinkFontToFit(kSmallestCaptionSize);
-    w.label(tw::kPreviewText).shrinkFontToFit(kSmallestCaptionSize);
 }
 
 // ---- preview and groups -----------------------------------------------------------

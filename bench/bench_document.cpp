@@ -1,7 +1,12 @@
 // Saving and opening the largest filled house (15 customer requirements, 20
 // technical requirements, two competitors, 190 roof pairs, every input set).
-// Goals: save under 5 ms; open (read, build and recompute) under 30 ms.
+// Goals: save under 5 ms; open (read, build and recompute) under 30 ms. And
+// the first paint of the main window after opening it, with its first
+// technical requirement (one word with nowhere to break a line), its first
+// customer requirement and its description a mebibyte each, against the same
+// house with its ordinary texts. Goal: a ratio of at most 1.5.
 #include "bench/bench_support.h"
+#include "bench/first_paint.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
@@ -11,7 +16,10 @@
 #include "platform/runtime.h"
 
 #include "resources/main_window.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
 
 namespace mw = resources::main_window;
 
@@ -19,7 +27,7 @@ namespace {
 
 using core::g;
 
-std::string g_path;
+std::string g_path, g_longPath;
 
 void fillLargestHouse() {
     g.customerCount = 15;
@@ -90,6 +98,63 @@ void LoadLargestHouseFile(benchmark::State& state) {
 }
 BENCHMARK(LoadLargestHouseFile)->Unit(benchmark::kMillisecond);
 
+// A text of a mebibyte made of one unit over and over.
+std::string mebibyteOf(const std::string& unit) {
+    std::string text;
+    while (text.size() < (1u << 20)) text += unit;
+    return text;
+}
+
+// The filled house with its mebibyte texts.
+void lengthenTexts() {
+    const std::string technical = mebibyteOf("#hhf");
+    core::HeadingLabel(2).setCaption(technical);
+    core::Grid().setCellText(1, 7, technical);
+    core::Grid().setCellText(7, 0, mebibyteOf("客户需求：更安静、更省电的产品 "));
+    core::MainWin()
+        .editBox(mw::kDescriptionBox)
+        .setContent(mebibyteOf("项目描述：最大的房屋，每一段都很长。\r\n"));
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Opens the file with the window's paints held, then paints it once.
+double openAndPaint(const std::string& path) {
+    QWidget* window = core::MainWin().qwindow();
+    bench::HoldPaints(window);
+    g.openedPath = path;
+    if (!core::ReadQfdFile()) return -1;
+    core::RecomputeHouse();
+    platform::RunQueuedRoutines();
+    return bench::FirstPaintMs(window);
+}
+
+// Ordinary and mebibyte texts in alternating runs; the medians and their ratio.
+void FirstPaintWithMebibyteTexts(benchmark::State& state) {
+    std::vector<double> ordinary, mebibyte;
+    for (auto _ : state) {
+        for (int i = 0; i < 15; ++i) {
+            const double o = openAndPaint(g_path), m = openAndPaint(g_longPath);
+            if (o < 0 || m < 0) {
+                state.SkipWithError("a house could not be read");
+                return;
+            }
+            ordinary.push_back(o);
+            mebibyte.push_back(m);
+        }
+    }
+    state.counters["ordinary_ms"] = median(ordinary);
+    state.counters["mebibyte_ms"] = median(mebibyte);
+    state.counters["ratio"] = median(mebibyte) / median(ordinary);
+    std::printf(
+        "first paint of the largest house: ordinary texts %.1f ms, mebibyte texts %.1f ms, ratio %.2f\n",
+        median(ordinary), median(mebibyte), median(mebibyte) / median(ordinary));
+}
+BENCHMARK(FirstPaintWithMebibyteTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -99,5 +164,12 @@ int main(int argc, char** argv) {
     fillLargestHouse();
     g.savePath = g_path;
     if (!core::WriteQfdFile()) return 1;
+    g_longPath = platform::PathJoin(platform::AppGetRunDirectory(), "largest_mebibyte_texts.qfd");
+    platform::FileDelete(g_longPath);
+    lengthenTexts();
+    g.savePath = g_longPath;
+    if (!core::WriteQfdFile()) return 1;
+    g.openedPath = g_path; // the other benchmarks work on the ordinary house
+    if (!core::ReadQfdFile()) return 1;
     return bench::RunBenchmarks(argc, argv);
 }

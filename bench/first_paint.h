@@ -1,12 +1,16 @@
 #pragma once
 // For the processes bench_startup starts: at the first paint of any widget,
 // prints "PAINTED <monotonic ns> <flag>" and ends the process at once (or a
-// little later).
+// little later). For the benchmarks that run the program in their own
+// process: how long a window's first paint takes after its content changed.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,5 +45,21 @@ private:
     int runOnMs_;
     bool painted_ = false;
 };
+
+// Keeps the window from painting while its content changes.
+inline void HoldPaints(QWidget* window) {
+    window->setUpdatesEnabled(false);
+}
+
+// Milliseconds from the end of the change (after HoldPaints) until the window
+// is painted whole: the work queued behind the change, then one paint of the
+// window and every widget in it.
+inline double FirstPaintMs(QWidget* window) {
+    const auto start = std::chrono::steady_clock::now();
+    QCoreApplication::processEvents();
+    window->setUpdatesEnabled(true);
+    window->repaint();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 } // namespace bench

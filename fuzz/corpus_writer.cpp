@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers:
 // documents of both competitor modes, in Chinese and English, up to the
 // largest house (15 x 20, two competitors), with marks, marking modes,
-// captions, description (one longer than a read gives) and memo; config.ini as the program's commands leave
+// captions, description (one longer than a read gives), a technical
+// requirement name far longer than any box shows, and memo; config.ini as the program's commands leave
 // it; an install.ini. Run once from the build (the files are committed):
 //   corpus_writer <folder>   (writes <folder>/qfd_file, compare and ini)
 #include "appearance/fonts.h"
@@ -25,6 +26,14 @@ namespace {
 namespace fs = std::filesystem;
 using core::g;
 
+constexpr std::size_t kLongNameBytes = 32 * 1024;
+
+std::string TextRepeatedTo(const std::string& unit, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += unit;
+    return text;
+}
+
 struct Document {
     const char* name;
     int c, t, o;
@@ -32,6 +41,7 @@ struct Document {
     int mode; // marking mode box checked: 0 none, 1 positive, 2 negative, 3 clear
     bool memo;
     bool longDescription; // longer than the longest value a read gives
+    bool longName;        // the first technical requirement's name: one word far longer than any box
 };
 
 // Fills every input of the built house with values of the kinds the editor
@@ -45,8 +55,9 @@ void fillHouse(const Document& d) {
     const char* salesPoints[3] = {"1.0", "1.2", "1.5"};
     auto rating = [](int r, int col) { return std::to_string(1 + (r * 7 + col * 3) % 5); };
     for (int k = 1; k <= t; ++k) {
-        const std::string name =
-            d.chinese ? "技术要求" + std::to_string(k) : "Technical " + std::to_string(k);
+        std::string name = d.chinese ? "技术要求" + std::to_string(k) : "Technical " + std::to_string(k);
+        // The line-break marker over and over: nowhere to break a line.
+        if (d.longName && k == 1) name = TextRepeatedTo("#hhf", kLongNameBytes);
         core::HeadingLabel(k + 1).setCaption(name);
         grid.setCellText(1, k + 6, name);
         grid.setCellText(0, k + 6, k % 3 == 0 ? "" : k % 3 == 1 ? "+" : "-");
@@ -131,12 +142,13 @@ int main(int argc, char** argv) {
     for (const fs::path& p : {qfd, compare, ini}) fs::create_directories(p);
 
     const Document documents[] = {
-        {"house_15x20_two_competitors_cn.qfd", 15, 20, 0, true, 2, true, false},
-        {"house_15x20_one_competitor_en.qfd", 15, 20, 1, false, 3, false, false},
-        {"house_6x8_two_competitors_en.qfd", 6, 8, 0, false, 1, true, false},
-        {"house_4x5_one_competitor_cn.qfd", 4, 5, 1, true, 3, false, true},
-        {"house_3x3_two_competitors_cn.qfd", 3, 3, 0, true, 0, false, false},
-        {"empty_default_house.qfd", 15, 20, 0, true, 0, false, false},
+        {"house_15x20_two_competitors_cn.qfd", 15, 20, 0, true, 2, true, false, false},
+        {"house_15x20_one_competitor_en.qfd", 15, 20, 1, false, 3, false, false, false},
+        {"house_6x8_two_competitors_en.qfd", 6, 8, 0, false, 1, true, false, false},
+        {"house_4x5_one_competitor_cn.qfd", 4, 5, 1, true, 3, false, true, false},
+        {"house_3x3_two_competitors_cn.qfd", 3, 3, 0, true, 0, false, false, false},
+        {"empty_default_house.qfd", 15, 20, 0, true, 0, false, false, false},
+        {"house_4x5_long_name_en.qfd", 4, 5, 0, false, 0, false, false, true},
     };
     for (const Document& d : documents) {
         const fs::path path = qfd / d.name;

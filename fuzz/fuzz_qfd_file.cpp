@@ -1,5 +1,7 @@
 // The document reader on any file: LoadQfdFile, and for a file it accepts
-// ShowQfdHouse, which builds the house in the real main window (offscreen).
+// ShowQfdHouse, which builds the house in the real main window (offscreen),
+// then one paint of the whole window into an image, so that a file whose
+// drawing never ends trips the fuzzer's time-out.
 // Checked beyond the sanitizers: a refusal says why; an accepted house has
 // counts in range and a value for every key it needs, and the window shows
 // those counts and values afterwards.
@@ -9,6 +11,8 @@
 #include "core/qfd_file.h"
 #include "fuzz/fuzz_program.h"
 #include "platform/grid.h"
+#include "platform/image.h"
+#include "platform/runtime.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     core::ShowQfdHouse(h);
     fuzz::Settle();
+    require(platform::ScreenCapture(core::MainWin(), platform::ScreenGetWidth(), platform::ScreenGetHeight())
+                .has_value(),
+            "the window could not be painted");
 
     const core::HouseLayout L = core::CurrentLayout();
     require(core::g.customerCount == h.c && core::g.technicalCount == h.t &&

@@ -1,5 +1,6 @@
 #include "platform/chart.h"
 #include "platform/qt_support.h"
+#include "platform/runtime.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -270,8 +271,9 @@ std::vector<ChartControl::NameBox> ChartControl::categoryNameBoxes() const {
         const int left = static_cast<int>(plot.left() + i * band) + kNameMargin;
         const int right = static_cast<int>(plot.left() + (i + 1) * band) - kNameMargin;
         const QRect box(left, static_cast<int>(plot.bottom()) + kNameGap, std::max(0, right - left), height);
+        const std::string& name = data_.categoryNames()[static_cast<std::size_t>(i)];
         boxes.push_back({box, ::Qt::AlignHCenter | ::Qt::AlignTop,
-                         FitText(font, box.size(), Q(data_.categoryNames()[static_cast<std::size_t>(i)]))});
+                         FitText(font, box.size(), QStart(name, FitTextLimit(font, box.size()) + 1))});
     }
     return boxes;
 }
@@ -353,10 +355,13 @@ int ChartControl::nameLinesNeeded() const {
     if (!qt_->box || n == 0 || qt_->chart->plotArea().width() <= 0 ||
         qt_->chart->size() != QSizeF(qt_->view->size()))
         return 1;
-    const QFontMetrics m(MakeQFont(axisFont_));
+    const QFont font = MakeQFont(axisFont_);
+    const QFontMetrics m(font);
     const int width = static_cast<int>(qt_->chart->plotArea().width() / n) - 2 * kNameMargin;
+    // A name longer than a line could show is measured by its start only.
+    const qsizetype limit = FitTextLimit(font, QSize(width, m.height())) + 1;
     for (const std::string& name : data_.categoryNames())
-        if (m.horizontalAdvance(Q(name)) > width) return 2;
+        if (m.horizontalAdvance(QStart(name, limit)) > width) return 2;
     return 1;
 }
 
@@ -423,8 +428,16 @@ void ChartControl::render() {
     // Qt's invisible labels keep the room for the names: a second line when a
     // name needs it.
     nameLines_ = nameLinesNeeded();
+    // Qt measures its labels as rich text and cuts one too long for its
+    // category by trying every shorter start of it: a name is handed over no
+    // longer than a line of its category could show.
+    const int viewWidth = qt_->view->width() > 0 ? qt_->view->width() : ScreenGetWidth();
+    const QSize widest(viewWidth / std::max(1, data_.categoryCount()), QFontMetrics(axisFont).lineSpacing());
+    const qsizetype limit = FitTextLimit(axisFont, widest) + 1;
+    std::vector<std::string> names;
+    for (const std::string& name : data_.categoryNames()) names.push_back(S(QStart(name, limit)));
     QStringList labels;
-    for (const std::string& l : UniqueCategoryLabels(data_.categoryNames())) labels << Q(l).toHtmlEscaped();
+    for (const std::string& l : UniqueCategoryLabels(names)) labels << Q(l).toHtmlEscaped();
     if (nameLines_ > 1 && !labels.isEmpty()) labels.front() += QStringLiteral("<br>\u200B");
     if (xAxis_->categories() != labels) xAxis_->setCategories(labels);
     if (qt_->labels) qt_->labels->update();

@@ -144,20 +144,38 @@ namespace {
 struct CaptionLayout {
     QRect box;
     int flags;
+    QFont font;
     FittedText fitted;
 };
 
-CaptionLayout layOutCaption(const Label& l, QSize size) {
-    const QString text = QDisplay(l.caption());
-    const QFont font = MakeQFont(l.font());
+CaptionLayout layOutCaptionIn(const Label& l, QSize size, const QFont& font) {
     if (l.font().angle == 900) {
         const QRect box(2, 0, size.height() - 4, size.width());
-        return {box, Qt::AlignLeft | Qt::AlignVCenter, FitText(font, box.size(), text)};
+        return {box, Qt::AlignLeft | Qt::AlignVCenter, font, FitDisplayText(font, box.size(), l.caption())};
     }
-    int flags = text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter;
+    int flags = l.caption().find('\n') != std::string::npos ? Qt::AlignTop : Qt::AlignVCenter;
     flags |= l.alignment() == 1 ? Qt::AlignHCenter : l.alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
     const QRect box(QPoint(0, 0), size);
-    return {box, flags, FitText(font, box.size(), text)};
+    return {box, flags, font, FitDisplayText(font, box.size(), l.caption())};
+}
+
+// The smallest size a caption steps down to: the smallest the Font menu offers.
+constexpr int kSmallestCaptionPoints = 7;
+
+CaptionLayout layOutCaption(const Label& l, QSize size) {
+    // Whole is not enough for such a caption: lines run together show every
+    // character too, but not the caption's lines.
+    const auto asGiven = [](const CaptionLayout& c) { return c.fitted.whole && !c.fitted.runOn; };
+    CaptionLayout caption = layOutCaptionIn(l, size, MakeQFont(l.font()));
+    if (!l.shrinksToFit() || asGiven(caption)) return caption;
+    // A caption that is the whole point of its label is drawn a point smaller
+    // at a time until it shows as given, rather than cut.
+    Font f = l.font();
+    for (f.size = l.font().size - 1; f.size >= kSmallestCaptionPoints; --f.size) {
+        CaptionLayout smaller = layOutCaptionIn(l, size, MakeQFont(f));
+        if (asGiven(smaller)) return smaller;
+    }
+    return caption;
 }
 
 class LabelWidget : public QWidget {
@@ -188,8 +206,8 @@ protected:
         if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
         if (l.caption().empty()) return;
         p.setPen(ToQColor(l.textColor()));
-        p.setFont(MakeQFont(l.font()));
         const CaptionLayout caption = layOutCaption(l, r.size());
+        p.setFont(caption.font);
         if (l.font().angle == 900) {
             p.translate(0, r.height());
             p.rotate(-90);
@@ -214,6 +232,7 @@ Label::Label(Window& w, const ControlDef& def, int id, bool widgetLater) : Contr
     font_.face = prop(def, "fontFace", "宋体");
     font_.angle = intProp(def, "fontAngle", 0);
     alignment_ = intProp(def, "alignment", 0);
+    shrinksToFit_ = prop(def, "shrinkToFit") == "1";
     gradientMode_ = intProp(def, "gradientMode", 0);
     for (int i = 0; i < 3; ++i)
         gradient_[i] = colourProp(def, "gradientColor" + std::to_string(i + 1), gradient_[i]);
@@ -293,17 +312,8 @@ bool Label::captionShownWhole() const {
 std::string Label::shownCaption() const {
     return S(layOutCaption(*this, QSize(width_, height_)).fitted.text);
 }
-bool Label::shrinkFontToFit(int smallestPoints) {
-    // Whole is not enough: a caption whose lines are run together shows every
-    // character too.
-    const auto asGiven = [this] {
-        const FittedText fitted = layOutCaption(*this, QSize(width_, height_)).fitted;
-        return fitted.whole && fitted.text == QDisplay(caption_);
-    };
-    const int size = font_.size;
-    while (font_.size > smallestPoints && !asGiven()) --font_.size;
-    if (font_.size != size) render();
-    return asGiven();
+int Label::shownFontSize() const {
+    return layOutCaption(*this, QSize(width_, height_)).font.pointSize();
 }
 void Label::setCaption(const std::string& v) {
     if (v == caption_) return;
@@ -365,6 +375,7 @@ void Label::copyLookFrom(const Label& o) {
     for (int i = 0; i < 3; ++i) gradient_[i] = o.gradient_[i];
     picture_ = o.picture_;
     alignment_ = o.alignment_;
+    shrinksToFit_ = o.shrinksToFit_;
 }
 
 void Label::copyFrom(const Control& other) {
@@ -1011,7 +1022,9 @@ void BalloonTip::followPointer(Control& target, int globalX, int globalY) {
         return;
     }
     TipWindow& tw = tipWindow();
-    const QString text = QDisplay(t.text);
+    // No more of the text than the screen could show: a tip of a long name
+    // costs what it shows.
+    const QString text = TextWithin(w->font(), QSize(ScreenGetWidth(), ScreenGetHeight()), t.text);
     // A rectangle's tip stands under the rectangle, any other under the pointer.
     const QPoint at =
         t.hasRect ? w->mapToGlobal(QPoint(t.left, t.top + t.height + 2)) : QPoint(globalX + 12, globalY + 18);

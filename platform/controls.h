@@ -158,17 +158,18 @@ public:
     // The caption as drawn: its lines joined by "\n" (wrapped, run on or cut
     // where the label's size asks for it).
     std::string shownCaption() const;
-    // For a caption that is the whole point of its label: the font steps down
-    // a point at a time from its size until the caption is drawn whole on its
-    // own lines (neither wrapped nor run on), but not below smallestPoints.
-    // Returns whether it is drawn so.
-    bool shrinkFontToFit(int smallestPoints);
+    // A caption that is the whole point of its label (definition prop
+    // "shrinkToFit" = "1") is drawn smaller, down to 7 points, where at its
+    // own size it would be cut or its lines run together; the size it is
+    // drawn in.
+    bool shrinksToFit() const { return shrinksToFit_; }
+    int shownFontSize() const;
 
     void renderAll() override;
     void copyFrom(const Control& other) override;
     // Takes the other label's look (caption, colours, font, gradient, picture,
-    // alignment, tag, pointer) but keeps its own place and visibility; drawn
-    // once, when renderAll runs.
+    // alignment, shrinking to fit, tag, pointer) but keeps its own place and
+    // visibility; drawn once, when renderAll runs.
     void copyLookFrom(const Label& other);
     // The background without drawing now (the next renderAll draws it).
     void setBackColorQuietly(Colour v) { backColor_ = v; }
@@ -190,6 +191,7 @@ private:
     Colour gradient_[3] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
     std::string picture_;
     int alignment_ = 0;
+    bool shrinksToFit_ = false;
 };
 
 // DrawPanel: a retained canvas of lines.

@@ -216,7 +216,7 @@ public:
             const QRect box = CellTextBox(r);
             painter->setFont(GridFont(*c));
             painter->setPen(ToQColor(selected ? impl->grid->selectedTextColor() : c->textColor));
-            painter->drawText(box, flags, FitText(GridFont(*c), box.size(), QDisplay(c->text)).text);
+            painter->drawText(box, flags, FitDisplayText(GridFont(*c), box.size(), c->text).text);
         }
         if (option.state & QStyle::State_HasFocus) {
             painter->save();
@@ -730,7 +730,7 @@ bool AdvancedGrid::cellTextShownWhole(int row, int col) const {
     if (width == 0 || height == 0) return true; // hidden
     // Each cell gives its last pixel column and row to its grid lines.
     const QRect box = CellTextBox(QRect(0, 0, width - 1, height - 1));
-    return FitText(GridFont(*c), box.size(), QDisplay(c->text)).whole;
+    return FitDisplayText(GridFont(*c), box.size(), c->text).whole;
 }
 
 void AdvancedGrid::cellsChanged(const std::optional<GridRange>& r) {

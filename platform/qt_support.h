@@ -26,6 +26,11 @@ inline std::string S(const QString& s) {
 inline QString QDisplay(const std::string& s) {
     return Q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+// The start of a text, at least `units` UTF-16 units of it (all of it when it
+// has fewer), never ending inside a character: a long text is not converted
+// whole where only its start can be shown. QDisplayStart gives it as QDisplay does.
+QString QStart(const std::string& s, qsizetype units);
+QString QDisplayStart(const std::string& s, qsizetype units);
 
 // The Qt font for a logical face and a size in points (or pixels when pixels is true).
 QFont MakeQFont(const std::string& face, int size, bool bold = false, bool pixels = false);
@@ -51,14 +56,30 @@ void RaiseMouseReleaseAtPointer(const QMouseEvent& e);
 bool ConsumeProgramPointerMove(const QPoint& global);
 void NoteProgramPointerMove(const QPoint& global);
 // A text laid into a box of the given size: as given when its lines fit, else
-// wrapped at word boundaries when the wrapped lines fit the height, else as
-// many lines as fit with the last cut by an ellipsis. whole tells whether
+// wrapped between words when the wrapped lines fit the height, else as many
+// lines as fit with the last cut by an ellipsis (and a word wider than its
+// line cut there). A line never breaks inside a word. whole tells whether
 // every character is shown.
 struct FittedText {
     QString text; // with '\n' between the lines to draw
     bool whole;
+    bool runOn = false; // lines (given or wrapped) were run together into the last one
 };
 FittedText FitText(const QFont& font, const QSize& box, const QString& text);
+// The length (in UTF-16 units) beyond which no text can be shown in the box:
+// FitText cuts a longer text there before laying it out, and a caller needs
+// to hand it no more than one unit beyond.
+qsizetype FitTextLimit(const QFont& font, const QSize& box);
+// FitText of a text held as UTF-8 (CR LF drawn as LF), of which only the part
+// the box could show is converted.
+inline FittedText FitDisplayText(const QFont& font, const QSize& box, const std::string& text) {
+    return FitText(font, box, QDisplayStart(text, FitTextLimit(font, box) + 1));
+}
+
+// A text (CR LF as LF) as a box shows it without fitting it: its lines as
+// given, but only the lines the height holds and one more, each no longer than
+// the width could show. What fits the box comes back unchanged.
+QString TextWithin(const QFont& font, const QSize& box, const std::string& text);
 
 // Registers the font substitutions for the logical faces ("宋体", "Arial").
 void InstallFontSubstitutions();

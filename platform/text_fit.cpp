@@ -1,38 +1,73 @@
 // Laying a text into a box: labels, grid cells and chart categories draw
 // their texts through FitText, so a text is cut only where the box cannot
-// hold it, and then visibly.
+// hold it, and then visibly. Only as much of a text is laid out as the box
+// can show: a name of a megabyte costs what its first line costs.
 #include "platform/qt_support.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace platform {
 
 namespace {
 
-// The lines of text broken to width (at word boundaries, inside a word only
-// when the word alone is wider), explicit line breaks kept.
-QStringList brokenLines(const QFont& font, const QString& text, int width) {
-    QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        if (paragraph.isEmpty()) {
-            lines << QString();
-            continue;
-        }
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-    }
-    return lines;
+// How many lines the height holds (always one, however low the box).
+int linesHeld(const QFontMetrics& m, int height) {
+    if (height <= m.height() || m.lineSpacing() <= 0) return 1;
+    return 1 + (height - m.height()) / m.lineSpacing();
 }
+
+// Breaks a text into lines of at most width, between words only (a word wider
+// than the line stands alone on its line), explicit line breaks kept. One line
+// at a time: a paragraph is laid out only when its first line is asked for,
+// and only as far as lines are asked for.
+class LineBreaker {
+public:
+    LineBreaker(const QFont& font, const QString& text, int width)
+        : font_(font), text_(text), width_(width) {}
+
+    // The next line; false when the text has no more.
+    bool next(QString* line) {
+        while (true) {
+            if (layout_) {
+                QTextLine l = layout_->createLine();
+                if (l.isValid()) {
+                    l.setLineWidth(width_);
+                    *line = paragraph_.mid(l.textStart(), l.textLength()).trimmed();
+                    return true;
+                }
+                layout_->endLayout();
+                layout_.reset();
+            }
+            if (next_ > text_.size()) return false;
+            qsizetype end = text_.indexOf(QLatin1Char('\n'), next_);
+            if (end < 0) end = text_.size();
+            paragraph_ = text_.mid(next_, end - next_);
+            next_ = end + 1;
+            if (paragraph_.isEmpty()) {
+                *line = QString();
+                return true;
+            }
+            layout_ = std::make_unique<QTextLayout>(paragraph_, font_);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout_->setTextOption(option);
+            layout_->beginLayout();
+        }
+    }
+
+private:
+    const QFont& font_;
+    const QString& text_;
+    int width_;
+    qsizetype next_ = 0;
+    QString paragraph_;
+    std::unique_ptr<QTextLayout> layout_;
+};
 
 // Lines run on into one: a blank between words, none where Chinese text meets.
 QString runOn(const QStringList& lines) {
@@ -46,46 +81,105 @@ QString runOn(const QStringList& lines) {
     return out;
 }
 
-bool fitsHeight(const QFontMetrics& m, int lines, int height) {
-    return lines <= 1 || m.height() + (lines - 1) * m.lineSpacing() <= height;
+// More characters than the box could show: no drawn character is narrower
+// than half a pixel, and one line more than the height holds runs on into the
+// last.
+qsizetype limitFor(const QFontMetrics& m, const QSize& box) {
+    const qsizetype perLine = 2 * static_cast<qsizetype>(std::max(0, box.width())) + 2;
+    return (linesHeld(m, box.height()) + 1) * perLine;
 }
 
 } // namespace
 
-FittedText FitText(const QFont& font, const QSize& box, const QString& text) {
-    FittedText out{text, true};
-    if (text.isEmpty() || box.width() <= 0) return out;
+QString QStart(const std::string& s, qsizetype units) {
+    // A UTF-16 unit takes at most three bytes of UTF-8.
+    const std::size_t bytes = 3 * (static_cast<std::size_t>(std::max<qsizetype>(units, 0)) + 1);
+    if (s.size() <= bytes) return Q(s);
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end; // not inside a character
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(end));
+}
+
+QString QDisplayStart(const std::string& s, qsizetype units) {
+    // CR LF, two units, becomes one.
+    return QStart(s, 2 * std::max<qsizetype>(units, 0) + 1)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString TextWithin(const QFont& font, const QSize& box, const std::string& text) {
     const QFontMetrics m(font);
-    auto anyWider = [&](const QStringList& lines) {
-        for (const QString& line : lines)
-            if (m.horizontalAdvance(line) > box.width()) return true;
-        return false;
-    };
+    const QString start = QDisplayStart(text, limitFor(m, box) + 1);
+    const int lines = linesHeld(m, box.height()) + 1;
+    const qsizetype perLine = 2 * static_cast<qsizetype>(std::max(0, box.width())) + 2;
+    QStringList kept;
+    qsizetype from = 0;
+    while (kept.size() < lines && from <= start.size()) {
+        qsizetype end = start.indexOf(QLatin1Char('\n'), from);
+        if (end < 0) end = start.size();
+        qsizetype length = std::min(end - from, perLine);
+        if (length < end - from && start.at(from + length - 1).isHighSurrogate()) --length;
+        kept << start.mid(from, length);
+        from = end + 1;
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
+qsizetype FitTextLimit(const QFont& font, const QSize& box) {
+    return limitFor(QFontMetrics(font), box);
+}
+
+FittedText FitText(const QFont& font, const QSize& box, const QString& whole) {
+    if (whole.isEmpty()) return {whole, true};
+    const QFontMetrics m(font);
+    // A text longer than the box could ever show is cut before anything lays it out.
+    qsizetype limit = limitFor(m, box);
+    const bool cut = whole.size() > limit;
+    if (cut && whole.at(limit - 1).isHighSurrogate()) --limit;
+    const QString text = cut ? whole.left(limit) : whole;
+    if (box.width() <= 0) return {text, !cut};
+    auto wider = [&](const QString& line) { return m.horizontalAdvance(line) > box.width(); };
+    auto anyWider = [&](const QStringList& lines) { return std::any_of(lines.begin(), lines.end(), wider); };
+    const int held = linesHeld(m, box.height());
 
     // As given, when every line fits the width (and, with several, the height).
     const QStringList given = text.split(QLatin1Char('\n'));
     const bool wide = anyWider(given);
-    if (!wide && fitsHeight(m, static_cast<int>(given.size()), box.height())) return out;
+    if (!wide && given.size() <= held) return {text, !cut};
 
-    // Wrapped, when the wrapped lines fit.
-    const QStringList lines = wide ? brokenLines(font, text, box.width()) : given;
-    const int count = static_cast<int>(lines.size());
-    if (wide && !anyWider(lines) && fitsHeight(m, count, box.height())) {
-        out.text = lines.join(QLatin1Char('\n'));
-        return out;
+    // Wrapped, when the wrapped lines fit. Of a long text only the lines the
+    // height holds and one more are laid out.
+    QStringList lines = given;
+    std::unique_ptr<LineBreaker> breaker;
+    if (wide) {
+        lines.clear();
+        breaker = std::make_unique<LineBreaker>(font, text, box.width());
+        QString line;
+        while (lines.size() <= held && breaker->next(&line)) lines << line;
+        if (lines.size() <= held && !anyWider(lines)) return {lines.join(QLatin1Char('\n')), !cut};
     }
 
     // As many lines as the height holds, the rest run on in the last one and
-    // cut with an ellipsis where the width ends.
-    int room = 1;
-    while (room < count && fitsHeight(m, room + 1, box.height())) ++room;
-    QStringList shown = lines.mid(0, room - 1);
-    const QString rest = runOn(lines.mid(room - 1));
+    // cut with an ellipsis where the width ends; a word wider than its line is
+    // cut there too. Lines beyond are laid out only while what runs on into the
+    // last line still fits.
+    const int room = std::min(held, static_cast<int>(lines.size()));
+    QStringList shown;
+    bool shownWhole = true;
+    for (const QString& line : lines.mid(0, room - 1)) {
+        const bool cutHere = wider(line);
+        shownWhole = shownWhole && !cutHere;
+        shown << (cutHere ? m.elidedText(line, Qt::ElideRight, box.width()) : line);
+    }
+    QStringList tail = lines.mid(room - 1);
+    QString rest = runOn(tail);
+    QString line;
+    while (breaker && !wider(rest) && breaker->next(&line)) {
+        tail << line;
+        rest = runOn(tail);
+    }
     const QString last = m.elidedText(rest, Qt::ElideRight, box.width());
     shown << last;
-    out.text = shown.join(QLatin1Char('\n'));
-    out.whole = last == rest && !anyWider(shown);
-    return out;
+    return {shown.join(QLatin1Char('\n')), !cut && shownWhole && last == rest, tail.size() > 1};
 }
 
 } // namespace platform

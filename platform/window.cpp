@@ -452,8 +452,9 @@ std::vector<std::string_view> DefinitionProperties(Kind kind) {
     switch (kind) {
     case Kind::Label:
     case Kind::TransLabel:
-        return {"backColor", "textColor",    "fontSize",       "fontFace",       "fontAngle",     "alignment",
-                "picture",   "gradientMode", "gradientColor1", "gradientColor2", "gradientColor3"};
+        return {"backColor",      "textColor",      "fontSize",       "fontFace",
+                "fontAngle",      "alignment",      "picture",        "gradientMode",
+                "gradientColor1", "gradientColor2", "gradientColor3", "shrinkToFit"};
     case Kind::PicBox:
         return {"picture", "scaled", "backColor"};
     case Kind::Button:

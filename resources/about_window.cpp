@@ -20,8 +20,10 @@ platform::WindowDef AboutWindowDef() {
     def.height = 250;
     auto& c = def.controls;
     Add(c, aboutw::kLogo, Kind::PicBox, 8, 18, 110, 110).props = {{"picture", kAboutLogoPicture}};
+    // The title's three lines, each indented further, are the point of it: where
+    // the face's lines are too tall for the box at 18 points, it is drawn smaller.
     Add(c, aboutw::kTitle, Kind::Label, 136, 24, 252, 96, "质量\r\n      功能\r\n            展开").props = {
-        {"fontSize", "18"}};
+        {"fontSize", "18"}, {"shrinkToFit", "1"}};
     Add(c, aboutw::kVersion, Kind::Label, 156, 126, 80, 24).props = {{"alignment", "1"}};
     Add(c, aboutw::kLeftRule, Kind::SplitterBar, 7, 136, 145, 3);
     Add(c, aboutw::kRightRule, Kind::SplitterBar, 244, 136, 145, 3);

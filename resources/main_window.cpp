@@ -216,7 +216,8 @@ void addHeadingLabels(std::vector<ControlDef>& c) {
             label.top = kGridTop + 24 * kRow + 2;
             label.width = kUnit / 2 - 1;
             label.height = 4 * kRow - 5;
-            label.props = {{"backColor", "65535"}, {"textColor", "0"}};
+            // Each holds one word: drawn smaller rather than cut where it does not fit.
+            label.props = {{"backColor", "65535"}, {"textColor", "0"}, {"shrinkToFit", "1"}};
         }
     }
 }

@@ -59,7 +59,8 @@ platform::WindowDef ThemeWindowDef() {
     Add(c, tw::kPreviewBox, Kind::ShapeBox, 276, 160, 55, 57);
     Inside(Add(c, tw::kPreviewTopLine, Kind::ShapeBox, 0, 20, 54, 1), tw::kPreviewBox);
     Inside(Add(c, tw::kPreviewBottomLine, Kind::ShapeBox, 0, 39, 54, 1), tw::kPreviewBox);
-    Inside(Add(c, tw::kPreviewText, Kind::Label, 7, 3, 20, 16, "QFD"), tw::kPreviewBox);
+    Inside(Add(c, tw::kPreviewText, Kind::Label, 7, 3, 20, 16, "QFD"), tw::kPreviewBox)
+        .props.push_back({"shrinkToFit", "1"});
     Add(c, tw::kPreviewVerticalLine, Kind::ShapeBox, 308, 161, 1, 56);
     Add(c, tw::kPreviewShape, Kind::ShapeBox, 309, 181, 21, 18);
 

@@ -19,8 +19,6 @@ namespace {
 using core::g;
 
 constexpr const char* kLabels[] = {aboutw::kTitle, aboutw::kVersion, aboutw::kContact};
-// The smallest size the title steps down to so that its lines fit its box.
-constexpr int kSmallestTitleSize = 7;
 
 // The button names an outside service; without a configured name it says what it opens.
 std::string certificateCaption(bool english) {
@@ -64,10 +62,6 @@ void ShowAboutWindow() {
     const char* face = appearance::InterfaceFace();
     for (const char* name : kLabels) w->label(name).setFontFace(face);
     button.setFontFace(face);
-    // The title's three lines, each indented further, are the point of it: the
-    // Song face's taller lines need a smaller size than Arial's to fit them
-    // into the title's box, where cutting would run them together.
-    w->label(aboutw::kTitle).shrinkFontToFit(kSmallestTitleSize);
     w->setVisible(true);
 }
 

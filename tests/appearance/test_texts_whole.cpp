@@ -17,6 +17,8 @@
 #include "resources/main_window.h"
 #include "resources/theme_window.h"
 #include <QAction>
+#include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -42,6 +44,7 @@ const Preset kPresets[] = {{mw::menu::kFontSmaller, 1},
                            {mw::menu::kFontLarger, 3},
                            {mw::menu::kFontMuchLarger, 4},
                            {mw::menu::kFontLargest, 5}};
+const int kPresetPoints[] = {7, 8, 9, 11, 13};
 
 void choose(const char* item) {
     if (!core::MainWin().menuItem(item).disabled()) qfdtest::ChooseMenuItem(item);
@@ -224,5 +227,68 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{corrw::kPositiveHeading, "Positive correlation (0)"},
                                   {corrw::kNegativeHeading, "Negative correlation (0)"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The rows of a widget's picture (its vertical text's length) that hold ink
+// of the text colour (black on the yellow block): first and last, -1 for none.
+std::pair<int, int> inkRows(QWidget* w) {
+    const QImage picture = w->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() < 128 && c.green() < 128) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+class EvaluationWords : public ::testing::TestWithParam<int> {};
+
+// The two English words over the technical-evaluation block of a small house
+// stand whole on one line each, at every font size and after the row and roof
+// heights change: a word that its label cannot hold at the size is drawn
+// smaller, never broken inside and never cut at either end.
+TEST_P(EvaluationWords, StandWholeAtEverySizeAndAfterTheHeightsChange) {
+    platform::Window& w = qfdtest::StartProgramWith("Update=202419");
+    ASSERT_TRUE(w.visible());
+    choose(mw::menu::kEnglish);
+    g.rowHeight = 17;
+    ASSERT_TRUE(qfdtest::BuildHouseOf(3, 3, GetParam()));
+    const char* words[2] = {"Technical", "evaluation"};
+    for (const char* step : {"built", "row height +1", "roof height +10"}) {
+        if (std::string(step) == "row height +1") qfdtest::ChooseMenuItem(mw::menu::kRowHigher);
+        if (std::string(step) == "roof height +10") qfdtest::ChooseMenuItem(mw::menu::kRoofHigher);
+        for (std::size_t p = 0; p < std::size(kPresets); ++p) {
+            choose(kPresets[p].item);
+            qfdtest::settle();
+            for (int n : {30, 31}) {
+                SCOPED_TRACE(std::string(step) + ", preset " + std::to_string(kPresets[p].digit) +
+                             ", label " + std::to_string(n));
+                const platform::Label& label = core::HeadingLabel(n);
+                ASSERT_EQ(label.caption(), words[n - 30]);
+                EXPECT_EQ(label.shownCaption(), words[n - 30]);
+                EXPECT_TRUE(label.captionShownWhole());
+                EXPECT_EQ(label.font().size, kPresetPoints[p]);
+                EXPECT_LE(label.shownFontSize(), kPresetPoints[p]);
+                // Drawn inside the label, clear of both its ends.
+                const auto [first, last] = inkRows(label.widget());
+                EXPECT_GT(first, 0);
+                EXPECT_LT(last, label.height() - 1);
+            }
+        }
+    }
+    // Smaller only where needed: the default size fits the two-competitor
+    // house's taller labels as built.
+    choose(mw::menu::kFontDefault);
+    ASSERT_TRUE(qfdtest::BuildHouseOf(3, 3, 0));
+    for (int n : {30, 31}) EXPECT_EQ(core::HeadingLabel(n).shownFontSize(), 8) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Competitors, EvaluationWords, ::testing::Values(1, 0), [](const auto& info) {
+    return info.param == 1 ? "OneCompetitor" : "TwoCompetitors";
+});
 
 } // namespace

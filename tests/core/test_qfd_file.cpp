@@ -12,11 +12,17 @@
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
 #include "tests/support/files.h"
+#include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QCursor>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
@@ -412,6 +418,68 @@ TEST(QfdRoundTripLong, SixThousandChineseCharactersComeBackWhole) {
     }
 }
 
+// A document of a mebibyte in each of a technical requirement (one word with
+// nowhere to break a line), a customer requirement and the description opens,
+// is drawn, shows its tips, takes an edit and is saved and opened again with
+// every byte of the three texts.
+TEST(QfdRoundTripLong, MebibyteTextsAreDrawnAndComeBackByteForByte) {
+    auto repeated = [](const std::string& unit) {
+        std::string text;
+        while (text.size() < (1u << 20)) text += unit;
+        return text;
+    };
+    const std::string technical = repeated("#hhf");
+    const std::string customer = repeated("a customer requirement that goes on ") + "and on";
+    const std::string description = repeated("第一段：顾客需要更安静、更省电的产品。#hhf");
+    const std::string path = inDir("mebibyte.qfd");
+    qfdtest::WriteBytes(
+        path,
+        platform::ToGb("[QFD6]\r\nQtyt=5\r\nQtyc=4\r\nQtyo=0\r\n[质量功能展开(QFD)]\r\nT1=" + technical +
+                       "\r\nC1=" + customer + "\r\n[Title]\r\nContent=" + description + "\r\n"));
+    ASSERT_LT(fs::file_size(path), core::kQfdMaxFileBytes);
+
+    build(3, 3, 0);
+    openViaMenu(path);
+    platform::Window& w = core::MainWin();
+    auto& grid = core::Grid();
+    ASSERT_EQ(g.technicalCount, 5);
+    ASSERT_TRUE(core::HeadingLabel(2).caption() == technical);
+
+    // Drawn: the whole window, then with the description shown over the charts.
+    EXPECT_FALSE(w.qwindow()->grab().isNull());
+    choose(mw::menu::kShowDescription);
+    EXPECT_FALSE(w.qwindow()->grab().isNull());
+    // The heading's tip shows the start of the name, no more than the screen holds.
+    QWidget* heading = core::HeadingLabel(2).widget();
+    const QPoint local(heading->width() / 2, heading->height() / 2);
+    QCursor::setPos(heading->mapToGlobal(local));
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(heading->mapToGlobal(local)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(heading, &move);
+    qfdtest::settle();
+    const std::string tip = platform::BalloonTip::ShownText();
+    EXPECT_FALSE(tip.empty());
+    EXPECT_LT(tip.size(), technical.size());
+    EXPECT_EQ(technical.compare(0, tip.size(), tip), 0);
+
+    // An edit, File > Save, another house, and the file opened again.
+    qfdtest::testTypeIntoCell(grid, 8, 7, "9", qfdtest::FinishBy::Enter);
+    ASSERT_EQ(grid.cellText(8, 7), "9");
+    qfdtest::dialogs().queueButton(platform::kIdOk);
+    choose(mw::menu::kSave);
+    replaceWithOtherHouse();
+    openViaMenu(path);
+    EXPECT_EQ(grid.cellText(8, 7), "9");
+    EXPECT_TRUE(core::HeadingLabel(2).caption() == technical);
+    EXPECT_TRUE(grid.cellText(1, 7) == technical);
+    EXPECT_TRUE(grid.cellText(7, 0) == customer);
+    EXPECT_TRUE(w.editBox(mw::kDescriptionBox).content() == core::UnescapeLineBreaks(description));
+    const std::string saved = platform::FromGb(qfdtest::ReadBytes(path));
+    EXPECT_NE(saved.find("\r\nT1=" + technical + "\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\nC1=" + customer + "\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\nContent=" + description + "\r\n"), std::string::npos);
+}
+
 // ---- reading ---------------------------------------------------------------------
 
 TEST(QfdRead, FixtureLandsInTheCellsOfTheLayout) {
@@ -562,6 +630,15 @@ TEST_P(QfdHostile, RefusedBeforeAnythingChangesOrDefaulted) {
     } else if (made == "folder") {
         path = inDir("folder.qfd");
         fs::create_directory(path);
+    } else if (made == "long name") {
+        // What the document fuzzer's time-out came down to: a house whose first
+        // technical requirement is one word of 128 KiB, nowhere to break a line.
+        path = inDir("long_technical_name.qfd");
+        std::string name;
+        while (name.size() < (128u << 10)) name += "#hhf";
+        qfdtest::WriteBytes(
+            path, platform::ToGb("[QFD6]\r\nQtyt=5\r\nQtyc=4\r\nQtyo=0\r\n[质量功能展开(QFD)]\r\nT1=" + name +
+                                 "\r\n"));
     } else {
         path = qfdtest::fixture("qfd/" + made);
     }
@@ -599,6 +676,7 @@ TEST_P(QfdHostile, RefusedBeforeAnythingChangesOrDefaulted) {
         EXPECT_EQ(g.rowHeight, p.rowHeight);
         EXPECT_EQ(g.roofHeight, p.roofHeight);
         EXPECT_EQ(g.openedPath, path);
+        EXPECT_FALSE(w.qwindow()->grab().isNull()); // and the house is drawn
     }
     EXPECT_FALSE(w.disabled());
 }
@@ -613,7 +691,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"Mode2", "mode_2.qfd", true, 0, 0, 0, 0, 0},
                       Hostile{"Binary", "binary.qfd", true, 0, 0, 0, 0, 0},
                       Hostile{"Huge", "huge", true, 0, 0, 0, 0, 0},
-                      Hostile{"Folder", "folder", true, 0, 0, 0, 0, 0}),
+                      Hostile{"Folder", "folder", true, 0, 0, 0, 0, 0},
+                      Hostile{"LongTechnicalName", "long name", false, 4, 5, 0, 17, 160}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The reader's size limit at its edge: a document of exactly 4 MiB opens with

@@ -219,6 +219,39 @@ TEST_F(ChartTest, CategoryNamesTakeTheirCategorysWholeWidth) {
     EXPECT_EQ(c.shownCategoryNames(), (std::vector<std::string>{"A", "B"}));
 }
 
+// A name of a mebibyte (from a document) is drawn as its start is, with the
+// plot's room as for any name too long for two lines; Qt's own labels get the
+// start of it.
+TEST_F(ChartTest, AMebibyteNameIsDrawnAsItsStartIs) {
+    BarChart& c = bar();
+    c.setAxisFont(Font{"Arial", 8, false, 0});
+    std::string huge;
+    while (huge.size() < (1u << 20)) huge += "Competitor ";
+    const std::string start = huge.substr(0, 300); // already far too long for the chart
+    fill(c, {{"Customer targets", 1}, {start, 2}, {"#hhf", 3}});
+    qfdtest::settle();
+    const std::vector<std::string> shortShown = c.shownCategoryNames();
+    const QStringList shortLabels = shownCategories(c);
+    fill(c, {{"Customer targets", 1}, {huge, 2}, {"#hhf", 3}});
+    qfdtest::settle();
+    EXPECT_EQ(c.shownCategoryNames(), shortShown);
+    EXPECT_FALSE(c.categoryNameShownWhole(1));
+    c.setCurrentCategory(1);
+    EXPECT_TRUE(c.categoryName() == huge) << "the model keeps the whole name";
+    const QStringList labels = shownCategories(c);
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[0], shortLabels[0]) << "the same room under the plot";
+    EXPECT_LT(labels[1].size(), static_cast<qsizetype>(huge.size()));
+    EXPECT_TRUE(QString::fromStdString(huge).startsWith(labels[1].section(QStringLiteral("<br>"), 0, 0)));
+
+    // Two names of the same long start stay two labels for Qt.
+    fill(c, {{huge, 1}, {huge + "x", 2}});
+    qfdtest::settle();
+    const QStringList twins = shownCategories(c);
+    ASSERT_EQ(twins.size(), 2);
+    EXPECT_NE(twins[0], twins[1]);
+}
+
 // The value labels stand on their ticks; in a plot too low for all of them
 // the middle ones give way before two would touch, and the two ends stay,
 // clear of each other (the top one above its tick when it must).
