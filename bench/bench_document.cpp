@@ -7,6 +7,7 @@
 // house with its ordinary texts. Goal: a ratio of at most 1.5.
 #include "bench/bench_support.h"
 #include "bench/first_paint.h"
+#include "bench/largest_house.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
@@ -28,46 +29,6 @@ namespace {
 using core::g;
 
 std::string g_path, g_longPath;
-
-void fillLargestHouse() {
-    g.customerCount = 15;
-    g.technicalCount = 20;
-    g.singleCompetitor = 0;
-    core::BuildHouse();
-    platform::Window& w = core::MainWin();
-    auto& grid = core::Grid();
-    const core::HouseLayout L = core::CurrentLayout();
-    const char* relations[4] = {"9", "3", "1", ""};
-    for (int k = 1; k <= L.t; ++k) {
-        std::string name = "技术要求 " + std::to_string(k);
-        core::HeadingLabel(k + 1).setCaption(name);
-        grid.setCellText(1, k + 6, name);
-        grid.setCellText(0, k + 6, k % 2 ? "+" : "-");
-    }
-    for (int e = 1; e <= 3; ++e) {
-        std::string name = "公司 " + std::to_string(e);
-        core::HeadingLabel(21 + e).setCaption(name);
-        grid.setCellText(1, L.t + 6 + e, name);
-        grid.setCellText(L.rowTechA() + e - 1, 0, name);
-    }
-    for (int j = 1; j <= L.c; ++j) {
-        const int r = j + 6;
-        grid.setCellText(r, 0, "客户需求 " + std::to_string(j));
-        grid.setCellText(r, L.colImportance(), std::to_string(1 + j % 9) + ".0");
-        for (int k = 1; k <= L.t; ++k) grid.setCellText(r, k + 6, relations[(j + k) % 4]);
-        for (int col = L.colRatingA(); col <= L.colTarget(); ++col)
-            grid.setCellText(r, col, std::to_string(1 + (r + col) % 5));
-        grid.setCellText(r, L.colSalesPoint(), j % 2 ? "1.2" : "1.5");
-    }
-    for (int r = L.rowTechA(); r <= L.rowImprovementTarget(); ++r)
-        for (int k = 1; k <= L.t; ++k) grid.setCellText(r, k + 6, std::to_string(1 + (r + k) % 5));
-    for (int m = 1; m <= core::RoofSlotCount(L.t); ++m)
-        if (auto* l = dynamic_cast<platform::Label*>(platform::ControlFromRef(g.roofLabels(m))))
-            l->setBackColor(m % 3 == 0   ? core::kPositiveMark
-                            : m % 3 == 1 ? core::kNegativeMark
-                                         : g.themeBackColour);
-    w.editBox(mw::kDescriptionBox).setContent("项目名称：QFD\r\n\r\n项目描述：最大的房屋\r\n作者：测试");
-}
 
 void SaveLargestHouse(benchmark::State& state) {
     g.savePath = g_path;
@@ -161,7 +122,7 @@ int main(int argc, char** argv) {
     bench::Program program(argc, argv, "document");
     g_path = platform::PathJoin(platform::AppGetRunDirectory(), "largest.qfd");
     platform::FileDelete(g_path);
-    fillLargestHouse();
+    bench::FillLargestHouse();
     g.savePath = g_path;
     if (!core::WriteQfdFile()) return 1;
     g_longPath = platform::PathJoin(platform::AppGetRunDirectory(), "largest_mebibyte_texts.qfd");

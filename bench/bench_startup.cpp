@@ -5,7 +5,9 @@
 // config.ini), a later one, and a later one with the start window shown over
 // the main window, on the platform the benchmark runs on (make bench: off
 // screen), and a later start on a virtual X display (Xvfb), where both also
-// connect to a display server as on a desktop.
+// connect to a display server as on a desktop. A last case compares a later
+// start beside an install.ini of 3 MiB in 300,000 sections with a later start
+// beside none (goal: at most 1.2 times).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -186,6 +188,52 @@ void StartupAgainstBareQt(benchmark::State& state, Start kind) {
     state.counters["ratio"] = median(editor) / median(bare);
 }
 
+// 3 MiB: 300,000 empty sections, then the [Install] section start-up reads.
+void writeLargeInstallSettings(const std::filesystem::path& file) {
+    std::string bytes;
+    char header[32];
+    for (int n = 0; n < 300000; ++n) {
+        std::snprintf(header, sizeof header, "[%06d]\r\n", n);
+        bytes += header;
+    }
+    const std::string install = "[Install]\r\nhomePageUrl=http://127.0.0.1:9\r\n"
+                                "certificateUrl=http://127.0.0.1:9/certificate\r\neditionWordEN=Edition\r\n";
+    const std::size_t target = 3u << 20;
+    bytes += ";" + std::string(target - bytes.size() - install.size() - 3, '-') + "\r\n" + install;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Later starts beside the large install.ini and beside none, alternating.
+void StartupWithLargeInstallSettings(benchmark::State& state) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "qfd-bench-install";
+    const std::filesystem::path normal = base / "normal", large = base / "large";
+    std::vector<double> withLarge, without;
+    for (auto _ : state) {
+        std::filesystem::remove_all(base);
+        for (const auto& dir : {normal, large}) {
+            std::filesystem::create_directories(dir);
+            if (runProbe(g_probe, {dir.string(), "--run-on"}) < 0) {
+                state.SkipWithError("the editor did not start");
+                return;
+            }
+        }
+        writeLargeInstallSettings(large / "install.ini");
+        for (int i = 0; i < 15; ++i) {
+            const double l = runProbe(g_probe, {large.string()});
+            const double n = runProbe(g_probe, {normal.string()});
+            if (l < 0 || n < 0) {
+                state.SkipWithError("a probe did not paint");
+                return;
+            }
+            withLarge.push_back(l);
+            without.push_back(n);
+        }
+    }
+    state.counters["large_install_ms"] = median(withLarge);
+    state.counters["normal_ms"] = median(without);
+    state.counters["ratio"] = median(withLarge) / median(without);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(StartupAgainstBareQt, FirstStart, Start::First)
@@ -200,6 +248,8 @@ BENCHMARK_CAPTURE(StartupAgainstBareQt, WithStartWindow, Start::WithStartWindow)
 BENCHMARK_CAPTURE(StartupAgainstBareQt, LaterStartOnX11, Start::LaterOnX)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(StartupWithLargeInstallSettings)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     g_probe = (std::filesystem::path(argv[0]).parent_path() / "startup_probe").string();

@@ -20,7 +20,9 @@ std::optional<InstallSettingsData>& cached() {
 InstallSettingsData readInstallSettings() {
     InstallSettingsData d;
     std::string path = platform::PathJoin(platform::AppGetRunDirectory(), "install.ini");
-    auto get = [&](const char* key) { return platform::IniReadValue(path, "Install", key); };
+    // One read of the file for all keys, keeping only their section.
+    const platform::IniReader file(path, platform::IniOneSection{"Install"});
+    auto get = [&](const char* key) { return file.read("Install", key); };
     d.homePageUrl = get("homePageUrl");
     d.downloadPageUrl = get("downloadPageUrl");
     d.certificateUrl = get("certificateUrl");

@@ -3,8 +3,10 @@
 // names read are the program's own and those the file's lines seem to hold,
 // and the key written is picked by a hash of the input.
 // Checked beyond the sanitizers:
-// - a file reads the same through IniReader on its path as on its bytes, and
-//   no value read holds a line break;
+// - a file reads the same through IniReader on its path as on its bytes,
+//   through IniReadValue and through a batch (the writer's own parse), a
+//   reader of one section reads that section alike, and no value read holds a
+//   line break;
 // - a batch without writes leaves the file as it was;
 // - a key whose value a read does not trim or unquote, written into any file,
 //   reads back as written, from the batch and from the replaced file; every
@@ -142,10 +144,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const platform::IniReader file(filePath());
         require(file.ok() && file.exists(), "a readable file is refused");
-        for (std::size_t i = 0; i < names.size(); ++i)
-            require(file.read(names[i].first, names[i].second) == before[i],
-                    "the file reads unlike its bytes");
         platform::IniBatch untouched(filePath());
+        const platform::IniReader one(filePath(), platform::IniOneSection{section});
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto& [s, k] = names[i];
+            require(file.read(s, k) == before[i], "the file reads unlike its bytes");
+            require(platform::IniReadValue(filePath(), s, k) == before[i], "a single read differs");
+            require(untouched.read(s, k) == before[i], "the writer parses the file unlike the reader");
+            const std::string inOne = one.read(s, k);
+            require(inOne == before[i] || (inOne.empty() && s != section),
+                    "the reader of one section reads it otherwise");
+        }
         require(untouched.commit(), "a batch without writes fails");
         require(readFile() == bytes, "a batch without writes changed the file");
     }

@@ -7,6 +7,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -88,19 +89,31 @@ int FlushFolder(const std::string& folder) {
     return err;
 }
 
+FileIdentity IdentityOf(const struct stat& st) {
+    FileIdentity id;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::uint64_t>(st.st_size);
+    id.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return id;
+}
+
 } // namespace
 
-FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
-    FileReadResult result;
+namespace {
+
+// Opens path for reading when a regular file of at most maxBytes is there.
+// -1 otherwise, with result's status (and error) saying why; st is the opened
+// file's.
+int OpenRegularFile(const std::string& path, std::size_t maxBytes, FileReadResult& result, struct stat& st) {
     // O_NONBLOCK: opening a FIFO without a writer, or a device, would block.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return result;
+        if (errno == ENOENT || errno == ENOTDIR) return -1;
         result.status = FileReadStatus::Unreadable;
         result.error = errno;
-        return result;
+        return -1;
     }
-    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         result.status = FileReadStatus::Unreadable;
         result.error = errno;
@@ -111,8 +124,18 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     }
     if (result.status != FileReadStatus::Missing) {
         ::close(fd);
-        return result;
+        return -1;
     }
+    return fd;
+}
+
+} // namespace
+
+FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    FileReadResult result;
+    struct stat st {};
+    const int fd = OpenRegularFile(path, maxBytes, result, st);
+    if (fd < 0) return result;
     std::string& bytes = result.bytes;
     bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
@@ -142,7 +165,47 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     }
     bytes.resize(got);
     result.status = FileReadStatus::Ok;
+    result.identity = IdentityOf(st);
     return result;
+}
+
+FileReadResult ReadRegularFileInPieces(const std::string& path, std::size_t maxBytes,
+                                       const std::function<void(std::string_view)>& consume) {
+    FileReadResult result;
+    struct stat st {};
+    const int fd = OpenRegularFile(path, maxBytes, result, st);
+    if (fd < 0) return result;
+    std::vector<char> piece(64 * 1024);
+    std::size_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = FileReadStatus::Unreadable;
+            result.error = errno;
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        // The file may have grown since fstat past the limit.
+        total += static_cast<std::size_t>(n);
+        if (total > maxBytes) {
+            result.status = FileReadStatus::TooLarge;
+            ::close(fd);
+            return result;
+        }
+        consume(std::string_view(piece.data(), static_cast<std::size_t>(n)));
+    }
+    ::close(fd);
+    result.status = FileReadStatus::Ok;
+    result.identity = IdentityOf(st);
+    return result;
+}
+
+std::optional<FileIdentity> FileIdentityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return IdentityOf(st);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {

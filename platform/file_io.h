@@ -2,8 +2,11 @@
 // Whole-file reading and atomic replacement.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -16,10 +19,22 @@ enum class FileReadStatus {
     Unreadable, // it could not be opened or read; error holds the errno
 };
 
+// What tells one state of a file from another without reading it: a file
+// replaced (another inode), resized or written (another modification time)
+// has another identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0; // modification time, nanoseconds since the epoch
+    bool operator==(const FileIdentity&) const = default;
+};
+
 struct FileReadResult {
     FileReadStatus status = FileReadStatus::Missing;
     std::string bytes;
     int error = 0;
+    FileIdentity identity; // of the descriptor read, when status is Ok
 };
 
 // Reads a whole file through one descriptor. The path is opened without
@@ -27,6 +42,17 @@ struct FileReadResult {
 // file is checked with fstat to be a regular file of at most maxBytes, and the
 // bytes returned are exactly those read from it.
 FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
+
+// Reads a file as ReadRegularFile does, but hands its bytes to consume piece by
+// piece as they are read (result.bytes stays empty), so that a large file is
+// never held whole in memory. Pieces already handed over before a failure
+// (a read error, the file growing past maxBytes) are to be discarded.
+FileReadResult ReadRegularFileInPieces(const std::string& path, std::size_t maxBytes,
+                                       const std::function<void(std::string_view)>& consume);
+
+// The identity of the file at path (symbolic links followed); nullopt when
+// nothing is there or it cannot be examined.
+std::optional<FileIdentity> FileIdentityOf(const std::string& path);
 
 // The whole file; nullopt when it is missing, no regular file, unreadable or
 // larger than maxBytes.

@@ -22,12 +22,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Larger files are refused: not read, not rewritten, and never written.
+// Larger files are refused: not read, not rewritten, and never written (a
+// reader's larger limit counts as this one).
 inline constexpr std::size_t kIniMaxFileBytes = 64u << 20;
 
 // The bytes of a file that the caller has already read (and checked), to be
@@ -36,18 +38,34 @@ struct IniBytes {
     std::string_view bytes;
 };
 
+// Answers from the parse of an earlier read while the file keeps its identity
+// (inode, size, modification time) and was already settled then (last
+// modified a few seconds before that read: a later write within the same tick
+// of the file system's clock could keep both size and time); otherwise the
+// file is read and parsed again. A few files are kept; a write through this
+// engine drops its file's parse.
 std::string IniReadValue(const std::string& path, const std::string& section, const std::string& key);
 // False when the file exists but cannot be read, or cannot be replaced.
 bool IniWriteValue(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& value);
 
 class IniDocument;
+class IniIndex;
+
+// The one section an IniReader is to keep.
+struct IniOneSection {
+    std::string name;
+};
 
 // Reads many keys of one file from a single parse.
 class IniReader {
 public:
     explicit IniReader(const std::string& path, std::size_t maxFileBytes = kIniMaxFileBytes);
-    // Reads from bytes already read; ok() and exists() are true.
+    // Keeps only the first section of that name: reads of any other give the
+    // empty text, and a large file costs no memory for the rest of it.
+    IniReader(const std::string& path, IniOneSection section);
+    // Reads from bytes already read; ok() and exists() are true, unless the
+    // bytes are more than kIniMaxFileBytes, which a file could not be.
     explicit IniReader(IniBytes content);
     ~IniReader();
     IniReader(const IniReader&) = delete;
@@ -62,7 +80,9 @@ public:
     bool has(const std::string& section, const std::string& key) const;
 
 private:
-    std::unique_ptr<IniDocument> doc_;
+    IniReader(const std::string& path, const std::optional<std::string>& onlySection,
+              std::size_t maxFileBytes);
+    std::shared_ptr<const IniIndex> index_;
     bool ok_ = false;
     bool exists_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/encoding.h"
 #include "platform/ini_file.h"
 
+#include "tests/support/file_opens.h"
 #include "tests/support/files.h"
 #include "tests/support/test_env.h"
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -110,6 +112,158 @@ TEST(Ini, ReadFollowsTheProfileRules) {
     platform::IniReader missing("no_such_file.ini");
     EXPECT_TRUE(missing.ok());
     EXPECT_FALSE(missing.exists());
+}
+
+// Gives the file a modification time hours back, as a file has that was last
+// written long before it is read.
+void SetModifiedHoursAgo(const std::string& path, int hours) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(hours));
+}
+
+// A read after any change of the file gives the changed file's value, however
+// the change was made, also when the file was read just before.
+TEST(Ini, ReadValueSeesEveryChangeOfTheFile) {
+    const std::string path = "changed.ini";
+    struct Case {
+        const char* what;
+        std::string before;
+        bool settled; // written long before the first read
+        std::function<void()> change;
+        std::string section, key, valueBefore, valueAfter;
+    };
+    const std::string plain = "[S]\r\nk=old\r\n";
+    const std::vector<Case> cases = {
+        {"written through the engine", plain, true,
+         [&] { ASSERT_TRUE(platform::IniWriteValue(path, "S", "k", "new")); }, "S", "k", "old", "new"},
+        {"written through a batch", plain, true,
+         [&] {
+             platform::IniBatch batch(path);
+             batch.write("S", "k", "batch");
+             ASSERT_TRUE(batch.commit());
+         },
+         "S", "k", "old", "batch"},
+        {"rewritten in place at once, same size", plain, false, [&] { WriteBytes(path, "[S]\r\nk=new\r\n"); },
+         "S", "k", "old", "new"},
+        {"rewritten in place at once, same size, twice", plain, false,
+         [&] {
+             WriteBytes(path, "[S]\r\nk=mid\r\n");
+             EXPECT_EQ(platform::IniReadValue(path, "S", "k"), "mid");
+             WriteBytes(path, "[S]\r\nk=new\r\n");
+         },
+         "S", "k", "old", "new"},
+        {"rewritten in place, another size", plain, true, [&] { WriteBytes(path, "[S]\r\nk=newer\r\n"); },
+         "S", "k", "old", "newer"},
+        {"rewritten in place, same size, another old time", plain, true,
+         [&] {
+             WriteBytes(path, "[S]\r\nk=new\r\n");
+             SetModifiedHoursAgo(path, 2);
+         },
+         "S", "k", "old", "new"},
+        {"replaced by a file of the same size and time", plain, true,
+         [&] {
+             WriteBytes("replacement.ini", "[S]\r\nk=new\r\n");
+             fs::last_write_time("replacement.ini", fs::last_write_time(path));
+             fs::rename("replacement.ini", path);
+         },
+         "S", "k", "old", "new"},
+        {"removed", plain, true, [&] { fs::remove(path); }, "S", "k", "old", ""},
+        {"removed and made again", plain, true,
+         [&] {
+             fs::remove(path);
+             WriteBytes(path, "[S]\r\nk=new\r\n");
+         },
+         "S", "k", "old", "new"},
+        {"the first of repeated keys written", "[S]\r\nk=old\r\nK=second\r\n", true,
+         [&] { ASSERT_TRUE(platform::IniWriteValue(path, "s", "K", "new")); }, "S", "k", "old", "new"},
+        {"a key added to the first of repeated sections", "[S]\r\nk=old\r\n[s]\r\nx=second\r\n", true,
+         [&] { ASSERT_TRUE(platform::IniWriteValue(path, "s", "x", "new")); }, "S", "x", "", "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        WriteBytes(path, c.before);
+        if (c.settled) SetModifiedHoursAgo(path, 1);
+        EXPECT_EQ(platform::IniReadValue(path, c.section, c.key), c.valueBefore);
+        EXPECT_EQ(platform::IniReadValue(path, "S", "k"), "old");
+        c.change();
+        EXPECT_EQ(platform::IniReadValue(path, c.section, c.key), c.valueAfter);
+        EXPECT_EQ(platform::IniReadValue(path, c.section, c.key), c.valueAfter);
+    }
+}
+
+// Many reads of a file that does not change read it once; a change is read once more.
+TEST(Ini, ReadValueReadsAnUnchangedFileOnce) {
+    const std::string path = "read_once.ini";
+    std::string bytes;
+    for (int n = 0; n < 300000; ++n) bytes += "[" + std::to_string(n) + "]\r\n";
+    bytes += "[Install]\r\nhomePageUrl=http://example.invalid\r\n[7]\r\nk=in the second [7]\r\n";
+    WriteBytes(path, bytes);
+    SetModifiedHoursAgo(path, 1);
+    qfdtest::FileOpens opens(qfdtest::programDir());
+    opens.reset();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(platform::IniReadValue(path, "install", "HOMEPAGEURL"), "http://example.invalid");
+        EXPECT_EQ(platform::IniReadValue(path, "Install", "missing"), "");
+        EXPECT_EQ(platform::IniReadValue(path, "299999", "k"), "");
+        EXPECT_EQ(platform::IniReadValue(path, "7", "k"), "");
+    }
+    EXPECT_EQ(opens.of(path), 1);
+
+    WriteBytes(path, "[Install]\r\nhomePageUrl=http://changed.invalid\r\n");
+    SetModifiedHoursAgo(path, 2);
+    opens.reset();
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(platform::IniReadValue(path, "Install", "homePageUrl"), "http://changed.invalid");
+    EXPECT_EQ(opens.of(path), 1);
+}
+
+// A reader that keeps one section reads it as the whole file does: its first
+// section of that name, with every rule; other sections read as missing.
+TEST(Ini, OneSectionReaderReadsItsSectionAsTheWholeFile) {
+    const std::string path = "one_section.ini";
+    WriteBytes(path, ToGb("k=before any section\r\n"
+                          "[Other]\r\nk=other\r\n"
+                          "[ install ]\r\n"
+                          "  Home  =  \"quoted\"  \r\n"
+                          "k=first\r\nK=second\r\n"
+                          ";c=comment\r\n"
+                          "名称=值\r\n"
+                          "[INSTALL]\r\nlater=in the second section of the name\r\n"
+                          "[Install]\r\nk=third\r\n"));
+    const platform::IniReader whole(path);
+    const platform::IniReader one(path, platform::IniOneSection{"Install"});
+    ASSERT_TRUE(one.ok());
+    ASSERT_TRUE(one.exists());
+    struct Case {
+        std::string section, key, expected;
+    };
+    const std::vector<Case> cases = {
+        {"Install", "Home", "quoted"},
+        {"install", "k", "first"},
+        {" INSTALL ", "K", "first"},
+        {"Install", "c", ""},
+        {"Install", "名称", "值"},
+        {"Install", "later", ""},
+        {"Other", "k", ""},
+        {"", "k", ""},
+        {"Install", "missing", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(one.read(c.section, c.key), c.expected) << "[" << c.section << "] " << c.key;
+        EXPECT_EQ(one.has(c.section, c.key), !c.expected.empty()) << "[" << c.section << "] " << c.key;
+        if (c.section != "Other") {
+            EXPECT_EQ(whole.read(c.section, c.key), c.expected) << "[" << c.section << "] " << c.key;
+        }
+    }
+    EXPECT_EQ(whole.read("Other", "k"), "other");
+
+    const platform::IniReader missing("no_such_file.ini", platform::IniOneSection{"Install"});
+    EXPECT_TRUE(missing.ok());
+    EXPECT_FALSE(missing.exists());
+    fs::create_directory("folder_one.ini");
+    const platform::IniReader folder("folder_one.ini", platform::IniOneSection{"Install"});
+    EXPECT_FALSE(folder.ok());
+    EXPECT_EQ(folder.read("Install", "k"), "");
 }
 
 TEST(Ini, AcceptsEveryLineEnd) {
@@ -234,6 +388,65 @@ TEST(Ini, ValueAsLongAsTheFileLimitAllows) {
     platform::IniReader over("over.ini", limit);
     EXPECT_FALSE(over.ok());
     EXPECT_EQ(over.read("S", "k"), "");
+}
+
+// A file larger than the pieces it is read in reads the same as its bytes in
+// memory and as the writer parses it, wherever a line or its end is cut.
+TEST(Ini, LargeFileReadsAlikeWhereverItsPiecesEnd) {
+    const std::size_t piece = 64 * 1024;
+    struct Case {
+        const char* what;
+        std::string atBorder; // the bytes that straddle the end of the first piece
+        std::size_t before;   // how many of them fall before it
+    };
+    const std::vector<Case> cases = {
+        {"CR LF cut between CR and LF", "\r\n", 1},
+        {"CR alone as the piece's last byte", "\rx=cr\r\n", 1},
+        {"LF as the piece's last byte", "\ny=lf\r\n", 1},
+        {"a key line cut", "\r\ncut=a value across\r\n", 8},
+        {"a section header cut", "\r\n[Cut Section]\r\nz=1\r\n", 6},
+        {"blanks around a name cut", "\r\n  blank  =  trimmed  \r\n", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = "[S]\r\nfirst=1\r\n;";
+        bytes += std::string(piece - c.before - bytes.size(), 'p');
+        bytes += c.atBorder;
+        ASSERT_EQ(bytes.substr(piece - c.before, c.before), c.atBorder.substr(0, c.before));
+        // More lines, in every line end, over a few more pieces, a repeated
+        // section and key among them.
+        const char* ends[] = {"\r\n", "\n", "\r"};
+        for (int n = 0; bytes.size() < 4 * piece; ++n)
+            bytes += (n % 97 == 0 ? "[S" + std::to_string(n % 3) + "]"
+                                  : "k" + std::to_string(n % 500) + " = v" + std::to_string(n)) +
+                     ends[n % 3];
+        bytes += "last=no line end";
+        WriteBytes("pieces.ini", bytes);
+
+        const platform::IniReader file("pieces.ini");
+        const platform::IniReader memory(platform::IniBytes{bytes});
+        platform::IniBatch writer("pieces.ini");
+        ASSERT_TRUE(file.ok());
+        std::vector<std::pair<std::string, std::string>> names = {
+            {"S", "first"}, {"S", "x"},     {"S", "y"},    {"S", "cut"},  {"Cut Section", "z"},
+            {"S", "blank"}, {"S", "last"},  {"S0", "k1"},  {"S1", "k98"}, {"S2", "k499"},
+            {"s2", "K0"},   {"S", "k1"},    {"", "first"}, {"S", "p"},    {"S3", "k1"},
+            {"S0", "k499"}, {"S1", "last"}, {"S2", "last"}};
+        for (int k = 0; k < 500; k += 7)
+            names.push_back({"S" + std::to_string(k % 3), "k" + std::to_string(k)});
+        int found = 0;
+        for (const auto& [section, key] : names) {
+            const std::string expected = writer.read(section, key);
+            found += !expected.empty();
+            EXPECT_EQ(file.read(section, key), expected) << "[" << section << "] " << key;
+            EXPECT_EQ(memory.read(section, key), expected) << "[" << section << "] " << key;
+            EXPECT_EQ(file.has(section, key), writer.has(section, key)) << "[" << section << "] " << key;
+        }
+        EXPECT_GE(found, 12) << "too few of the names read are in the file";
+    }
+    // What the cut lines hold, read from the file.
+    WriteBytes("pieces.ini", "[S]\r\n;" + std::string(piece - 8, 'p') + "\r\ncut=a value across\r\n");
+    EXPECT_EQ(platform::IniReader("pieces.ini").read("S", "cut"), "a value across");
 }
 
 TEST(Ini, WritesPlaceLinesAsTheProfileFunctionsDo) {
