@@ -75,16 +75,37 @@ std::string two(int v) {
     return b;
 }
 
-// Writes the house to path (savePath is set first, as every write does).
-bool writeDocument(const std::string& path, QfdMessage* error) {
+// Writes the house, and any extra keys, to path (savePath is set first, as
+// every write does).
+bool writeDocument(const std::string& path, QfdMessage* error, const std::vector<QfdKey>& extra = {}) {
     g.savePath = path;
-    return WriteQfdFile(error);
+    return WriteQfdFile(error, extra);
 }
 
 // The saved state: the caption shows documentPath without "*", Save is disabled.
 void markSaved() {
     MainWin().setCaption(MainWindowCaption(g.documentPath));
     SetSaveEnabled(false);
+}
+
+// Both footers take what panes 1 and 2 say.
+void copySaveFooters() {
+    CopyPaneToFooter(1);
+    CopyPaneToFooter(2);
+}
+
+// The end of Save and Save as: a written house is saved, with the timing of
+// op, the manual last-save time and the message; a failed write shows why.
+void reportSave(bool saved, Operation op, const QfdMessage& error) {
+    if (saved) {
+        markSaved();
+        WriteTimingPane(op);
+        WritePane(2, LastSaveText(false));
+        showSaved();
+        Notify(Notice::DocumentSaved);
+    } else {
+        showStop(error);
+    }
 }
 
 void quitProgram() {
@@ -267,24 +288,14 @@ bool SaveDocument() {
     if (DocumentIoRunning()) return false;
     if (g.documentPath.empty()) {
         bool saved = SaveDocumentAs();
-        CopyPaneToFooter(1);
-        CopyPaneToFooter(2);
+        copySaveFooters();
         return saved;
     }
     g.operationStartTick = platform::SystemGetTickCount();
     QfdMessage error;
     bool saved = writeDocument(g.documentPath, &error);
-    if (saved) {
-        markSaved();
-        WriteTimingPane(Operation::SaveFile);
-        WritePane(2, LastSaveText(false));
-        showSaved();
-        Notify(Notice::DocumentSaved);
-    } else {
-        showStop(error);
-    }
-    CopyPaneToFooter(1);
-    CopyPaneToFooter(2);
+    reportSave(saved, Operation::SaveFile, error);
+    copySaveFooters();
     return saved;
 }
 
@@ -300,23 +311,14 @@ bool SaveDocumentAs() {
         if (*path != g.documentPath)
             if (std::optional<std::string> stored = ReadStoredMemo(g.documentPath))
                 memo.push_back({kQfdMemoSection, "Content", *stored});
-        g.savePath = *path;
-        saved = WriteQfdFile(&error, memo);
-        if (saved) {
-            const bool moved = g.documentPath != *path;
+        saved = writeDocument(*path, &error, memo);
+        if (saved && g.documentPath != *path) {
             g.documentPath = *path;
-            if (moved) Notify(Notice::DocumentPathChanged);
-            markSaved();
-            WriteTimingPane(Operation::SaveAs);
-            WritePane(2, LastSaveText(false));
-            showSaved();
-            Notify(Notice::DocumentSaved);
-        } else {
-            showStop(error);
+            Notify(Notice::DocumentPathChanged);
         }
+        reportSave(saved, Operation::SaveAs, error);
     }
-    CopyPaneToFooter(1);
-    CopyPaneToFooter(2);
+    copySaveFooters();
     return saved;
 }
 

@@ -9,7 +9,27 @@ const char* const kVersionText = "v1.0";
 
 namespace {
 int g_freeRuns = 0;
+
+// The corner-caption parts and the comparison arrays, in this order: at their
+// sizes at start (two parts, 15 customer rows, 20 technical columns), or
+// released.
+void dimCaptionAndCompareArrays(bool allocate) {
+    const int parts = allocate ? 2 : 0, rows = allocate ? 15 : 0, columns = allocate ? 20 : 0;
+    g.customerCaptionParts.redim(parts);
+    g.technicalCaptionParts.redim(parts);
+    g.compareImportance.redim(rows);
+    g.compareRatingA.redim(rows);
+    g.compareRatingB.redim(rows);
+    g.compareRatingOwn.redim(rows);
+    g.compareTarget.redim(rows);
+    g.compareColumnSums.redim(columns);
+    g.compareRelations.redim(rows, columns);
+    g.compareTechA.redim(columns);
+    g.compareTechB.redim(columns);
+    g.compareTechOwn.redim(columns);
+    g.compareTechTarget.redim(columns);
 }
+} // namespace
 
 int ScoreSet::checkedIndex(int i) {
     if (i < 1 || i > 8) platform::FatalError("数组下标越界: " + std::to_string(i));
@@ -23,19 +43,7 @@ void InitGlobals() {
     g.undoStack.clear();
     g.startStackUndo.clear();
     g.startStackRedo.clear();
-    g.customerCaptionParts.redim(2);
-    g.technicalCaptionParts.redim(2);
-    g.compareImportance.redim(15);
-    g.compareRatingA.redim(15);
-    g.compareRatingB.redim(15);
-    g.compareRatingOwn.redim(15);
-    g.compareTarget.redim(15);
-    g.compareColumnSums.redim(20);
-    g.compareRelations.redim(15, 20);
-    g.compareTechA.redim(20);
-    g.compareTechB.redim(20);
-    g.compareTechOwn.redim(20);
-    g.compareTechTarget.redim(20);
+    dimCaptionAndCompareArrays(true);
 }
 
 void FreeGlobals() {
@@ -61,19 +69,7 @@ void FreeGlobals() {
     g.certificateUrl.clear();
     g.startStackUndo.clear();
     g.startStackRedo.clear();
-    g.customerCaptionParts.redim(0);
-    g.technicalCaptionParts.redim(0);
-    g.compareImportance.redim(0);
-    g.compareRatingA.redim(0);
-    g.compareRatingB.redim(0);
-    g.compareRatingOwn.redim(0);
-    g.compareTarget.redim(0);
-    g.compareColumnSums.redim(0);
-    g.compareRelations.redim(0, 0);
-    g.compareTechA.redim(0);
-    g.compareTechB.redim(0);
-    g.compareTechOwn.redim(0);
-    g.compareTechTarget.redim(0);
+    dimCaptionAndCompareArrays(false);
     g.textPickBytes = {};
     g.backPickBytes = {};
 }

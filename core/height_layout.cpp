@@ -76,12 +76,8 @@ void ApplyRowAndRoofHeight() {
 
     HideSelectionMarkers();
 
-    // Roof canvas and grid heights.
+    PlaceRoofAndGrid();
     platform::DrawPanel& roof = w.drawPanel(mw::kRoofCanvas);
-    roof.setHeight(g.roofHeight);
-    grid.setHeight(GridHeightFor(roof.height()));
-    grid.setTop(roof.height());
-    g.maxRowHeight = MaxRowHeightFor(roof.height());
 
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, g.rowHeight);
     platform::AppProcessEvents();

@@ -37,6 +37,15 @@ int MaxRowHeightFor(int roofHeight) {
     return room >= 0 ? room / rows : -1;
 }
 
+void PlaceRoofAndGrid() {
+    platform::DrawPanel& roof = MainWin().drawPanel(mw::kRoofCanvas);
+    platform::AdvancedGrid& grid = Grid();
+    roof.setHeight(g.roofHeight);
+    grid.setHeight(GridHeightFor(roof.height()));
+    grid.setTop(roof.height());
+    g.maxRowHeight = MaxRowHeightFor(roof.height());
+}
+
 HouseLayout CurrentLayout() {
     return HouseLayout{g.customerCount, g.technicalCount, g.singleCompetitor};
 }
@@ -327,11 +336,7 @@ void resetGrid(const HouseLayout& L) {
     grid.reset();
     grid.setRowCount(L.rows());
     grid.setColumnCount(L.columns());
-    platform::DrawPanel& roof = MainWin().drawPanel(mw::kRoofCanvas);
-    roof.setHeight(g.roofHeight);
-    grid.setHeight(GridHeightFor(roof.height()));
-    grid.setTop(roof.height());
-    g.maxRowHeight = MaxRowHeightFor(roof.height());
+    PlaceRoofAndGrid();
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, g.rowHeight);
     platform::AppProcessEvents();
     for (int k = 0; k < grid.columnCount(); ++k)

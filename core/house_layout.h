@@ -333,6 +333,9 @@ int GridHeightFor(int roofCanvasHeight);
 // The largest row height at which the whole house (its rows under a roof of
 // the given height) fits above the status bar; less than 1 when none does.
 int MaxRowHeightFor(int roofHeight);
+// The roof canvas roofHeight high and the grid right under it, as high as
+// GridHeightFor leaves it; maxRowHeight := MaxRowHeightFor that roof.
+void PlaceRoofAndGrid();
 // The corner canvas under the grid's first row, cleared, with its diagonals.
 void PlaceCornerCanvas();
 // The three captions on the corner canvas, placed by its height.

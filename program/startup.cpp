@@ -91,15 +91,14 @@ void initialiseUndoAndMenus(platform::Window& w) {
 // leave; the row height and the column unit follow from the grid's size.
 void fitWindowToScreen(platform::Window& w) {
     platform::AdvancedGrid& grid = Grid();
-    auto& roof = w.drawPanel(mw::kRoofCanvas);
-    roof.setHeight(g.roofHeight);
     const int sw = platform::ScreenGetWidth(), sh = platform::ScreenGetHeight();
     w.move(0, 0, sw, sh);
     grid.setWidth(sw - platform::GetSystemMetrics(platform::SM_CXFRAME) - grid.left());
-    grid.setHeight(GridHeightFor(roof.height()));
-    grid.setTop(roof.height());
+    PlaceRoofAndGrid();
     w.control(mw::kFrameTopLine).setWidth(sw - 1);
 
+    // The grid's rows share its height (BuildHouse measures maxRowHeight
+    // again for the house it builds).
     const int rh = grid.height() / grid.rowCount();
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, rh);
     platform::AppProcessEvents();

@@ -6,13 +6,11 @@
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
-#include "editing/undo_redo.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
 #include "platform/window_def.h"
-#include "tests/support/grid_driver.h"
-#include "tests/support/places.h"
+#include "tests/support/edit_commands.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -32,7 +30,6 @@ namespace mw = resources::main_window;
 namespace {
 
 using core::g;
-using qfdtest::FinishBy;
 
 constexpr const char* kInsert = mw::menu::kInsertColumn;
 constexpr const char* kDelete = mw::menu::kDeleteColumn;
@@ -45,41 +42,8 @@ struct RightSide {
     bool operator==(const RightSide&) const = default;
 };
 
-class ColumnCommands : public ::testing::Test {
+class ColumnCommands : public qfdtest::EditCommandTest {
 protected:
-    void SetUp() override {
-        w = &qfdtest::StartProgramWith(settings());
-        grid = &core::Grid();
-    }
-    virtual std::string settings() const { return "Update=202419\nLan=EN"; }
-
-    void build(int c, int t, int o) {
-        ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
-        qfdtest::settle();
-    }
-    void type(int row, int col, const std::string& text) {
-        qfdtest::testTypeIntoCell(*grid, row, col, text, FinishBy::Enter);
-    }
-    void runAt(const char* item, int row, int col) {
-        if (col >= 0) {
-            qfdtest::testClickCell(*grid, row, col);
-            ASSERT_EQ(grid->focusColumn(), col);
-        }
-        platform::MenuItem& m = w->menuItem(item);
-        ASSERT_FALSE(m.disabled()) << item;
-        m.action->trigger();
-        qfdtest::settle();
-    }
-    bool undoEnabled() const { return !w->menuItem(mw::menu::kUndo).disabled(); }
-    bool redoEnabled() const { return !w->menuItem(mw::menu::kRedo).disabled(); }
-    bool saveDisabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) != 0; }
-    std::string pane1() const { return w->statusBar(mw::kStatusBar).text(1); }
-    platform::Label& roofLabel(int a, int b) const {
-        auto* l = dynamic_cast<platform::Label*>(platform::WindowFindControlByTag(
-            *w, std::to_string(core::RoofSlot(a, b - a, g.technicalCount) + 99)));
-        EXPECT_NE(l, nullptr) << a << "," << b;
-        return *l;
-    }
     void setNames(const std::vector<std::string>& names) {
         for (size_t k = 0; k < names.size(); ++k)
             core::HeadingLabel(static_cast<int>(k) + 2).setCaption(names[k]);
@@ -95,15 +59,6 @@ protected:
                 if (c != g.themeBackColour) m[{a, b}] = c;
             }
         return m;
-    }
-    void fillUndoHistory() {
-        editing::ResetUndoHistory();
-        type(g.customerCount + 6, 7, "1");
-        type(g.customerCount + 6, 8, "3");
-        w->menuItem(mw::menu::kUndo).action->trigger();
-        qfdtest::settle();
-        ASSERT_EQ(g.undoStack.count(), 1);
-        ASSERT_EQ(g.redoStack.count(), 1);
     }
     RightSide rightSide() const {
         RightSide r;
@@ -124,31 +79,17 @@ protected:
         build(c, t, o);
         return rightSide();
     }
+    // What every command leaves, the timing text ending in its unit, and
+    // exactly the roof labels of the new count.
     void expectDone(const std::string& timingPrefix, const std::string& unit) {
-        EXPECT_EQ(w->caption().back(), '*');
-        EXPECT_FALSE(saveDisabled());
-        EXPECT_TRUE(g.undoStack.empty());
-        EXPECT_TRUE(g.redoStack.empty());
-        EXPECT_FALSE(undoEnabled());
-        EXPECT_FALSE(redoEnabled());
-        EXPECT_FALSE(w->disabled());
-        EXPECT_FALSE(w->label(mw::kBusyBar).visible());
-        EXPECT_EQ(pane1().rfind(timingPrefix, 0), 0u) << pane1();
+        expectCommandDone(timingPrefix);
         EXPECT_GE(pane1().size(), timingPrefix.size() + unit.size());
         EXPECT_EQ(pane1().substr(pane1().size() - unit.size()), unit);
-        EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane1());
         EXPECT_EQ(g.roofTechnicalCount, g.technicalCount);
         EXPECT_EQ(
             platform::WindowFindControlByTag(*w, std::to_string(core::RoofSlotCount(g.technicalCount) + 100)),
             nullptr);
     }
-    void prepareUnmodified() {
-        w->setCaption("QFD - a.qfd");
-        core::SetSaveEnabled(false);
-    }
-
-    platform::Window* w = nullptr;
-    platform::AdvancedGrid* grid = nullptr;
 };
 
 // ---- refusals ----------------------------------------------------------------------
@@ -191,12 +132,7 @@ TEST_F(ColumnCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         qfdtest::dialogs().queueButton(platform::kIdOk);
         runAt(rc.item, 8, col);
 
-        ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
-        const auto& d = qfdtest::dialogs().shown().back();
-        EXPECT_EQ(d.text, rc.message);
-        EXPECT_EQ(d.caption, "Message:");
-        EXPECT_EQ(d.style, 16);
-        qfdtest::dialogs().clearShown();
+        ASSERT_NO_FATAL_FAILURE(expectOneMessage(rc.message, "Message:"));
 
         EXPECT_EQ(g.technicalCount, rc.t);
         EXPECT_EQ(g.roofTechnicalCount, rc.t);
@@ -485,26 +421,12 @@ TEST_F(ColumnCommands, BothCommandsCloseTheAllCorrelationsWindow) {
 
 TEST_F(ColumnCommands, NeitherCommandMovesTheWindowOrItsFrame) {
     build(6, 5, 0);
-    // In the start language, then in the other one, whose menu face differs.
-    for (const char* language : {mw::menu::kEnglish, mw::menu::kChinese}) {
-        qfdtest::ChooseMenuItem(language);
-        for (const char* item : {kInsert, kDelete}) {
-            SCOPED_TRACE(std::string(language) + " " + item);
-            qfdtest::ExpectMainFrameLaidOut();
-            const std::vector<qfdtest::FramePart> before = qfdtest::MainFrameParts();
-            runAt(item, 8, 8);
-            EXPECT_EQ(qfdtest::MainFrameParts(), before);
-            qfdtest::ExpectMainFrameLaidOut();
-        }
-    }
+    expectFrameKeptBy({{kInsert, 8, 8}, {kDelete, 8, 8}});
 }
 
 // ---- Chinese -------------------------------------------------------------------------
 
-class ColumnCommandsChinese : public ColumnCommands {
-protected:
-    std::string settings() const override { return "Update=202419"; }
-};
+using ColumnCommandsChinese = qfdtest::InChinese<ColumnCommands>;
 
 TEST_F(ColumnCommandsChinese, TimingTextsAndMessagesInChinese) {
     build(4, 4, 0);
@@ -530,11 +452,7 @@ TEST_F(ColumnCommandsChinese, TimingTextsAndMessagesInChinese) {
         build(4, c.t, 0);
         qfdtest::dialogs().queueButton(platform::kIdOk);
         runAt(c.item, 8, c.col);
-        ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
-        EXPECT_EQ(qfdtest::dialogs().shown().back().text, c.message);
-        EXPECT_EQ(qfdtest::dialogs().shown().back().caption, "信息：");
-        EXPECT_EQ(qfdtest::dialogs().shown().back().style, 16);
-        qfdtest::dialogs().clearShown();
+        ASSERT_NO_FATAL_FAILURE(expectOneMessage(c.message, "信息："));
     }
 }
 

@@ -5,13 +5,11 @@
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
-#include "editing/undo_redo.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
 #include "platform/window_def.h"
-#include "tests/support/grid_driver.h"
-#include "tests/support/places.h"
+#include "tests/support/edit_commands.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -28,86 +26,18 @@ namespace mw = resources::main_window;
 namespace {
 
 using core::g;
-using qfdtest::FinishBy;
 
 constexpr const char* kInsert = mw::menu::kInsertRow;
 constexpr const char* kDelete = mw::menu::kDeleteRow;
 constexpr const char* kClearRow = mw::menu::kClearRow;
 constexpr const char* kClearColumn = mw::menu::kClearColumn;
 
-class RowCommands : public ::testing::Test {
+class RowCommands : public qfdtest::EditCommandTest {
 protected:
-    void SetUp() override {
-        w = &qfdtest::StartProgramWith(settings());
-        grid = &core::Grid();
-    }
-    virtual std::string settings() const { return "Update=202419\nLan=EN"; }
-
-    void build(int c, int t, int o) {
-        ASSERT_TRUE(qfdtest::BuildHouseOf(c, t, o));
-        qfdtest::settle();
-        L = core::CurrentLayout();
-    }
-    void type(int row, int col, const std::string& text) {
-        qfdtest::testTypeIntoCell(*grid, row, col, text, FinishBy::Enter);
-    }
-    // Puts the focus on a cell and chooses a command, as the user does.
-    void runAt(const char* item, int row, int col) {
-        qfdtest::testClickCell(*grid, row, col);
-        ASSERT_EQ(grid->focusRow(), row);
-        ASSERT_EQ(grid->focusColumn(), col);
-        platform::MenuItem& m = w->menuItem(item);
-        ASSERT_FALSE(m.disabled()) << item;
-        m.action->trigger();
-        qfdtest::settle();
-    }
-    bool undoEnabled() const { return !w->menuItem(mw::menu::kUndo).disabled(); }
-    bool redoEnabled() const { return !w->menuItem(mw::menu::kRedo).disabled(); }
-    bool buttonDisabled(int i) const { return (w->toolBar(mw::kToolbar).state(i) & 4) != 0; }
-    std::string pane1() const { return w->statusBar(mw::kStatusBar).text(1); }
-    platform::Label& roofLabel(int a, int b) const {
-        auto* l = dynamic_cast<platform::Label*>(
-            platform::WindowFindControlByTag(*w, std::to_string(core::RoofSlot(a, b - a, L.t) + 99)));
-        EXPECT_NE(l, nullptr);
-        return *l;
-    }
-    // An undo record and a redo record, so that emptied and kept stacks show.
-    void fillUndoHistory() {
-        editing::ResetUndoHistory();
-        type(L.c + 6, 7, "1");
-        type(L.c + 6, 8, "3");
-        w->menuItem(mw::menu::kUndo).action->trigger();
-        qfdtest::settle();
-        ASSERT_EQ(g.undoStack.count(), 1);
-        ASSERT_EQ(g.redoStack.count(), 1);
-        ASSERT_TRUE(undoEnabled());
-        ASSERT_TRUE(redoEnabled());
-    }
-    // What every successful command leaves: modified, Save enabled, no
-    // history, the busy indicator gone and the timing text in both places.
-    void expectDone(const std::string& timingPrefix) {
-        EXPECT_EQ(w->caption().back(), '*');
-        EXPECT_FALSE(buttonDisabled(3)) << "Save";
-        EXPECT_TRUE(g.undoStack.empty());
-        EXPECT_TRUE(g.redoStack.empty());
-        EXPECT_FALSE(undoEnabled());
-        EXPECT_FALSE(redoEnabled());
-        EXPECT_TRUE(buttonDisabled(4));
-        EXPECT_TRUE(buttonDisabled(5));
-        EXPECT_FALSE(w->disabled());
-        EXPECT_FALSE(w->label(mw::kBusyBar).visible());
-        EXPECT_FALSE(w->label(mw::kBusyText).visible());
-        EXPECT_EQ(pane1().rfind(timingPrefix, 0), 0u) << pane1();
-        EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane1());
-    }
     int evaluationCaptionTop(int c) const { return grid->top() + grid->rowHeight(0) * (c + 9) + 2; }
     int expectedMaxRowHeight(int c) const {
         return (w->clientHeight() - w->drawPanel(mw::kRoofCanvas).height()) / (c + 13 - L.o);
     }
-
-    platform::Window* w = nullptr;
-    platform::AdvancedGrid* grid = nullptr;
-    core::HouseLayout L;
 };
 
 std::string endsWithSec(const std::string& s) {
@@ -148,8 +78,7 @@ TEST_F(RowCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         SCOPED_TRACE(rc.name);
         build(rc.c, rc.t, rc.o);
         fillUndoHistory();
-        w->setCaption("QFD - a.qfd");
-        core::SetSaveEnabled(false);
+        prepareUnmodified();
         grid->setCellText(8, 0, "Kept");
         grid->setCellText(8, 7, "9");
         const int rows = grid->rowCount();
@@ -163,12 +92,7 @@ TEST_F(RowCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         qfdtest::dialogs().queueButton(platform::kIdOk);
         runAt(rc.item, row, col);
 
-        ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
-        const auto& d = qfdtest::dialogs().shown().back();
-        EXPECT_EQ(d.text, rc.message);
-        EXPECT_EQ(d.caption, "Message:");
-        EXPECT_EQ(d.style, 16);
-        qfdtest::dialogs().clearShown();
+        ASSERT_NO_FATAL_FAILURE(expectOneMessage(rc.message, "Message:"));
 
         EXPECT_EQ(g.customerCount, rc.c);
         EXPECT_EQ(grid->rowCount(), rows);
@@ -220,8 +144,7 @@ TEST_F(RowCommands, InsertOnRowNineMovesTheRowDownAndFillsTheNewOne) {
         grid->setCellText(9, L.colOwn(), "2");
         grid->setCellText(9, L.colTarget(), "4");
         grid->setCellText(L.rowTechA(), 7, "3");
-        w->setCaption("QFD - a.qfd");
-        core::SetSaveEnabled(false);
+        prepareUnmodified();
 
         runAt(kInsert, 9, 7);
         EXPECT_TRUE(qfdtest::dialogs().shown().empty());
@@ -261,7 +184,7 @@ TEST_F(RowCommands, InsertOnRowNineMovesTheRowDownAndFillsTheNewOne) {
         EXPECT_EQ(core::HeadingLabel(30).top(), evaluationCaptionTop(6));
         EXPECT_EQ(core::HeadingLabel(31).top(), evaluationCaptionTop(6));
         EXPECT_EQ(g.maxRowHeight, expectedMaxRowHeight(6));
-        expectDone("Time Comsumption (Insert 1 row): ");
+        expectCommandDone("Time Comsumption (Insert 1 row): ");
         EXPECT_EQ(endsWithSec(pane1()), " Sec.");
     }
 }
@@ -296,8 +219,7 @@ TEST_F(RowCommands, DeleteMovesTheRowsBelowUp) {
     grid->setCellText(9, 6, "2");
     grid->setCellText(9, 8, "3");
     grid->setCellText(L.rowTechA(), 7, "3");
-    w->setCaption("QFD - a.qfd");
-    core::SetSaveEnabled(false);
+    prepareUnmodified();
 
     runAt(kDelete, 8, 0);
     EXPECT_TRUE(qfdtest::dialogs().shown().empty());
@@ -314,7 +236,7 @@ TEST_F(RowCommands, DeleteMovesTheRowsBelowUp) {
     EXPECT_EQ(core::HeadingLabel(30).top(), evaluationCaptionTop(4));
     EXPECT_EQ(core::HeadingLabel(31).top(), evaluationCaptionTop(4));
     EXPECT_EQ(g.maxRowHeight, expectedMaxRowHeight(4));
-    expectDone("Time Comsumption (Delete 1 row): ");
+    expectCommandDone("Time Comsumption (Delete 1 row): ");
 }
 
 TEST_F(RowCommands, DeleteDownToThreeRowsThenRefuses) {
@@ -350,8 +272,7 @@ TEST_F(RowCommands, ClearRowEmptiesTextsAndTheRecomputationWhitensTheRelationshi
     qfdtest::settle();
     ASSERT_EQ(grid->backColor(r, 7), 0x0000FFu);
     ASSERT_EQ(grid->cellText(r, L.colAbsWeight()), "15.0");
-    w->setCaption("QFD - a.qfd");
-    core::SetSaveEnabled(false);
+    prepareUnmodified();
 
     runAt(kClearRow, r, 7);
     EXPECT_TRUE(qfdtest::dialogs().shown().empty());
@@ -372,7 +293,7 @@ TEST_F(RowCommands, ClearRowEmptiesTextsAndTheRecomputationWhitensTheRelationshi
     EXPECT_EQ(g.customerCount, 5);
     EXPECT_EQ(grid->rowCount(), 5 + 13);
     EXPECT_EQ(grid->cellText(L.rowAbsImportance(), 7), "0.0");
-    expectDone("Time Comsumption (Clear 1 row): ");
+    expectCommandDone("Time Comsumption (Clear 1 row): ");
 }
 
 // ---- clear column --------------------------------------------------------------------
@@ -397,8 +318,7 @@ TEST_F(RowCommands, ClearColumnEmptiesItsCellsHeadingAndRoofPairs) {
         grid->setCellText(7, 6, "2");
         core::HeadingLabel(k + 1).setCaption("Heading");
         core::HeadingLabel(other - 5).setCaption("Heading");
-        w->setCaption("QFD - a.qfd");
-        core::SetSaveEnabled(false);
+        prepareUnmodified();
 
         runAt(kClearColumn, 9, col);
         EXPECT_TRUE(qfdtest::dialogs().shown().empty());
@@ -421,7 +341,7 @@ TEST_F(RowCommands, ClearColumnEmptiesItsCellsHeadingAndRoofPairs) {
                 EXPECT_EQ(roofLabel(a, b).backColor(), withK ? g.themeBackColour : core::kPositiveMark)
                     << a << "," << b;
             }
-        expectDone("Time Comsumption (Clear 1 column): ");
+        expectCommandDone("Time Comsumption (Clear 1 column): ");
     }
 }
 
@@ -445,31 +365,12 @@ TEST_F(RowCommands, ClearColumnClosesTheAllCorrelationsWindow) {
 
 TEST_F(RowCommands, NoCommandMovesTheWindowOrItsFrame) {
     build(6, 5, 0);
-    struct Case {
-        const char* item;
-        int row, col;
-    };
-    const Case cases[] = {{kInsert, 8, 0}, {kDelete, 8, 0}, {kClearRow, 8, 0}, {kClearColumn, 8, 7}};
-    // In the start language, then in the other one, whose menu face differs.
-    for (const char* language : {mw::menu::kEnglish, mw::menu::kChinese}) {
-        qfdtest::ChooseMenuItem(language);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(language) + " " + c.item);
-            qfdtest::ExpectMainFrameLaidOut();
-            const std::vector<qfdtest::FramePart> before = qfdtest::MainFrameParts();
-            runAt(c.item, c.row, c.col);
-            EXPECT_EQ(qfdtest::MainFrameParts(), before);
-            qfdtest::ExpectMainFrameLaidOut();
-        }
-    }
+    expectFrameKeptBy({{kInsert, 8, 0}, {kDelete, 8, 0}, {kClearRow, 8, 0}, {kClearColumn, 8, 7}});
 }
 
 // ---- Chinese -------------------------------------------------------------------------
 
-class RowCommandsChinese : public RowCommands {
-protected:
-    std::string settings() const override { return "Update=202419"; }
-};
+using RowCommandsChinese = qfdtest::InChinese<RowCommands>;
 
 TEST_F(RowCommandsChinese, TimingTextsAndMessagesInChinese) {
     build(5, 4, 0);
@@ -497,10 +398,7 @@ TEST_F(RowCommandsChinese, TimingTextsAndMessagesInChinese) {
 
     qfdtest::dialogs().queueButton(platform::kIdOk);
     runAt(kClearColumn, 8, L.t + 7);
-    ASSERT_EQ(qfdtest::dialogs().shown().size(), 1u);
-    EXPECT_EQ(qfdtest::dialogs().shown().back().text, "禁止清空该列！");
-    EXPECT_EQ(qfdtest::dialogs().shown().back().caption, "信息：");
-    EXPECT_EQ(qfdtest::dialogs().shown().back().style, 16);
+    expectOneMessage("禁止清空该列！", "信息：");
 }
 
 } // namespace

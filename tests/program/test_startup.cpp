@@ -178,6 +178,36 @@ TEST(Startup, GeometryFromTheScreen) {
     EXPECT_EQ(w.control(mw::kFrameTopLine).width(), 1919);
 }
 
+// The corner-caption parts and the comparison arrays hold their start sizes
+// until the exit routine releases them.
+TEST(Startup, CaptionAndComparisonArraysAreSizedAtStartAndReleasedAtExit) {
+    qfdtest::StartProgram();
+    struct Sized {
+        const char* name;
+        int (*size)();
+        int atStart;
+    };
+    const Sized arrays[] = {
+        {"customerCaptionParts", [] { return g.customerCaptionParts.size(); }, 2},
+        {"technicalCaptionParts", [] { return g.technicalCaptionParts.size(); }, 2},
+        {"compareImportance", [] { return g.compareImportance.size(); }, 15},
+        {"compareRatingA", [] { return g.compareRatingA.size(); }, 15},
+        {"compareRatingB", [] { return g.compareRatingB.size(); }, 15},
+        {"compareRatingOwn", [] { return g.compareRatingOwn.size(); }, 15},
+        {"compareTarget", [] { return g.compareTarget.size(); }, 15},
+        {"compareColumnSums", [] { return g.compareColumnSums.size(); }, 20},
+        {"compareRelations rows", [] { return g.compareRelations.rows(); }, 15},
+        {"compareRelations columns", [] { return g.compareRelations.columns(); }, 20},
+        {"compareTechA", [] { return g.compareTechA.size(); }, 20},
+        {"compareTechB", [] { return g.compareTechB.size(); }, 20},
+        {"compareTechOwn", [] { return g.compareTechOwn.size(); }, 20},
+        {"compareTechTarget", [] { return g.compareTechTarget.size(); }, 20},
+    };
+    for (const Sized& a : arrays) EXPECT_EQ(a.size(), a.atStart) << a.name;
+    platform::AppRunExitRoutine();
+    for (const Sized& a : arrays) EXPECT_EQ(a.size(), 0) << a.name;
+}
+
 TEST(Startup, FreeGlobalsRunsOnceAtExit) {
     qfdtest::StartProgram();
     platform::AppRunExitRoutine();

@@ -142,34 +142,10 @@ TEST(StartWindow, StartUpWithTheOptionShowsItWithEveryControlInPlace) {
     EXPECT_EQ(s->clientHeight(), 250);
     EXPECT_EQ(core::MessageOwner(), s);
 
-    qfdtest::ExpectPlaces(
-        *s, {
-                {sw::kShrinkButton, "", platform::Kind::SuperBtn, 11, 11, 13, 13},
-                {sw::kExpandButton, "", platform::Kind::SuperBtn, 11, 11, 13, 13},
-                {sw::kOuterFrame, "", platform::Kind::ShapeBox, 1, 1, 398, 248},
-                {sw::kInnerPanel, "", platform::Kind::ShapeBox, 6, 6, 388, 238},
-                {sw::kTitle, sw::kInnerPanel, platform::Kind::Label, 134, 8, 120, 25},
-                {sw::kHideButton, sw::kInnerPanel, platform::Kind::Button, 363, 4, 20, 20},
-                {sw::kTemplateGroup, "", platform::Kind::GroupBox, 11, 40, 240, 175},
-                {sw::kCustomerCountCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 18, 160, 25},
-                {sw::kCustomerCountBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 20, 30, 20},
-                {sw::kTechnicalCountCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 42, 160, 25},
-                {sw::kTechnicalCountBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 44, 30, 20},
-                {sw::kCompetitorsCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 66, 160, 25},
-                {sw::kOneCompetitorRadio, sw::kTemplateGroup, platform::Kind::RadioBox, 159, 68, 30, 25},
-                {sw::kTwoCompetitorsRadio, sw::kTemplateGroup, platform::Kind::RadioBox, 202, 68, 30, 25},
-                {sw::kRoofHeightCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 90, 160, 25},
-                {sw::kRoofHeightBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 92, 30, 20},
-                {sw::kRowRangeCaption, sw::kTemplateGroup, platform::Kind::Label, 8, 114, 160, 25},
-                {sw::kRowHeightBox, sw::kTemplateGroup, platform::Kind::EditBox, 187, 116, 30, 20},
-                {sw::kGenerateButton, sw::kTemplateGroup, platform::Kind::Button, 8, 142, 130, 25},
-                {sw::kOpenButton, "", platform::Kind::Button, 258, 46, 130, 25},
-                {sw::kDefaultTemplateButton, "", platform::Kind::Button, 258, 79, 130, 25},
-                {sw::kFilesGroup, sw::kInnerPanel, platform::Kind::GroupBox, 252, 103, 130, 106},
-                {sw::kFileList, sw::kFilesGroup, platform::Kind::FileBox, 1, 15, 127, 89},
-                {sw::kHeightsCaption, sw::kInnerPanel, platform::Kind::Label, 177, 209, 200, 29},
-                {sw::kStartOptionBox, sw::kInnerPanel, platform::Kind::CheckBox, 7, 210, 200, 24},
-            });
+    // Every control stands where the definition puts it.
+    const platform::WindowDef* def = platform::FindWindowDef(sw::kWindow);
+    ASSERT_NE(def, nullptr);
+    qfdtest::ExpectPlaces(*s, qfdtest::DefinedPlaces(*def));
     EXPECT_TRUE(s->control(sw::kShrinkButton).visible());
     EXPECT_FALSE(s->control(sw::kExpandButton).visible());
     EXPECT_FALSE(s->get<platform::SuperButton>(sw::kShrinkButton).picture().empty());

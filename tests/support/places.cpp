@@ -44,6 +44,18 @@ void ExpectPlaces(platform::Window& w, const std::vector<ControlPlace>& places) 
     }
 }
 
+std::vector<ControlPlace> DefinedPlaces(const platform::WindowDef& def) {
+    using platform::Kind;
+    std::vector<ControlPlace> places;
+    for (const platform::ControlDef& c : def.controls) {
+        if (c.kind == Kind::Timer || c.kind == Kind::CommonDlg || c.kind == Kind::BalloonTip ||
+            c.kind == Kind::StyledMenu)
+            continue;
+        places.push_back({c.name.c_str(), c.parent.c_str(), c.kind, c.left, c.top, c.width, c.height});
+    }
+    return places;
+}
+
 std::vector<FramePart> MainFrameParts() {
     platform::Window& w = core::MainWin();
     std::vector<FramePart> parts;

@@ -3,6 +3,7 @@
 // main window's frame against its layout.
 
 #include "platform/controls.h"
+#include "platform/window_def.h"
 
 #include <ostream>
 #include <string>
@@ -20,6 +21,10 @@ struct ControlPlace {
 // Each control has its kind and its place, in the control and on its widget,
 // and its widget sits in its parent's (or in the window's client area).
 void ExpectPlaces(platform::Window& w, const std::vector<ControlPlace>& places);
+// The places a window definition gives its controls, for ExpectPlaces: every
+// control that stands on the window (timers, dialogs, tips and styled menus
+// have no place). The names point into def.
+std::vector<ControlPlace> DefinedPlaces(const platform::WindowDef& def);
 
 // The main window and the parts of its frame, each by its rectangle on the
 // screen: the window, its menu bar, client area and toolbar, the grid, the
