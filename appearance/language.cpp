@@ -42,6 +42,10 @@ namespace {
 
 using platform::Window;
 
+// The smallest size a caption steps down to so that it is drawn whole: the
+// smallest font preset.
+constexpr int kSmallestCaptionSize = 7;
+
 // Secondary windows that a switch closes; their openers caption them anew.
 constexpr const char* kClosedWindows[] = {resources::about_window::kWindow,
                                           resources::quick_start_window::kWindow,
@@ -122,11 +126,20 @@ void FaceStartWindow(Window& s, bool english) {
     }
 }
 
+void FitStartWindowGroupCaptions(Window& s) {
+    // A group's caption names it: drawn whole above the controls right under
+    // it (the file list starts 15 pixels down, within the Song face's line),
+    // and a step smaller where its box cannot hold it.
+    for (const char* name : sw::kGroups)
+        s.get<platform::GroupBox>(name).shrinkFontToFit(kSmallestCaptionSize);
+}
+
 namespace {
 
 void recaptionStartWindow(Window& s, bool english) {
     FaceStartWindow(s, english);
     for (const NamedText& t : StartWindowCaptionTexts()) setCaptionOf(s.find(t.name), t.text.in(english));
+    FitStartWindowGroupCaptions(s);
     core::WriteStartWindowHeights(!english);
     setCaptionOf(s.find(sw::kRowRangeCaption), std::string(kRowRangeFirst.in(english)) +
                                                    platform::ValueToText(core::g.maxRowHeight) +

@@ -15,6 +15,9 @@ const char* InterfaceFace();
 // Gives the start window's captioned controls and its file list the face of
 // the language (its creation and the switch).
 void FaceStartWindow(platform::Window& startWindow, bool english);
+// Draws the start window's group captions whole once they are written (its
+// creation and the switch).
+void FitStartWindowGroupCaptions(platform::Window& startWindow);
 // The main window's caption after a switch to the language: the untitled
 // caption (keeping a trailing "*") when the caption names the other language's
 // untitled document, else the language's prefix followed by the tail that the

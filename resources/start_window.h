@@ -37,6 +37,7 @@ inline constexpr char kFileList[] = "文件框1";
 inline constexpr char kHeightsCaption[] = "标签6";
 inline constexpr char kStartOptionBox[] = "选择框1";
 inline constexpr char kBalloonTip[] = "气球提示框1";
+inline constexpr const char* kGroups[2] = {kTemplateGroup, kFilesGroup};
 
 // The embedded pictures of the shrink and expand buttons, 13 x 13.
 inline constexpr char kShrinkPicture[] = "StartShrink";

@@ -185,6 +185,7 @@ void captionWindow(Window& s, bool english) {
         else if (auto* p = dynamic_cast<platform::Button*>(&c))
             p->setCaption(t.text.in(english));
     }
+    appearance::FitStartWindowGroupCaptions(s);
     const std::string n = platform::ValueToText(g.maxRowHeight);
     s.label(sw::kRowRangeCaption)
         .setCaption(english ? "Row height (15-" + n + ")" : "表格行高（15-" + n + "）");

@@ -24,6 +24,7 @@
 #include "tests/support/test_env.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -31,6 +32,7 @@
 
 #include "resources/main_window.h"
 #include "resources/start_window.h"
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -729,6 +731,95 @@ TEST(StartWindow, ItsCaptionsShowWholeInBothLanguages) {
         }
     }
 }
+
+// What a group draws itself, its frame and caption without the controls it
+// holds, each pixel at its place in the window's client area.
+std::vector<std::pair<QPoint, QRgb>> drawnAlone(Window& s, platform::Control& group) {
+    QWidget* widget = group.widget();
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    std::vector<std::pair<QPoint, QRgb>> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back({widget->mapTo(s.client(), QPoint(x, y)), image.pixel(x, y)});
+    return pixels;
+}
+
+struct GroupCaptionCase {
+    const char* name;
+    const char* language; // [Settings] Lan at start-up
+    bool byNew;           // opened by File > New instead of at start-up
+    const char* switchTo; // a Language menu item chosen after it opened, or nullptr
+    bool english;         // the language it then shows
+};
+void PrintTo(const GroupCaptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartWindowGroupCaptions : public ::testing::TestWithParam<GroupCaptionCase> {};
+
+// Each group's caption is seen whole over its frame: the controls it holds
+// right under it (the file list, the customer-count caption) neither draw over
+// its letters nor lie right against them, in both languages and at every font
+// preset (the window keeps its own size).
+TEST_P(StartWindowGroupCaptions, AreSeenWholeAtEveryFontPreset) {
+    const GroupCaptionCase& c = GetParam();
+    if (c.byNew) {
+        startWith({{"Lan", c.language}});
+        choose(mw::menu::kNew);
+    } else {
+        startWith({{"Start", "真"}, {"Lan", c.language}});
+    }
+    Window& s = startWindow();
+    ASSERT_TRUE(s.visible());
+    if (c.switchTo) choose(c.switchTo);
+    const std::pair<const char*, const char*> groups[] = {
+        {sw::kTemplateGroup, c.english ? "Custom Field" : "自定义区"},
+        {sw::kFilesGroup, c.english ? "QFD Files" : "QFD文件"},
+    };
+    for (const char* preset : {mw::menu::kFontSmaller, mw::menu::kFontDefault, mw::menu::kFontLarger,
+                               mw::menu::kFontMuchLarger, mw::menu::kFontLargest}) {
+        if (!core::MainWin().menuItem(preset).disabled()) choose(preset);
+        qfdtest::settle();
+        const QImage seen = s.client()->grab().toImage();
+        for (const auto& [name, text] : groups) {
+            auto& group = s.get<platform::GroupBox>(name);
+            EXPECT_EQ(group.shownCaption(), text) << preset << " " << name;
+            EXPECT_TRUE(group.captionShownWhole()) << preset << " " << name;
+            EXPECT_EQ(group.font().size, 8) << preset << " " << name << ": the window's own size";
+            // The letters: what the group draws that is neither its white
+            // ground nor its grey frame, their soft edges included.
+            QRect letters;
+            const std::vector<std::pair<QPoint, QRgb>> caption = drawnAlone(s, group);
+            for (const auto& [at, rgb] : caption)
+                if (rgb != qRgb(255, 255, 255) && rgb != qRgb(160, 160, 160))
+                    letters |= QRect(at, QSize(1, 1));
+            ASSERT_FALSE(letters.isEmpty()) << preset << " " << name << ": the caption is drawn";
+            const int groupTop = group.widget()->mapTo(s.client(), QPoint(0, 0)).y();
+            EXPECT_LT(letters.bottom(), groupTop + 20) << name << ": the letters are the caption's";
+            // Seen as drawn, with the blank pixel around them that keeps them
+            // apart from what lies beside: a held control's edge against them
+            // cuts them off.
+            const QRect whole = letters.adjusted(-1, -1, 1, 1);
+            int covered = 0;
+            for (const auto& [at, rgb] : caption)
+                if (whole.contains(at) && seen.pixel(at) != rgb) ++covered;
+            EXPECT_EQ(covered, 0) << preset << " " << name << ": pixels of the caption drawn over, in "
+                                  << whole.x() << "," << whole.y() << " " << whole.width() << "x"
+                                  << whole.height();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StartWindowGroupCaptions,
+    ::testing::Values(GroupCaptionCase{"ChineseAtStartUp", "CN", false, nullptr, false},
+                      GroupCaptionCase{"EnglishAtStartUp", "EN", false, nullptr, true},
+                      GroupCaptionCase{"ChineseByNew", "CN", true, nullptr, false},
+                      GroupCaptionCase{"SwitchedToEnglish", "CN", false, mw::menu::kEnglish, true},
+                      GroupCaptionCase{"SwitchedToChinese", "EN", true, mw::menu::kChinese, false}),
+    [](const ::testing::TestParamInfo<GroupCaptionCase>& i) { return std::string(i.param.name); });
 
 TEST(StartWindow, TheThemeColoursIt) {
     Window& s = openedByNew();
