@@ -8,11 +8,13 @@
 #include "platform/events.h"
 #include "platform/number.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 #include "resources/all_correlations_window.h"
 #include "resources/main_window.h"
 #include "resources/start_window.h"
 #include <string>
+#include <vector>
 
 namespace corrw = resources::correlations_window;
 namespace mw = resources::main_window;
@@ -34,11 +36,19 @@ platform::Colour pairColour(int slot) {
     return l ? l->backColor() : 0;
 }
 
-void appendPair(platform::EditBox& list, int number, int a, int b) {
-    list.setContent(list.content() + " " + platform::ValueToText(number) + ") " +
-                    core::HeadingLabel(core::HouseLayout::technicalHeading(a)).caption() + " * ");
-    list.setContent(list.content() + core::HeadingLabel(core::HouseLayout::technicalHeading(b)).caption() +
-                    "\r\n");
+// A list box lays out every line it holds, so a name is listed by its start:
+// however long a name a file holds, the window opens at once.
+constexpr int kListedNameCharacters = 1000;
+
+// A list line: " n) left * right" and CR LF.
+void appendPair(std::string& list, int number, const std::string& left, const std::string& right) {
+    list += " ";
+    list += platform::ValueToText(number);
+    list += ") ";
+    list += left;
+    list += " * ";
+    list += right;
+    list += "\r\n";
 }
 
 } // namespace
@@ -55,8 +65,6 @@ void ShowAllCorrelations() {
     platform::Label& note = w->label(corrw::kNote);
     platform::EditBox& positives = w->editBox(corrw::kPositiveList);
     platform::EditBox& negatives = w->editBox(corrw::kNegativeList);
-    positives.setContent("");
-    negatives.setContent("");
 
     // The headings keep the black text of their definition: their gradient,
     // white in the middle, is the same in every theme.
@@ -77,18 +85,27 @@ void ShowAllCorrelations() {
     positives.setFontFace(face);
     negatives.setFontFace(face);
 
-    // Slot order: the bottom row of the roof from left to right, then the rows above.
+    // Each list is built whole, then given to its box once (which replaces
+    // what an earlier opening listed).
     const int t = g.technicalCount;
+    std::vector<std::string> names(static_cast<std::size_t>(t) + 1);
+    for (int k = 1; k <= t; ++k)
+        names[k] = platform::TextQuoteShort(
+            core::HeadingLabel(core::HouseLayout::technicalHeading(k)).caption(), kListedNameCharacters);
+    // Slot order: the bottom row of the roof from left to right, then the rows above.
+    std::string positiveLines, negativeLines;
     int p = 0, n = 0;
     for (int d = 1; d <= t - 1; ++d) {
         for (int a = 1; a <= t - d; ++a) {
             const platform::Colour colour = pairColour(core::RoofSlot(a, d, t));
             if (colour == core::kPositiveMark)
-                appendPair(positives, ++p, a, a + d);
+                appendPair(positiveLines, ++p, names[a], names[a + d]);
             else if (colour == core::kNegativeMark)
-                appendPair(negatives, ++n, a, a + d);
+                appendPair(negativeLines, ++n, names[a], names[a + d]);
         }
     }
+    positives.setContent(positiveLines);
+    negatives.setContent(negativeLines);
     platform::AppProcessEvents();
 
     const std::string pc = platform::ValueToText(p), nc = platform::ValueToText(n);

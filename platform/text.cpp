@@ -200,13 +200,13 @@ int TextGetCharCode(std::string_view text, int pos) {
     return static_cast<signed char>(gb[static_cast<std::size_t>(pos) - 1]);
 }
 
-std::string TextQuoteShort(std::string_view text) {
+std::string TextQuoteShort(std::string_view text, int characters) {
     // Texts are UTF-8: a character starts at every byte that is no continuation byte.
-    int characters = 0;
+    int seen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (characters == kQuoteCharacters) return std::string(text.substr(0, i)) + "…";
-        ++characters;
+        if (seen == characters) return std::string(text.substr(0, i)) + "…";
+        ++seen;
     }
     return std::string(text);
 }

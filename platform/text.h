@@ -52,11 +52,11 @@ std::string TextTrim(std::string_view text);
 int TextGetCharCode(std::string_view text, int pos);
 
 // A value from a file as a message quotes it: whole when it has at most
-// kQuoteCharacters characters, else its first kQuoteCharacters characters
-// followed by "…". Characters are counted as such (a Chinese character is one),
-// and only the part quoted is looked at.
+// characters characters, else its first characters characters followed by
+// "…". Characters are counted as such (a Chinese character is one), and only
+// the part quoted is looked at.
 inline constexpr int kQuoteCharacters = 40;
-std::string TextQuoteShort(std::string_view text);
+std::string TextQuoteShort(std::string_view text, int characters = kQuoteCharacters);
 
 // The text without its NUL characters, which no text of the program may hold
 // (the document file could not be read back).

@@ -7,6 +7,8 @@
 #include "editing/all_correlations.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "tests/support/files.h"
 #include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
@@ -24,6 +26,7 @@
 #include "resources/main_window.h"
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace corrw = resources::correlations_window;
 namespace mw = resources::main_window;
@@ -68,6 +71,20 @@ protected:
     static std::string negatives(platform::Window& win) {
         return win.editBox(corrw::kNegativeList).content();
     }
+    // Opens, through File > Open, a document of 4 technical requirements with
+    // those names and the roof marks of its 6 slots ("B", "Y" or "D" each).
+    void openDocument(const std::vector<std::string>& names, const std::string& marks) {
+        std::string text = "[QFD6]\r\nQtyt=4\r\nQtyc=3\r\nQtyo=0\r\n[质量功能展开(QFD)]\r\n";
+        for (std::size_t k = 0; k < names.size(); ++k)
+            text += "T" + std::to_string(k + 1) + "=" + names[k] + "\r\n";
+        for (std::size_t m = 0; m < marks.size(); ++m)
+            text += "CORR" + std::to_string(m + 1) + "=" + std::to_string(m + 100) + marks[m] + "\r\n";
+        const std::string path = qfdtest::programDir() + "/roof.qfd";
+        qfdtest::WriteBytes(path, platform::ToGb(text));
+        qfdtest::dialogs().queueText(path);
+        qfdtest::ChooseMenuItem(mw::menu::kOpen);
+        ASSERT_EQ(g.technicalCount, 4);
+    }
 
     platform::Window* w = nullptr;
 };
@@ -88,6 +105,34 @@ TEST_F(AllCorrelations, ListsMarkedPairsInSlotOrderWithTheirNames) {
     EXPECT_EQ(negatives(win), " 1) C * D\r\n 2) A * D\r\n");
     EXPECT_EQ(win.label(corrw::kPositiveHeading).caption(), "Positive correlation (2)");
     EXPECT_EQ(win.label(corrw::kNegativeHeading).caption(), "Negative correlation (2)");
+}
+
+// Slots in order: (1,2) (2,3) (3,4), then (1,3) (2,4), then (1,4).
+TEST_F(AllCorrelations, ListsTheMarksOfAnOpenedDocument) {
+    openDocument({"重量", "Size", "成本", ""}, "BYBDYB");
+    platform::Window& win = open();
+    EXPECT_EQ(positives(win), " 1) 重量 * Size\r\n 2) 成本 * \r\n 3) 重量 * \r\n");
+    EXPECT_EQ(negatives(win), " 1) Size * 成本\r\n 2) Size * \r\n");
+    EXPECT_EQ(win.label(corrw::kPositiveHeading).caption(), "Positive correlation (3)");
+    EXPECT_EQ(win.label(corrw::kNegativeHeading).caption(), "Negative correlation (2)");
+}
+
+// A list lays out every line it holds: a long name is listed by its first
+// 1,000 characters (not bytes: the name is mostly Chinese), the house keeps it whole.
+TEST_F(AllCorrelations, ANameOfAMebibyteIsListedByItsStart) {
+    std::string name;
+    while (name.size() < (1u << 20)) name += "需求a";
+    // 333 times the three characters, then the first of them.
+    std::string start;
+    for (int i = 0; i < 333; ++i) start += "需求a";
+    start += "需";
+    openDocument({name, "Size", "成本", "重量"}, "BDDDDY");
+    platform::Window& win = open();
+    // Compared whole, reported by length: a failure would print the mebibyte.
+    const std::string positive = positives(win), negative = negatives(win);
+    EXPECT_TRUE(positive == " 1) " + start + "… * Size\r\n") << positive.size() << " bytes";
+    EXPECT_TRUE(negative == " 1) " + start + "… * 重量\r\n") << negative.size() << " bytes";
+    EXPECT_TRUE(core::HeadingLabel(core::HouseLayout::technicalHeading(1)).caption() == name);
 }
 
 TEST_F(AllCorrelations, UnnamedRequirementsGiveEmptyNames) {

@@ -234,6 +234,14 @@ TEST(Text, QuoteShortKeepsFortyCharactersWhole) {
     for (const Case& c : cases) EXPECT_EQ(platform::TextQuoteShort(c.text), c.quoted) << c.text.substr(0, 60);
 }
 
+TEST(Text, QuoteShortKeepsAsManyCharactersAsAsked) {
+    std::string chinese1000;
+    for (int i = 0; i < 1000; ++i) chinese1000 += "值";
+    EXPECT_EQ(platform::TextQuoteShort(chinese1000, 1000), chinese1000);
+    EXPECT_EQ(platform::TextQuoteShort(chinese1000 + "x", 1000), chinese1000 + "…");
+    EXPECT_EQ(platform::TextQuoteShort("ab", 1), "a…");
+}
+
 TEST(Text, CharCodeIsASignedByte) {
     struct Case {
         std::string text;
