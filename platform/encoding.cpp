@@ -129,7 +129,7 @@ std::string FromGb(std::string_view gb) {
     return out;
 }
 
-std::size_t GbCharLength(std::string_view gb, std::size_t pos) {
+std::size_t GbLeadCharLength(std::string_view gb, std::size_t pos) {
     auto at = [&](std::size_t i) { return static_cast<unsigned char>(gb[i]); };
     const std::size_t left = gb.size() - pos;
     const unsigned lead = at(pos);

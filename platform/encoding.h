@@ -18,10 +18,16 @@ std::string ToGb(std::string_view utf8);
 // form no character become U+FFFD; decoding goes on after them.
 std::string FromGb(std::string_view gb);
 
+// GbCharLength for a byte of 0x81 or more, which may lead a multi-byte character.
+std::size_t GbLeadCharLength(std::string_view gb, std::size_t pos);
+
 // Length in bytes of the GB18030 character that starts at gb[pos] (1, 2 or 4).
 // A byte that starts no valid character counts as one byte, so walking a text
 // with this function always makes progress and never splits a valid character.
-std::size_t GbCharLength(std::string_view gb, std::size_t pos);
+// Single-byte characters, most of any file's bytes, are told without a call.
+inline std::size_t GbCharLength(std::string_view gb, std::size_t pos) {
+    return static_cast<unsigned char>(gb[pos]) < 0x81 ? 1 : GbLeadCharLength(gb, pos);
+}
 
 // True when every byte is below 0x80; such texts read the same in both encodings.
 bool IsAscii(std::string_view text);

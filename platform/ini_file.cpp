@@ -31,6 +31,16 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
+// The first CR or LF at or after pos, or npos. A plain loop: find_first_of
+// would look for each of the two separately at every byte.
+std::size_t FindLineEnd(std::string_view s, std::size_t pos) {
+    for (; pos < s.size(); ++pos) {
+        const auto c = static_cast<unsigned char>(s[pos]);
+        if (c <= '\r' && (c == '\r' || c == '\n')) return pos;
+    }
+    return std::string_view::npos;
+}
+
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
@@ -50,11 +60,8 @@ ParsedLine ParseLine(std::string_view text) {
         // The last ']' closes the name; ']' is also a valid second byte of a
         // double-byte character, so only single-byte characters count.
         std::size_t close = std::string_view::npos;
-        for (std::size_t i = b + 1; i < text.size();) {
-            const std::size_t len = GbCharLength(text, i);
-            if (len == 1 && text[i] == ']') close = i;
-            i += len;
-        }
+        for (std::size_t i = b + 1; i < text.size(); i += GbCharLength(text, i))
+            if (text[i] == ']') close = i; // ']' < 0x81: a byte that is a character of its own
         if (close != std::string_view::npos) {
             p.kind = LineKind::Header;
             p.name = TrimBlanks(text.substr(b + 1, close - b - 1));
@@ -141,7 +148,7 @@ public:
         sections_.emplace_back(); // lines before the first section header
         std::size_t pos = 0;
         while (pos < bytes.size()) {
-            std::size_t end = bytes.find_first_of("\r\n", pos);
+            std::size_t end = FindLineEnd(bytes, pos);
             IniLine line;
             if (end == std::string_view::npos) {
                 line.text.assign(bytes.substr(pos));
@@ -228,7 +235,7 @@ private:
         std::unordered_map<std::string, std::size_t> keys;
     };
 
-    static bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+    static bool HasLineBreak(const std::string& s) { return FindLineEnd(s, 0) != std::string_view::npos; }
 
     void addParsedLine(IniLine line) {
         const ParsedLine p = ParseLine(line.text);
@@ -276,20 +283,21 @@ public:
         if (done_) return;
         std::size_t pos = 0;
         while (pos < bytes.size()) {
-            const std::size_t end = bytes.find_first_of("\r\n", pos);
+            const std::size_t end = FindLineEnd(bytes, pos);
             if (end == std::string_view::npos) {
                 partial_.append(bytes.substr(pos));
                 return;
             }
             if (partial_.empty()) {
-                addLine(bytes.substr(pos, end - pos));
+                if (end > pos) addLine(bytes.substr(pos, end - pos)); // an empty line adds nothing
             } else {
                 partial_.append(bytes.substr(pos, end - pos));
                 addLine(partial_);
                 partial_.clear();
             }
             if (done_) return;
-            pos = end + 1;
+            // The LF of a CR LF would end an empty line, which adds nothing.
+            pos = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
         }
     }
 

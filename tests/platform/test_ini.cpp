@@ -318,17 +318,21 @@ TEST(Ini, GbkFileRewrittenByteForByteExceptTheChangedLine) {
     EXPECT_EQ(ReadBytes(path), expected);
 }
 
-// Letters are folded only where they are characters of their own: 丄 (81 41)
-// and 乤 (81 61) differ only in the case of their second byte.
+// Letters are folded, and a ']' closes a section name, only where they are
+// characters of their own: 丄 (81 41) and 乤 (81 61) differ only in the case
+// of their second byte.
 TEST(Ini, NamesAreNeverFoldedInsideADoubleByteCharacter) {
     const std::string path = "trail_bytes.ini";
-    WriteBytes(path, ToGb("[丄]\r\nk=upper\r\n[乤]\r\nk=lower\r\n[乚]\r\nK乚A=trail\r\n"));
+    const std::string last = "[乚]\r\nK乚A=trail\r\n[S]乚\r\nk=closed before the trail byte\r\n";
+    WriteBytes(path, ToGb("[丄]\r\nk=upper\r\n[乤]\r\nk=lower\r\n" + last));
     EXPECT_EQ(platform::IniReadValue(path, "丄", "K"), "upper");
     EXPECT_EQ(platform::IniReadValue(path, "乤", "k"), "lower");
     EXPECT_EQ(platform::IniReadValue(path, "乚", "k乚a"), "trail"); // 乚 = 81 5D: ']' as second byte
+    // The last ']' of a header that is a character of its own closes the name.
+    EXPECT_EQ(platform::IniReadValue(path, "S", "k"), "closed before the trail byte");
 
     ASSERT_TRUE(platform::IniWriteValue(path, "乤", "k", "changed"));
-    EXPECT_EQ(ReadBytes(path), ToGb("[丄]\r\nk=upper\r\n[乤]\r\nk=changed\r\n[乚]\r\nK乚A=trail\r\n"));
+    EXPECT_EQ(ReadBytes(path), ToGb("[丄]\r\nk=upper\r\n[乤]\r\nk=changed\r\n" + last));
 }
 
 TEST(Ini, CharactersOutsideGbkSurvive) {
