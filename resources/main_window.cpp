@@ -249,7 +249,11 @@ void addStatusBar(std::vector<ControlDef>& c) {
     // Footer labels laid over the status bar, one per pane, repeating its text.
     constexpr int lastSaveWidth = 900 - 625;
     Add(c, mw::kWelcomeFooter, Kind::Label, kGridLeft, kStatusTop, 205, 20);
-    Add(c, mw::kTimingFooter, Kind::Label, kGridLeft + 205, kStatusTop, 300, 20);
+    // The longest timing texts ("Time Consumption (Generate QFD Template): ...
+    // Sec.") need more than the 300 pixels at 8 points: drawn a point smaller
+    // rather than cut before their seconds.
+    Add(c, mw::kTimingFooter, Kind::Label, kGridLeft + 205, kStatusTop, 300, 20).props = {
+        {"shrinkToFit", "1"}};
     Add(c, mw::kLastSaveFooter, Kind::Label, kGridLeft + 505, kStatusTop, lastSaveWidth, 20);
     Add(c, mw::kClockFooter, Kind::Label, kGridLeft + 505 + lastSaveWidth, kStatusTop, 120, 20);
 

@@ -81,6 +81,28 @@ TEST(Frame, TimingTextsInBothLanguages) {
     platform::SetTickCountForTesting(nullptr);
 }
 
+// Every operation's timing text is seen whole in its footer label, in both
+// languages, with seconds as long as a slow operation writes them.
+TEST(Frame, TimingFooterShowsEveryOperationsTextWhole) {
+    platform::Window& w = qfdtest::StartProgram();
+    std::uint64_t now = 1'000'000;
+    platform::SetTickCountForTesting([&now] { return now; });
+    g.operationStartTick = now - 12345;
+    for (bool english : {false, true}) {
+        w.menuItem(mw::menu::kEnglish).setChecked(english);
+        w.menuItem(mw::menu::kChinese).setChecked(!english);
+        for (int op = 0; op <= static_cast<int>(core::Operation::Snapshot); ++op) {
+            core::WriteTimingPane(static_cast<core::Operation>(op));
+            const platform::Label& footer = w.label(mw::kTimingFooter);
+            ASSERT_EQ(footer.caption(), w.statusBar(mw::kStatusBar).text(1));
+            EXPECT_TRUE(footer.captionShownWhole()) << footer.caption();
+            EXPECT_EQ(footer.shownCaption(), footer.caption());
+            EXPECT_GE(footer.shownFontSize(), 7) << footer.caption();
+        }
+    }
+    platform::SetTickCountForTesting(nullptr);
+}
+
 TEST(Frame, HidingAndShowingTheToolbarRowStopsAutosave) {
     platform::Window& w = qfdtest::StartProgram();
     w.editBox(mw::kAutosaveBox).setContent("5");
