@@ -718,19 +718,35 @@ void AdvancedGrid::renderAll() {
     if (d_->view) d_->view->viewport()->update();
 }
 
-bool AdvancedGrid::cellTextShownWhole(int row, int col) const {
-    const GridCell* c = model_.cell(row, col);
-    if (!c || c->text.empty()) return true;
+namespace {
+
+// The cell's text as its cell draws it; nothing for a cell that draws none (no
+// text, hidden, or covered by a merged range that starts elsewhere).
+std::optional<FittedText> fittedCellText(const GridModel& model, int row, int col) {
+    const GridCell* c = model.cell(row, col);
+    if (!c || c->text.empty()) return std::nullopt;
     // A merged cell shows its first cell's text over the whole range.
-    const GridRange span = model_.mergedRange(row, col).value_or(GridRange{row, col, row, col});
-    if (span.row1 != row || span.col1 != col) return true;
+    const GridRange span = model.mergedRange(row, col).value_or(GridRange{row, col, row, col});
+    if (span.row1 != row || span.col1 != col) return std::nullopt;
     int width = 0, height = 0;
-    for (int k = span.col1; k <= span.col2; ++k) width += model_.columnWidth(k);
-    for (int r = span.row1; r <= span.row2; ++r) height += model_.rowHeight(r);
-    if (width == 0 || height == 0) return true; // hidden
+    for (int k = span.col1; k <= span.col2; ++k) width += model.columnWidth(k);
+    for (int r = span.row1; r <= span.row2; ++r) height += model.rowHeight(r);
+    if (width == 0 || height == 0) return std::nullopt; // hidden
     // Each cell gives its last pixel column and row to its grid lines.
     const QRect box = CellTextBox(QRect(0, 0, width - 1, height - 1));
-    return FitDisplayText(GridFont(*c), box.size(), c->text).whole;
+    return FitDisplayText(GridFont(*c), box.size(), c->text);
+}
+
+} // namespace
+
+bool AdvancedGrid::cellTextShownWhole(int row, int col) const {
+    const std::optional<FittedText> fitted = fittedCellText(model_, row, col);
+    return !fitted || fitted->whole;
+}
+
+std::string AdvancedGrid::shownCellText(int row, int col) const {
+    const std::optional<FittedText> fitted = fittedCellText(model_, row, col);
+    return fitted ? S(fitted->text) : std::string();
 }
 
 void AdvancedGrid::cellsChanged(const std::optional<GridRange>& r) {

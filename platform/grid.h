@@ -80,6 +80,9 @@ public:
     // cell: the range) cannot hold on its lines is wrapped at word boundaries
     // where the wrapped lines fit, else cut with an ellipsis.
     bool cellTextShownWhole(int row, int col) const;
+    // The cell's text as drawn: its lines joined by "\n" (wrapped, run on or
+    // cut where the cell's size asks for it); empty where the cell draws none.
+    std::string shownCellText(int row, int col) const;
     void setReadOnly(const GridRange& range, bool readOnly);
     bool isReadOnly(int row, int col) const { return model_.isReadOnly(row, col); } // true outside
     void mergeCells(const GridRange& range);

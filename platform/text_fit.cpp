@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,10 @@ int linesHeld(const QFontMetrics& m, int height) {
     return 1 + (height - m.height()) / m.lineSpacing();
 }
 
+// How a line ends: at a line break of the text, or where wrapping broke it,
+// at a blank or between two characters with none.
+enum class LineEnd { Given, AtBlank, NoBlank };
+
 // Breaks a text into lines of at most width, between words only (a word wider
 // than the line stands alone on its line), explicit line breaks kept. One line
 // at a time: a paragraph is laid out only when its first line is asked for,
@@ -30,26 +35,31 @@ public:
     LineBreaker(const QFont& font, const QString& text, int width)
         : font_(font), text_(text), width_(width) {}
 
-    // The next line; false when the text has no more.
-    bool next(QString* line) {
+    // The next line and how it ends; false when the text has no more.
+    bool next(QString* line, LineEnd* end) {
         while (true) {
             if (layout_) {
                 QTextLine l = layout_->createLine();
                 if (l.isValid()) {
                     l.setLineWidth(width_);
-                    *line = paragraph_.mid(l.textStart(), l.textLength()).trimmed();
+                    const QString raw = paragraph_.mid(l.textStart(), l.textLength());
+                    *line = raw.trimmed();
+                    *end = l.textStart() + l.textLength() >= paragraph_.size() ? LineEnd::Given
+                           : !raw.isEmpty() && raw.back().isSpace()            ? LineEnd::AtBlank
+                                                                               : LineEnd::NoBlank;
                     return true;
                 }
                 layout_->endLayout();
                 layout_.reset();
             }
             if (next_ > text_.size()) return false;
-            qsizetype end = text_.indexOf(QLatin1Char('\n'), next_);
-            if (end < 0) end = text_.size();
-            paragraph_ = text_.mid(next_, end - next_);
-            next_ = end + 1;
+            qsizetype stop = text_.indexOf(QLatin1Char('\n'), next_);
+            if (stop < 0) stop = text_.size();
+            paragraph_ = text_.mid(next_, stop - next_);
+            next_ = stop + 1;
             if (paragraph_.isEmpty()) {
                 *line = QString();
+                *end = LineEnd::Given;
                 return true;
             }
             layout_ = std::make_unique<QTextLayout>(paragraph_, font_);
@@ -69,14 +79,22 @@ private:
     std::unique_ptr<QTextLayout> layout_;
 };
 
-// Lines run on into one: a blank between words, none where Chinese text meets.
-QString runOn(const QStringList& lines) {
+// Lines run on into one. Where wrapping broke the text they join as the text
+// reads; at a line break of the text with a blank, but none where Chinese
+// meets Chinese (Chinese has no blanks between its words; a digit or a Latin
+// word beside it keeps one). ends[i] tells how lines[i] ends.
+QString runOn(const QStringList& lines, const std::vector<LineEnd>& ends) {
     auto wide = [](QChar c) { return c.unicode() >= 0x2E80; };
     QString out;
-    for (const QString& line : lines) {
+    LineEnd before = LineEnd::Given;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         if (line.isEmpty()) continue;
-        if (!out.isEmpty() && !wide(out.back()) && !wide(line.front())) out += QLatin1Char(' ');
+        if (!out.isEmpty() && (before == LineEnd::AtBlank ||
+                               (before == LineEnd::Given && !(wide(out.back()) && wide(line.front())))))
+            out += QLatin1Char(' ');
         out += line;
+        before = ends[static_cast<std::size_t>(i)];
     }
     return out;
 }
@@ -149,12 +167,18 @@ FittedText FitText(const QFont& font, const QSize& box, const QString& whole) {
     // Wrapped, when the wrapped lines fit. Of a long text only the lines the
     // height holds and one more are laid out.
     QStringList lines = given;
+    std::vector<LineEnd> ends(static_cast<std::size_t>(given.size()), LineEnd::Given);
     std::unique_ptr<LineBreaker> breaker;
+    QString line;
+    LineEnd end;
     if (wide) {
         lines.clear();
+        ends.clear();
         breaker = std::make_unique<LineBreaker>(font, text, box.width());
-        QString line;
-        while (lines.size() <= held && breaker->next(&line)) lines << line;
+        while (lines.size() <= held && breaker->next(&line, &end)) {
+            lines << line;
+            ends.push_back(end);
+        }
         if (lines.size() <= held && !anyWider(lines)) return {lines.join(QLatin1Char('\n')), !cut};
     }
 
@@ -171,11 +195,12 @@ FittedText FitText(const QFont& font, const QSize& box, const QString& whole) {
         shown << (cutHere ? m.elidedText(line, Qt::ElideRight, box.width()) : line);
     }
     QStringList tail = lines.mid(room - 1);
-    QString rest = runOn(tail);
-    QString line;
-    while (breaker && !wider(rest) && breaker->next(&line)) {
+    std::vector<LineEnd> tailEnds(ends.begin() + (room - 1), ends.end());
+    QString rest = runOn(tail, tailEnds);
+    while (breaker && !wider(rest) && breaker->next(&line, &end)) {
         tail << line;
-        rest = runOn(tail);
+        tailEnds.push_back(end);
+        rest = runOn(tail, tailEnds);
     }
     const QString last = m.elidedText(rest, Qt::ElideRight, box.width());
     shown << last;

@@ -128,6 +128,24 @@ INSTANTIATE_TEST_SUITE_P(Houses, TextsWhole, ::testing::Values(House{15, 20, 0},
                                     "o" + std::to_string(info.param.o);
                          });
 
+// The rating-scale legend over rows too low for its two lines runs them on
+// into one, with the blank between them kept in both languages.
+TEST(RatingScaleLegend, RunOnKeepsTheBlankBetweenItsLines) {
+    platform::Window& w = qfdtest::StartProgramWith("Update=202419");
+    ASSERT_TRUE(w.visible());
+    g.rowHeight = 15;
+    ASSERT_TRUE(qfdtest::BuildHouseOf(15, 20, 0));
+    choose(mw::menu::kFontLargest);
+    qfdtest::settle();
+    const platform::GridRange legend = core::CurrentLayout().ratingScaleLegend();
+    for (bool english : {false, true}) {
+        choose(english ? mw::menu::kEnglish : mw::menu::kChinese);
+        qfdtest::settle();
+        EXPECT_EQ(core::Grid().shownCellText(legend.row1, legend.col1),
+                  english ? "1 - Worst 5 - Best" : "1 - 最差 5 - 最好");
+    }
+}
+
 // ---- the windows opened from the menus --------------------------------------------
 
 // A control's caption as drawn, with its lines joined by "\n".
