@@ -90,10 +90,10 @@ void AddControls(std::vector<ControlDef>& c) {
     // The check box's empty right part lies under the heights' label.
     Inside(Add(c, sw::kStartOptionBox, Kind::CheckBox, 7, 210, 200, 24, "跟随主界面启动"), sw::kInnerPanel)
         .props = {{"backColor", kWhite}, {"fontSize", kSize}};
-    // The heights' two lines: from the file group's lower edge to the panel's,
-    // a point smaller than the other captions, so both lines fit in the
-    // Song face's line spacing.
-    Inside(Add(c, sw::kHeightsCaption, Kind::Label, 177, 209, 200, 29), sw::kInnerPanel).props = {
+    // The heights' two lines: from the file group's lower edge down to the
+    // panel's frame line, which stays seen, a point smaller than the other
+    // captions, so both lines fit in the Song face's line spacing.
+    Inside(Add(c, sw::kHeightsCaption, Kind::Label, 177, 209, 200, 28), sw::kInnerPanel).props = {
         {"backColor", kWhite}, {"fontSize", "7"}};
 
     Add(c, sw::kBalloonTip, Kind::BalloonTip);

@@ -14,6 +14,7 @@
 #include "platform/file_box.h"
 #include "platform/group_box.h"
 #include "platform/ini_file.h"
+#include "platform/qt_support.h"
 #include "platform/radio_box.h"
 #include "platform/runtime.h"
 #include "platform/super_button.h"
@@ -729,6 +730,36 @@ TEST(StartWindow, ItsCaptionsShowWholeInBothLanguages) {
             EXPECT_EQ(l->shownCaption(), platform::TextReplace(l->caption(), "\r\n", "\n"))
                 << language << " " << l->name() << " keeps its lines";
         }
+    }
+}
+
+// The white panel's frame line is seen whole on all four sides, in both
+// languages: no control inside the panel covers it.
+TEST(StartWindow, ThePanelsFrameIsSeenWhole) {
+    Window& s = openedByNew();
+    for (const char* language : {mw::menu::kEnglish, mw::menu::kChinese}) {
+        choose(language);
+        qfdtest::settle();
+        const platform::ShapeBox& panel = s.shape(sw::kInnerPanel);
+        const QColor line = platform::ToQColor(panel.lineColor());
+        const QImage seen = s.client()->grab().toImage();
+        const QRect frame(panel.widget()->mapTo(s.client(), QPoint(0, 0)), panel.widget()->size());
+        std::vector<std::string> covered;
+        auto check = [&](const char* side, int x, int y) {
+            if (seen.pixelColor(x, y) != line)
+                covered.push_back(std::string(side) + " " + std::to_string(x) + "," + std::to_string(y));
+        };
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            check("top", x, frame.top());
+            check("bottom", x, frame.bottom());
+        }
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            check("left", frame.left(), y);
+            check("right", frame.right(), y);
+        }
+        EXPECT_TRUE(covered.empty()) << language << ": " << covered.size()
+                                     << " pixels of the frame covered, from "
+                                     << (covered.empty() ? "" : covered.front());
     }
 }
 
