@@ -38,7 +38,9 @@ int heldTopUnder(const GroupBox& g, int left, int right) {
 }
 
 CaptionLayout layOutCaption(const GroupBox& g, int width) {
-    const QFont font = MakeQFont(g.font());
+    Font shown = g.font();
+    shown.size = g.shownFontSize();
+    const QFont font = MakeQFont(shown);
     const QFontMetrics fm(font);
     const int blank = fm.horizontalAdvance(QLatin1Char(' '));
     const int room = std::max(0, width - 10);
@@ -105,6 +107,7 @@ void GroupBox::setTextColor(Colour v) {
 }
 void GroupBox::setFontSize(int points) {
     font_.size = points;
+    shownSize_ = 0;
     renderAll();
 }
 void GroupBox::setFontFace(const std::string& face) {
@@ -124,9 +127,11 @@ bool GroupBox::shrinkFontToFit(int smallestPoints) {
         const CaptionLayout caption = layOutCaption(*this, width_);
         return caption.fitted.whole && caption.clear && caption.fitted.text == QDisplay(caption_);
     };
-    // First the room above the held controls at the same size, then smaller sizes.
+    // First the room above the held controls at the group's own size (not
+    // the size an earlier caption was fitted to), then smaller sizes.
     captionAboveHeld_ = true;
-    while (font_.size > smallestPoints && !asGiven()) --font_.size;
+    shownSize_ = font_.size;
+    while (shownSize_ > smallestPoints && !asGiven()) --shownSize_;
     renderAll();
     return asGiven();
 }
@@ -152,6 +157,7 @@ void GroupBox::copyFrom(const Control& other) {
     if (auto* o = dynamic_cast<const GroupBox*>(&other)) {
         caption_ = o->caption_;
         captionAboveHeld_ = o->captionAboveHeld_;
+        shownSize_ = o->shownSize_;
         backColor_ = o->backColor_;
         textColor_ = o->textColor_;
         font_ = o->font_;

@@ -30,10 +30,12 @@ public:
     std::string shownCaption() const;
     // For a caption that names its group: it is drawn into the room above the
     // controls held under it (its box no taller than that room, the frame's
-    // top edge moving up with it), and the font steps down a point at a time
-    // until the caption is drawn whole as given, but not below smallestPoints.
-    // Returns whether it is drawn so.
+    // top edge moving up with it), and from the group's own size the font
+    // steps down a point at a time until the caption is drawn whole as given,
+    // but not below smallestPoints. Returns whether it is drawn so.
     bool shrinkFontToFit(int smallestPoints);
+    // The size the caption is drawn in: the last fit's, else the font's own.
+    int shownFontSize() const { return shownSize_ > 0 ? shownSize_ : font_.size; }
     bool captionAboveHeld() const { return captionAboveHeld_; }
     // The controls that the group holds, in creation order.
     std::vector<Control*> children() const;
@@ -46,6 +48,7 @@ private:
     Colour backColor_ = kSystemColour;
     Colour textColor_ = 0;
     Font font_;
+    int shownSize_ = 0; // points the caption was fitted to; 0 = the font's own size
 };
 
 std::unique_ptr<Control> MakeGroupBox(Window& w, const ControlDef& def, int id);

@@ -90,4 +90,38 @@ TEST(GroupBox, HeldControlsArePlacedFromItsCornerAndGoWithIt) {
     qfdtest::settle();
 }
 
+// A caption that names its group steps down to fit, and each fit starts from
+// the group's own size: a short caption fitted after a long one is drawn at
+// that size again, as if the long one had never been there.
+TEST(GroupBox, ACaptionFittedAgainGrowsBackToTheGroupsSize) {
+    const char* kLong = "Background colours";
+    const char* kShort = "线条颜色";
+    auto drawnAfter = [&](const std::vector<const char*>& captions) {
+        Window* w = loadGroupWindow();
+        auto& group = w->get<GroupBox>("分组框1");
+        group.setFontFace("Arial");
+        for (const char* caption : captions) {
+            group.setCaption(caption);
+            // The long caption is too wide at the group's size and fits a step smaller.
+            if (caption == kLong) {
+                EXPECT_FALSE(group.captionShownWhole());
+            }
+            EXPECT_TRUE(group.shrinkFontToFit(7)) << caption;
+            EXPECT_EQ(group.shownCaption(), caption);
+            EXPECT_EQ(group.font().size, 9) << "the group's own size stays";
+            if (caption == kLong) {
+                EXPECT_LT(group.shownFontSize(), 9);
+            } else {
+                EXPECT_EQ(group.shownFontSize(), 9) << caption;
+            }
+        }
+        qfdtest::settle();
+        const QImage drawn = group.widget()->grab().toImage();
+        WindowDestroy(w);
+        qfdtest::settle();
+        return drawn;
+    };
+    EXPECT_TRUE(drawnAfter({kLong, kShort}) == drawnAfter({kShort})) << "drawn smaller than a first fit";
+}
+
 } // namespace

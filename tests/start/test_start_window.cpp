@@ -818,7 +818,7 @@ TEST_P(StartWindowGroupCaptions, AreSeenWholeAtEveryFontPreset) {
             auto& group = s.get<platform::GroupBox>(name);
             EXPECT_EQ(group.shownCaption(), text) << preset << " " << name;
             EXPECT_TRUE(group.captionShownWhole()) << preset << " " << name;
-            EXPECT_EQ(group.font().size, 8) << preset << " " << name << ": the window's own size";
+            EXPECT_EQ(group.shownFontSize(), 8) << preset << " " << name << ": the window's own size";
             // The letters: what the group draws that is neither its white
             // ground nor its grey frame, their soft edges included.
             QRect letters;
