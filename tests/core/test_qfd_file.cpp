@@ -610,6 +610,7 @@ struct Hostile {
     const char* fixture; // under qfd/, or a file the test makes
     bool refused;
     int c, t, o, rowHeight, roofHeight; // when accepted
+    bool longName = false;              // its first technical requirement's name far longer than its heading
 };
 
 void PrintTo(const Hostile& p, std::ostream* os) {
@@ -677,10 +678,21 @@ TEST_P(QfdHostile, RefusedBeforeAnythingChangesOrDefaulted) {
         EXPECT_EQ(g.roofHeight, p.roofHeight);
         EXPECT_EQ(g.openedPath, path);
         EXPECT_FALSE(w.qwindow()->grab().isNull()); // and the house is drawn
+        if (p.longName) {
+            // However little of it the heading shows, the name is the file's, whole.
+            const std::string file = platform::FromGb(qfdtest::ReadBytes(path));
+            const std::size_t at = file.find("\r\nT1=") + 5;
+            const std::string name = file.substr(at, file.find("\r\n", at) - at);
+            EXPECT_GT(name.size(), 50'000u);
+            EXPECT_TRUE(core::HeadingLabel(2).caption() == name);
+            EXPECT_TRUE(core::Grid().cellText(core::HouseLayout::headingRow(),
+                                              core::CurrentLayout().technicalColumn(1)) == name);
+        }
     }
     EXPECT_FALSE(w.disabled());
 }
 
+// FuzzedTechnicalName: the document fuzzer's longest name, #hhf runs with Chinese and other bytes between.
 INSTANTIATE_TEST_SUITE_P(
     Files, QfdHostile,
     ::testing::Values(Hostile{"CountsZero", "counts_zero.qfd", false, 15, 20, 0, 17, 160},
@@ -692,7 +704,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"Binary", "binary.qfd", true, 0, 0, 0, 0, 0},
                       Hostile{"Huge", "huge", true, 0, 0, 0, 0, 0},
                       Hostile{"Folder", "folder", true, 0, 0, 0, 0, 0},
-                      Hostile{"LongTechnicalName", "long name", false, 4, 5, 0, 17, 160}),
+                      Hostile{"LongTechnicalName", "long name", false, 4, 5, 0, 17, 160, true},
+                      Hostile{"FuzzedTechnicalName", "house_4x5_technical_name_125k.qfd", false, 4, 5, 0, 17,
+                              160, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The reader's size limit at its edge: a document of exactly 4 MiB opens with
