@@ -160,7 +160,7 @@ void showMismatch(Window& owner, int c2, int t2, int o2) {
     else
         text = "文件不匹配，对比失败！\r\n\r\n客户需求数量（新/旧）：   " + customers +
                "\r\n技术需求数量（新/旧）：   " + technicals + "\r\n竞争对手数量（新/旧）：   " + competitors;
-    platform::MessageBoxShow(text, 16, core::MessageCaption(), &owner);
+    platform::MessageBoxShow(text, platform::MessageStyle::Stop, core::MessageCaption(), &owner);
 }
 
 // The part of a path after its last folder separator.
@@ -460,8 +460,8 @@ void OpenComparedDocument() {
         if (!checked || !checked->hasCounts || file.outcome == ComparedFile::Outcome::Refused) {
             if (refusal.english.empty())
                 refusal = {"The file cannot be opened: " + path, "无法打开文件：" + path};
-            platform::MessageBoxShow(core::IsEnglish() ? refusal.english : refusal.chinese, 16,
-                                     core::MessageCaption(), w);
+            platform::MessageBoxShow(core::IsEnglish() ? refusal.english : refusal.chinese,
+                                     platform::MessageStyle::Stop, core::MessageCaption(), w);
         } else if (file.outcome == ComparedFile::Outcome::Mismatch) {
             showMismatch(*w, file.c, file.t, file.o);
         } else {

@@ -76,15 +76,15 @@ void reportResult(bool ok, const std::string& path) {
         std::string dir = platform::AppGetRunDirectory();
         if (english)
             platform::MessageBoxShow("Snapshotted successfully! (" + size + ")\r\n(Save path - " + dir + ")",
-                                     64, "Message:", owner);
+                                     platform::MessageStyle::Information, "Message:", owner);
         else
-            platform::MessageBoxShow("截图成功！ (" + size + ")\r\n(保存路径 - " + dir + ")", 64, "信息：",
-                                     owner);
+            platform::MessageBoxShow("截图成功！ (" + size + ")\r\n(保存路径 - " + dir + ")",
+                                     platform::MessageStyle::Information, "信息：", owner);
     } else {
         if (english)
-            platform::MessageBoxShow("failed to snapshot!", 16, "Message:", owner);
+            platform::MessageBoxShow("failed to snapshot!", platform::MessageStyle::Stop, "Message:", owner);
         else
-            platform::MessageBoxShow("截图失败！", 16, "信息：", owner);
+            platform::MessageBoxShow("截图失败！", platform::MessageStyle::Stop, "信息：", owner);
     }
 }
 

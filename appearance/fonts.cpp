@@ -83,7 +83,7 @@ void SetFontSizeCustom() {
     // The range is tested before truncation: 7.9 gives 7, 25.4 is refused.
     double v = platform::ValueToNumber(*input);
     if (!(v >= kMinimumSize - 1e-7 && v <= kMaximumSize + 1e-7)) {
-        platform::MessageBoxShow(prompt, 64, core::MessageCaption(), owner);
+        platform::MessageBoxShow(prompt, platform::MessageStyle::Information, core::MessageCaption(), owner);
         return;
     }
     g.fontSize = platform::TruncateToInt(v);

@@ -24,6 +24,7 @@
 
 namespace mw = resources::main_window;
 namespace sw = resources::start_window;
+using platform::MessageStyle;
 
 namespace core {
 
@@ -40,21 +41,21 @@ struct ModalScope {
     ModalScope& operator=(const ModalScope&) = delete;
 };
 
-int showMessage(const std::string& text, int style, const std::string& caption) {
+int showMessage(const std::string& text, MessageStyle style, const std::string& caption) {
     ModalScope modal;
     StartWindowBelowDialogs below;
     return platform::MessageBoxShow(text, style, caption, MessageOwner());
 }
 
 void showStop(const QfdMessage& m) {
-    showMessage(IsEnglish() ? m.english : m.chinese, 16, MessageCaption());
+    showMessage(IsEnglish() ? m.english : m.chinese, MessageStyle::Stop, MessageCaption());
 }
 
 void showSaved() {
     if (IsEnglish())
-        showMessage("Saved successfully!", 64, "Message:");
+        showMessage("Saved successfully!", MessageStyle::Information, "Message:");
     else
-        showMessage("保存成功！", 64, "信息：");
+        showMessage("保存成功！", MessageStyle::Information, "信息：");
 }
 
 // The file dialog of the main window, starting in the current directory.
@@ -199,15 +200,15 @@ std::string MainWindowCaption(const std::string& path) {
 
 int SavePrompt() {
     bool en = IsEnglish();
-    int r = showMessage(en ? "Do you want to save the changes?" : "是否保存修改？", 51,
-                        en ? "Warning:" : "警告：");
+    int r = showMessage(en ? "Do you want to save the changes?" : "是否保存修改？",
+                        MessageStyle::YesNoCancel | MessageStyle::Warning, en ? "Warning:" : "警告：");
     return r == platform::kIdYes || r == platform::kIdNo ? r : platform::kIdCancel;
 }
 
 int QuitPrompt() {
     bool en = IsEnglish();
-    int r =
-        showMessage(en ? "Are you sure you want to quit?" : "确认退出吗？", 49, en ? "Warning:" : "警告：");
+    int r = showMessage(en ? "Are you sure you want to quit?" : "确认退出吗？",
+                        MessageStyle::OkCancel | MessageStyle::Warning, en ? "Warning:" : "警告：");
     return r == platform::kIdOk ? platform::kIdOk : platform::kIdCancel;
 }
 
@@ -380,9 +381,9 @@ void SetAutosaveInterval() {
     }
     if (!refused) return;
     if (IsEnglish())
-        showMessage("Please input a number: '[1-15]'", 16, "Message:");
+        showMessage("Please input a number: '[1-15]'", MessageStyle::Stop, "Message:");
     else
-        showMessage("请输入一个数字：‘[1-15]’", 16, "信息：");
+        showMessage("请输入一个数字：‘[1-15]’", MessageStyle::Stop, "信息：");
 }
 
 void ClearAutosaveInterval() {

@@ -68,7 +68,8 @@ std::string MessageCaption() {
 void ShowStopMessage(const std::string& english, const std::string& chinese) {
     StartWindowBelowDialogs below;
     bool en = IsEnglish();
-    platform::MessageBoxShow(en ? english : chinese, 16, en ? "Message:" : "信息：", MessageOwner());
+    platform::MessageBoxShow(en ? english : chinese, platform::MessageStyle::Stop, en ? "Message:" : "信息：",
+                             MessageOwner());
 }
 
 std::string SettingsPath() {

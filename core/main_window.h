@@ -38,7 +38,7 @@ platform::Label& HeadingLabel(int n);
 
 // Caption, "Message:" / "信息：", of refused-input messages.
 std::string MessageCaption();
-// Shows a message in the current language with style 16 (stop icon, OK).
+// Shows a message in the current language with the stop icon and one OK button.
 void ShowStopMessage(const std::string& english, const std::string& chinese);
 
 // ---- settings file: config.ini in the program's directory, section [Settings] ----

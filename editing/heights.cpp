@@ -46,7 +46,7 @@ std::optional<int> askHeight(const std::string& rangeLine, const std::string& cu
         // A value within the tolerance below low would truncate to low - 1.
         return std::clamp(platform::TruncateToInt(v), low, std::max(low, high));
     }
-    platform::MessageBoxShow(rangeLine, 64, messageCaption(), owner);
+    platform::MessageBoxShow(rangeLine, platform::MessageStyle::Information, messageCaption(), owner);
     return std::nullopt;
 }
 

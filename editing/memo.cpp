@@ -68,7 +68,7 @@ void SaveMemo() {
     if (g.documentPath.empty()) {
         platform::MessageBoxShow(english ? "The project wasn't save, cannot add a memo!"
                                          : "当前项目未保存，无法添加备忘！",
-                                 16, "Message:", owner);
+                                 platform::MessageStyle::Stop, "Message:", owner);
         return;
     }
     // Only the [Memo] key changes; the rest of the document stays as it is.
@@ -79,13 +79,13 @@ void SaveMemo() {
         // A failed write is reported, not followed by the success message.
         platform::MessageBoxShow(english ? "The memo could not be saved: " + g.documentPath
                                          : "备忘保存失败：" + g.documentPath,
-                                 16, english ? "Message:" : "信息：", owner);
+                                 platform::MessageStyle::Stop, english ? "Message:" : "信息：", owner);
         return;
     }
     // The file changed outside the document writer: marked modified, but Save stays as it was.
     core::MarkModified();
-    platform::MessageBoxShow(english ? "The memo was saved successfully!" : "备忘保存成功！", 64,
-                             english ? "Message:" : "信息：", owner);
+    platform::MessageBoxShow(english ? "The memo was saved successfully!" : "备忘保存成功！",
+                             platform::MessageStyle::Information, english ? "Message:" : "信息：", owner);
 }
 
 namespace {

@@ -216,7 +216,8 @@ void ClearAllCorrelations() {
     const bool english = core::IsEnglish();
     int answer = platform::MessageBoxShow(english ? "Do you want to clear all correlations (roof) ?"
                                                   : "确认清空全部相关性吗（屋顶部分）？",
-                                          52, english ? "Warning:" : "警告：", core::MessageOwner());
+                                          platform::MessageStyle::YesNo | platform::MessageStyle::Warning,
+                                          english ? "Warning:" : "警告：", core::MessageOwner());
     if (answer != platform::kIdYes) return;
     const int slots = roofSlots();
     for (int m = 1; m <= slots; ++m)
@@ -233,8 +234,9 @@ void ToggleRoofInspection() {
     }
     item.setChecked(true);
     const bool english = core::IsEnglish();
-    platform::MessageBoxShow(english ? "Right click to display the correlation." : "右键查看相关性。", 64,
-                             english ? "Message:" : "信息：", core::MessageOwner());
+    platform::MessageBoxShow(english ? "Right click to display the correlation." : "右键查看相关性。",
+                             platform::MessageStyle::Information, english ? "Message:" : "信息：",
+                             core::MessageOwner());
 }
 
 void RegisterRoofBindings() {

@@ -17,8 +17,8 @@ struct MessageBoxLayout {
     MessageIcon icon = MessageIcon::None;
 };
 
-// style: low nibble 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No (anything
-// else shows OK); icon 16 stop, 32 question, 48 warning, 64 information.
+// style: a MessageStyle value (dialogs.h): its button set (any other value
+// shows OK) and its icon.
 MessageBoxLayout MessageBoxLayoutForStyle(int style);
 
 // "Desc(*.a)|*.a|Other|*.b;*.c" -> "Desc (*.a);;Other (*.b *.c)".

@@ -36,16 +36,16 @@ namespace platform {
 
 MessageBoxLayout MessageBoxLayoutForStyle(int style) {
     MessageBoxLayout l;
-    switch (style & 0x0F) {
-    case 1:
+    switch (static_cast<MessageStyle>(style & kMessageButtonsMask)) {
+    case MessageStyle::OkCancel:
         l.buttons = {kIdOk, kIdCancel};
         l.escapeButton = kIdCancel;
         break;
-    case 3:
+    case MessageStyle::YesNoCancel:
         l.buttons = {kIdYes, kIdNo, kIdCancel};
         l.escapeButton = kIdCancel;
         break;
-    case 4:
+    case MessageStyle::YesNo:
         // Windows offers no close button on a Yes/No box: one of the two must be chosen.
         l.buttons = {kIdYes, kIdNo};
         l.escapeButton = -1;
@@ -56,17 +56,17 @@ MessageBoxLayout MessageBoxLayoutForStyle(int style) {
         break;
     }
     l.defaultButton = l.buttons.front();
-    switch (style & 0xF0) {
-    case 16:
+    switch (static_cast<MessageStyle>(style & kMessageIconMask)) {
+    case MessageStyle::Stop:
         l.icon = MessageIcon::Stop;
         break;
-    case 32:
+    case MessageStyle::Question:
         l.icon = MessageIcon::Question;
         break;
-    case 48:
+    case MessageStyle::Warning:
         l.icon = MessageIcon::Warning;
         break;
-    case 64:
+    case MessageStyle::Information:
         l.icon = MessageIcon::Information;
         break;
     default:
@@ -344,13 +344,13 @@ std::unique_ptr<DialogHost> MakeQtDialogHost() {
 
 // ---- the free functions -------------------------------------------------------
 
-int MessageBoxShow(const std::string& text, int style, const std::string& caption, Window* owner) {
+int MessageBoxShow(const std::string& text, MessageStyle style, const std::string& caption, Window* owner) {
     DialogRequest r;
     r.kind = "message";
     r.owner = ownerName(owner);
     r.caption = caption;
     r.text = text;
-    r.style = style;
+    r.style = static_cast<int>(style);
     ParentScope scope(ownerWidget(owner));
     return CurrentDialogHost().message(r);
 }

@@ -19,9 +19,26 @@ class Window;
 // Message box result codes.
 enum { kIdOk = 0, kIdCancel = 1, kIdYes = 5, kIdNo = 6 };
 
-// style: buttons 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No; plus icon
-// 16 stop, 32 question, 48 warning, 64 information.
-int MessageBoxShow(const std::string& text, int style, const std::string& caption, Window* owner);
+// A message box's style: one button set, combined with `|` with at most one
+// icon. The values are the Windows ones, which the dialog host records.
+enum class MessageStyle : int {
+    Ok = 0,
+    OkCancel = 1,
+    YesNoCancel = 3,
+    YesNo = 4,
+    Stop = 16,
+    Question = 32,
+    Warning = 48,
+    Information = 64,
+};
+constexpr MessageStyle operator|(MessageStyle a, MessageStyle b) {
+    return static_cast<MessageStyle>(static_cast<int>(a) | static_cast<int>(b));
+}
+// The parts of a style value: its button set and its icon.
+inline constexpr int kMessageButtonsMask = 0x0F;
+inline constexpr int kMessageIconMask = 0xF0;
+
+int MessageBoxShow(const std::string& text, MessageStyle style, const std::string& caption, Window* owner);
 // nullopt when cancelled.
 std::optional<std::string> InputBoxShow(const std::string& prompt, const std::string& title,
                                         const std::string& initial, Window* owner);
@@ -45,7 +62,7 @@ struct DialogRequest {
     std::string caption;
     std::string text;    // message text or input prompt
     std::string initial; // input box initial text, file dialog initial directory
-    int style = 0;       // message box style, file dialog type
+    int style = 0;       // message box style (a MessageStyle value), file dialog type
     std::string filter, defaultExtension;
     std::uint32_t color = 0; // colour dialog: the initial colour, 0x00BBGGRR
 };

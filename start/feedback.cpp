@@ -68,7 +68,7 @@ std::string sendingText(int percent) {
     return kSending.in(core::IsEnglish()) + platform::ValueToText(percent) + "%)";
 }
 
-void showResult(const Bilingual& text, int style, const std::string& secondLine = {}) {
+void showResult(const Bilingual& text, platform::MessageStyle style, const std::string& secondLine = {}) {
     const bool en = core::IsEnglish();
     std::string message = text.in(en);
     if (!secondLine.empty()) message += "\r\n" + secondLine;
@@ -77,7 +77,7 @@ void showResult(const Bilingual& text, int style, const std::string& secondLine 
 
 // The failure box, then the status text is emptied.
 void reportFailure(int windowId, const std::string& why = {}) {
-    showResult(kFailed, 16, why);
+    showResult(kFailed, platform::MessageStyle::Stop, why);
     if (platform::Window* w = sameWindow(windowId)) setStatus(*w, "");
 }
 } // namespace
@@ -169,7 +169,7 @@ void SendFeedback() {
         setStatus(*w, sendingText(progress.position()));
         platform::AppWaitProcessingEvents(1000);
     }
-    showResult(kSucceeded, 64);
+    showResult(kSucceeded, platform::MessageStyle::Information);
     enableSend();
 }
 

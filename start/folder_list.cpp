@@ -37,7 +37,7 @@ std::string listedPath(Window& s, const std::string& name) {
     return platform::PathJoin(fileList(s).directory(), name);
 }
 
-int message(const std::string& text, int style, const std::string& caption) {
+int message(const std::string& text, platform::MessageStyle style, const std::string& caption) {
     core::StartWindowBelowDialogs below;
     return platform::MessageBoxShow(text, style, caption, core::MessageOwner());
 }
@@ -47,9 +47,9 @@ std::string selectedOrAsk(Window& s) {
     const std::string name = fileList(s).selectedFile();
     if (name.empty()) {
         if (core::IsEnglish())
-            message("Please select one file!", 48, "Message:");
+            message("Please select one file!", platform::MessageStyle::Warning, "Message:");
         else
-            message("请选择一个文件！", 48, "信息：");
+            message("请选择一个文件！", platform::MessageStyle::Warning, "信息：");
     }
     return name;
 }
@@ -126,7 +126,9 @@ void DeleteListedFile() {
     if (name.empty()) return;
     const std::string question = core::IsEnglish() ? "Are you sure you want to delete \"" + name + "\"?"
                                                    : "确认删除\"" + name + "\"吗？";
-    if (message(question, 17, "Message:") != platform::kIdOk) return;
+    if (message(question, platform::MessageStyle::OkCancel | platform::MessageStyle::Stop, "Message:") !=
+        platform::kIdOk)
+        return;
     platform::FileDelete(listedPath(*s, name)); // a failure shows in the refreshed list
     RefreshFileList("*qfd");
 }

@@ -39,7 +39,7 @@ std::string readVersionPage() {
     return platform::HttpReadFile(site + "/ver.html").value_or(std::string());
 }
 
-void showBox(const char* english, const char* chinese, int style, bool warning) {
+void showBox(const char* english, const char* chinese, platform::MessageStyle style, bool warning) {
     const bool en = core::IsEnglish();
     const std::string caption = warning ? (en ? "Warning:" : "警告：") : core::MessageCaption();
     platform::MessageBoxShow(en ? english : chinese, style, caption, core::MessageOwner());
@@ -50,7 +50,9 @@ void offerNewVersion(const std::string& version) {
     const bool en = core::IsEnglish();
     const std::string text =
         en ? "New version (" + version + ") is found, update?" : "发现新版本（" + version + "），立即升级?";
-    const int answer = platform::MessageBoxShow(text, 65, core::MessageCaption(), core::MessageOwner());
+    const int answer =
+        platform::MessageBoxShow(text, platform::MessageStyle::OkCancel | platform::MessageStyle::Information,
+                                 core::MessageCaption(), core::MessageOwner());
     if (answer == platform::kIdOk) OpenHomePage();
 }
 } // namespace
@@ -78,14 +80,16 @@ void CheckForUpdateNow() {
     // The program's own version is no new one, also where its digits ("1.0")
     // would not print back as themselves.
     if (!version.empty() && version == g.versionText) {
-        showBox("No new version is found.", "没有发现新版本。", 64, false);
+        showBox("No new version is found.", "没有发现新版本。", platform::MessageStyle::Information, false);
         return;
     }
     if (!IsWellFormedVersion(version)) {
         if (version.empty())
-            showBox("Unable to connect to the server!", "无法连接到服务器！", 48, true);
+            showBox("Unable to connect to the server!", "无法连接到服务器！", platform::MessageStyle::Warning,
+                    true);
         else
-            showBox("The server returns errors, try again!", "服务器返回错误，再试一次！", 48, true);
+            showBox("The server returns errors, try again!", "服务器返回错误，再试一次！",
+                    platform::MessageStyle::Warning, true);
         return;
     }
     // A well-formed version other than the program's own.

@@ -32,8 +32,8 @@ void openAddress(const std::string& address) {
     platform::Window* startWindow = platform::FindWindow(sw::kWindow);
     if (startWindow) startWindow->setAlwaysOnTop(false);
     const bool en = core::IsEnglish();
-    platform::MessageBoxShow(en ? "No web address is configured for this link." : "此链接未配置网址。", 64,
-                             core::MessageCaption(), owner);
+    platform::MessageBoxShow(en ? "No web address is configured for this link." : "此链接未配置网址。",
+                             platform::MessageStyle::Information, core::MessageCaption(), owner);
     if (startWindow) startWindow->setAlwaysOnTop(true);
 }
 } // namespace

@@ -71,12 +71,14 @@ TEST(ScriptedDialogHost, AnswersInQueueOrderAndRecordsEveryDialog) {
     host.queueButton(kIdCancel);
 
     Window* owner = ownerWindow();
-    EXPECT_EQ(MessageBoxShow("保存吗?\r\n第二行", 4 + 32, "提示", owner), kIdNo);
+    EXPECT_EQ(
+        MessageBoxShow("保存吗?\r\n第二行", MessageStyle::YesNo | MessageStyle::Question, "提示", owner),
+        kIdNo);
     EXPECT_EQ(InputBoxShow("输入名称", "改名", "旧名称", owner), std::optional<std::string>("新名称"));
     EXPECT_EQ(FileDialogShow(1, "QFD文件(*.qfd)|*.qfd", "另存为", "/home", "QFD", nullptr),
               std::optional<std::string>("/tmp/a.qfd"));
     EXPECT_EQ(ShellBrowseFolder("选择文件夹", owner), std::nullopt);
-    EXPECT_EQ(MessageBoxShow("继续?", 1, "", nullptr), kIdCancel);
+    EXPECT_EQ(MessageBoxShow("继续?", MessageStyle::OkCancel, "", nullptr), kIdCancel);
     EXPECT_EQ(host.pending(), 0u);
 
     const auto& shown = host.shown();
