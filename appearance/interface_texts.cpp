@@ -96,9 +96,9 @@ constexpr NamedText kMainMenu[] = {
 
 // The Chinese tip of the Redo button is "重复", unlike the menu's "重做".
 constexpr IndexedText kToolbarTips[] = {
-    {mw::kToolbar, 1, {"新建", "New"}},  {mw::kToolbar, 2, {"打开", "Open"}},
-    {mw::kToolbar, 3, {"保存", "Save"}}, {mw::kToolbar, 4, {"重复", "Redo"}},
-    {mw::kToolbar, 5, {"撤销", "Undo"}},
+    {mw::kToolbar, mw::kNewButton, {"新建", "New"}},   {mw::kToolbar, mw::kOpenButton, {"打开", "Open"}},
+    {mw::kToolbar, mw::kSaveButton, {"保存", "Save"}}, {mw::kToolbar, mw::kRedoButton, {"重复", "Redo"}},
+    {mw::kToolbar, mw::kUndoButton, {"撤销", "Undo"}},
 };
 
 // Heading label 29 reads "Realtive weights", while the grid's row caption reads
@@ -128,9 +128,12 @@ constexpr NamedText kMainDefaults[] = {
       "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:"}},
 };
 
-constexpr IndexedText kWelcomePane{mw::kStatusBar, 0, {"欢迎使用\"QFD\"！", "Welcome to \"QFD\"!"}};
-constexpr IndexedText kManualSavePane{mw::kStatusBar, 2, {"最近保存（手动）：", "Last time (Manual): "}};
-constexpr IndexedText kAutosavePane{mw::kStatusBar, 2, {"最近保存（自动）：", "Last time (Autosave): "}};
+constexpr IndexedText kWelcomePaneText{
+    mw::kStatusBar, mw::kWelcomePane, {"欢迎使用\"QFD\"！", "Welcome to \"QFD\"!"}};
+constexpr IndexedText kManualSavePaneText{
+    mw::kStatusBar, mw::kLastSavePane, {"最近保存（手动）：", "Last time (Manual): "}};
+constexpr IndexedText kAutosavePaneText{
+    mw::kStatusBar, mw::kLastSavePane, {"最近保存（自动）：", "Last time (Autosave): "}};
 
 // The relationship legends use full-width brackets in both languages.
 constexpr GridText kDirectionRow[] = {
@@ -285,13 +288,13 @@ std::span<const NamedText> MainDefaultTexts() {
     return kMainDefaults;
 }
 const IndexedText& WelcomePaneText() {
-    return kWelcomePane;
+    return kWelcomePaneText;
 }
 const IndexedText& ManualSavePaneText() {
-    return kManualSavePane;
+    return kManualSavePaneText;
 }
 const IndexedText& AutosavePaneText() {
-    return kAutosavePane;
+    return kAutosavePaneText;
 }
 std::span<const GridText> GridDirectionRowTexts() {
     return kDirectionRow;

@@ -197,7 +197,7 @@ void switchTo(bool english) {
     w.get<platform::StyledMenu>(mw::kStyledMenu).setFontFace(face);
     description.setFontFace(face);
     core::WritePane(WelcomePaneText().index, WelcomePaneText().text.in(english));
-    core::WritePane(1, "");
+    core::WritePane(mw::kTimingPane, "");
     relabelLastSave(w, english);
 
     // Secondary windows, the start window, toolbar row, busy text.

@@ -89,10 +89,10 @@ void markSaved() {
     SetSaveEnabled(false);
 }
 
-// Both footers take what panes 1 and 2 say.
+// Both footers take what the timing and last-save panes say.
 void copySaveFooters() {
-    CopyPaneToFooter(1);
-    CopyPaneToFooter(2);
+    CopyPaneToFooter(mw::kTimingPane);
+    CopyPaneToFooter(mw::kLastSavePane);
 }
 
 // The end of Save and Save as: a written house is saved, with the timing of
@@ -101,7 +101,7 @@ void reportSave(bool saved, Operation op, const QfdMessage& error) {
     if (saved) {
         markSaved();
         WriteTimingPane(op);
-        WritePane(2, LastSaveText(false));
+        WritePane(mw::kLastSavePane, LastSaveText(false));
         showSaved();
         Notify(Notice::DocumentSaved);
     } else {
@@ -169,7 +169,7 @@ bool openChosenDocument(const std::string& path) {
     RecomputeInBackground();
     BusyStop();
     WriteTimingPane(Operation::OpenFile);
-    WritePane(2, "");
+    WritePane(mw::kLastSavePane, "");
     SetSaveEnabled(false);
     w.setDisabled(false);
     return true;
@@ -236,14 +236,14 @@ void OpenDocument() {
     w.timer(mw::kUpdateCheckTimer).setPeriod(0); // a pending daily update check is cancelled
     StartWindowBelowDialogs below;
     if (std::optional<std::string> path = chooseDocument(0)) openChosenDocument(*path);
-    CopyPaneToFooter(1);
+    CopyPaneToFooter(mw::kTimingPane);
 }
 
 bool OpenDocumentFile(const std::string& path) {
     if (DocumentIoRunning()) return false;
     MainWin().timer(mw::kUpdateCheckTimer).setPeriod(0); // a pending daily update check is cancelled
     const bool opened = openChosenDocument(path);
-    CopyPaneToFooter(1);
+    CopyPaneToFooter(mw::kTimingPane);
     return opened;
 }
 
@@ -343,7 +343,7 @@ void AutosaveTick() {
     if (!g.documentPath.empty()) {
         if (writeDocument(g.documentPath, &error)) {
             markSaved();
-            WritePane(2, LastSaveText(true));
+            WritePane(mw::kLastSavePane, LastSaveText(true));
         } else {
             showStop(error);
         }
@@ -353,14 +353,14 @@ void AutosaveTick() {
             if (writeDocument(*path, &error)) {
                 g.documentPath = *path;
                 markSaved();
-                WritePane(2, LastSaveText(true));
+                WritePane(mw::kLastSavePane, LastSaveText(true));
                 showSaved();
             } else {
                 showStop(error);
             }
         }
     }
-    CopyPaneToFooter(2);
+    CopyPaneToFooter(mw::kLastSavePane);
 }
 
 void SetAutosaveInterval() {

@@ -58,10 +58,20 @@ TimingNames namesOf(Operation op) {
     return {"", ""};
 }
 
+// The footer label over a pane; none for any other number.
 const char* footerOf(int pane) {
-    static const char* const names[4] = {mw::kWelcomeFooter, mw::kTimingFooter, mw::kLastSaveFooter,
-                                         mw::kClockFooter};
-    return (pane >= 0 && pane < 4) ? names[pane] : nullptr;
+    switch (pane) {
+    case mw::kWelcomePane:
+        return mw::kWelcomeFooter;
+    case mw::kTimingPane:
+        return mw::kTimingFooter;
+    case mw::kLastSavePane:
+        return mw::kLastSaveFooter;
+    case mw::kClockPane:
+        return mw::kClockFooter;
+    default:
+        return nullptr;
+    }
 }
 
 int g_busyDepth = 0;
@@ -96,7 +106,7 @@ void WritePane(int pane, const std::string& text) {
 }
 
 void WriteTimingPane(Operation op) {
-    WritePane(1, TimingText(op));
+    WritePane(mw::kTimingPane, TimingText(op));
 }
 
 void BusyStart() {
@@ -132,7 +142,7 @@ std::string ClockText() {
 }
 
 void ClockTick() {
-    WritePane(3, ClockText());
+    WritePane(mw::kClockPane, ClockText());
 }
 
 void BusyBarTick() {

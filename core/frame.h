@@ -29,11 +29,12 @@ enum class Operation {
 std::string ElapsedSecondsText();
 // The timing text of an operation in the current language, with the elapsed seconds.
 std::string TimingText(Operation op);
-// Writes a status pane (0 to 3) and copies its text into the footer label.
+// Writes a status pane (the main window's kWelcomePane to kClockPane) and
+// copies its text into the footer label.
 void WritePane(int pane, const std::string& text);
 // Copies a pane's text into its footer label.
 void CopyPaneToFooter(int pane);
-// Pane 1 := the timing text of op, copied to its footer.
+// The timing pane := the timing text of op, copied to its footer.
 void WriteTimingPane(Operation op);
 
 // Begin and end of a timed operation that shows the busy indicator.

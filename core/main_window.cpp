@@ -123,9 +123,9 @@ void MarkModified() {
 void SetSaveEnabled(bool enabled) {
     auto& tb = MainWin().toolBar(mw::kToolbar);
     if (enabled)
-        tb.removeState(3, 4);
+        tb.removeState(mw::kSaveButton, platform::ToolBar::kDisabled);
     else
-        tb.addState(3, 4);
+        tb.addState(mw::kSaveButton, platform::ToolBar::kDisabled);
 }
 
 void CaptureCellBeforeEdit() {

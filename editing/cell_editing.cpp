@@ -8,6 +8,7 @@
 #include "core/recompute.h"
 #include "editing/undo_redo.h"
 #include "platform/controls.h"
+#include "platform/events.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
 
@@ -128,7 +129,7 @@ void FinishCellEdit() {
 }
 
 void DeleteCellContent(int keyCode, int /*keyState*/) {
-    if (keyCode != 46) return;
+    if (keyCode != platform::kVkDelete) return;
     platform::AdvancedGrid& grid = core::Grid();
     const int row = grid.focusRow(), col = grid.focusColumn();
     if (row < 0 || col < 0 || grid.isReadOnly(row, col)) return;

@@ -11,7 +11,7 @@ void StartCellEdit();
 void FinishCellEdit();
 // Pushes a cell-text record for (row, col) when its bytes changed since the capture.
 void RecordCellEdit(int row, int col);
-// KeyDown: the Delete key (46) on a writable cell.
+// KeyDown: the Delete key (platform::kVkDelete) on a writable cell.
 void DeleteCellContent(int keyCode, int keyState);
 // GridClicked: focus-cell snapshot, selection markers, input hint.
 void TrackFocusCell(int x, int y);

@@ -29,9 +29,9 @@ void setItemEnabled(platform::ControlRef item, int button, bool enabled) {
     if (!g.undoToolbarSync) return;
     if (auto* tb = dynamic_cast<platform::ToolBar*>(platform::ControlFromRef(g.undoToolbar))) {
         if (enabled)
-            tb->removeState(button, 4);
+            tb->removeState(button, platform::ToolBar::kDisabled);
         else
-            tb->addState(button, 4);
+            tb->addState(button, platform::ToolBar::kDisabled);
     }
 }
 void setUndoEnabled(bool v) {
@@ -366,13 +366,13 @@ void SyncUndoToolbarButtons() {
     platform::MenuItem* redo = platform::MenuItemFromRef(g.redoMenuItem);
     platform::MenuItem* undo = platform::MenuItemFromRef(g.undoMenuItem);
     if (!redo || redo->disabled())
-        tb.addState(4, 4);
+        tb.addState(mw::kRedoButton, platform::ToolBar::kDisabled);
     else
-        tb.removeState(4, 4);
+        tb.removeState(mw::kRedoButton, platform::ToolBar::kDisabled);
     if (!undo || undo->disabled())
-        tb.addState(5, 4);
+        tb.addState(mw::kUndoButton, platform::ToolBar::kDisabled);
     else
-        tb.removeState(5, 4);
+        tb.removeState(mw::kUndoButton, platform::ToolBar::kDisabled);
 }
 
 void ResetUndoHistory() {

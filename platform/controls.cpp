@@ -882,10 +882,10 @@ void ToolBar::setBackColor(Colour v) {
 void ToolBar::renderAll() {
     for (auto& b : buttons_) {
         if (!b.action || b.separator) continue;
-        b.action->setEnabled(!(b.state & 4));
-        b.action->setVisible(!(b.state & 8));
-        b.action->setCheckable((b.state & 1) != 0);
-        b.action->setChecked((b.state & 1) != 0);
+        b.action->setEnabled(!(b.state & kDisabled));
+        b.action->setVisible(!(b.state & kHidden));
+        b.action->setCheckable((b.state & kChecked) != 0);
+        b.action->setChecked((b.state & kChecked) != 0);
         b.action->setToolTip(Q(b.tip));
     }
     if (widget_ && backColor_ != kSystemColour) {
@@ -896,7 +896,7 @@ void ToolBar::renderAll() {
     }
 }
 void ToolBar::buttonPressed(int index) {
-    if (state(index) & 4) return;
+    if (state(index) & kDisabled) return;
     EventArgs a;
     a.index = index;
     RaiseControlEvent(*this, Event::ButtonClicked, a);

@@ -375,7 +375,9 @@ class ToolBar : public Control {
 public:
     ToolBar(Window& w, const ControlDef& def, int id);
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
-    int state(int index) const; // flags 1 checked, 2 pressed, 4 disabled, 8 hidden
+    // A button's state: any of these flags.
+    static constexpr int kChecked = 1, kPressed = 2, kDisabled = 4, kHidden = 8;
+    int state(int index) const;
     void addState(int index, int flags);
     void removeState(int index, int flags);
     std::string tipText(int index) const;

@@ -56,11 +56,14 @@ enum class Event {
     SizeChanged,     // the window's width or height changed (Window::move, or the user resized it)
 };
 
+// The Windows virtual-key code of the Delete key.
+inline constexpr int kVkDelete = 46;
+
 struct EventArgs {
     ControlRef source;
     int x = 0, y = 0;
     int keyState = 0;  // 1 Ctrl, 2 Shift, 4 Alt
-    int keyCode = 0;   // Windows virtual-key code (46 = Delete)
+    int keyCode = 0;   // Windows virtual-key code (kVkDelete, ...)
     int index = 0;     // toolbar button, list item, spinner direction
     bool allow = true; // CanClose: a handler sets false to keep the window open
     // ColorChosen: the chosen colour, 0x00BBGGRR.

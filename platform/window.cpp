@@ -88,7 +88,7 @@ int keyStateOf(Qt::KeyboardModifiers m) {
 int virtualKeyOf(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Delete:
-        return 46;
+        return kVkDelete;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:

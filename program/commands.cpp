@@ -12,21 +12,21 @@ namespace program {
 
 void ToolbarButtonClicked(int index) {
     switch (index) {
-    case 1:
+    case mw::kNewButton:
         core::ShowStartWindow();
         break;
-    case 2:
+    case mw::kOpenButton:
         core::OpenWithSavePrompt();
         break;
-    case 3:
+    case mw::kSaveButton:
         core::SaveDocument();
         break;
-    case 4:
+    case mw::kRedoButton:
         editing::RedoEdit();
         editing::SyncUndoToolbarButtons();
         core::RecomputeHouse();
         break;
-    case 5:
+    case mw::kUndoButton:
         editing::UndoEdit();
         editing::SyncUndoToolbarButtons();
         core::RecomputeHouse();

@@ -2,7 +2,7 @@
 // Commands that reach across the features: the toolbar's buttons.
 
 namespace program {
-// Toolbar button index (separators counted): 1 New, 2 Open, 3 Save, 4 Redo, 5 Undo.
+// Toolbar button index (separators counted), one of the buttons of resources/main_window.h.
 void ToolbarButtonClicked(int index);
 void RegisterCommandBindings();
 } // namespace program

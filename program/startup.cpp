@@ -84,7 +84,7 @@ void initialiseUndoAndMenus(platform::Window& w) {
     w.menuItem(mw::menu::kShowCharts).setChecked(true);
     w.menuItem(mw::menu::kMarkTopThree).setChecked(false);
     w.menuItem(mw::menu::kMarkBottomThree).setChecked(false);
-    w.toolBar(mw::kToolbar).addState(3, 4);
+    w.toolBar(mw::kToolbar).addState(mw::kSaveButton, platform::ToolBar::kDisabled);
 }
 
 // The window takes the screen; the grid takes what the roof and the status bar
@@ -202,20 +202,20 @@ void applyStartupLanguage(platform::Window& w) {
 // Status panes, grid border lines, welcome text and boot time.
 void writeStatusPanes(platform::Window& w) {
     auto& bar = w.statusBar(mw::kStatusBar);
-    bar.setPaneWidth(3, 120);
-    bar.setPaneWidth(2, platform::ScreenGetWidth() - 625);
-    bar.setPaneWidth(1, 280);
-    bar.setPaneWidth(0, 225);
+    bar.setPaneWidth(mw::kClockPane, 120);
+    bar.setPaneWidth(mw::kLastSavePane, platform::ScreenGetWidth() - 625);
+    bar.setPaneWidth(mw::kTimingPane, 280);
+    bar.setPaneWidth(mw::kWelcomePane, 225);
     PlaceGridBorderLines();
     if (IsEnglish()) {
-        bar.setText(0, "Welcome to \"QFD\"!");
-        bar.setText(1, "Time Consumption (Booting): " + ElapsedSecondsText() + " Sec.");
+        bar.setText(mw::kWelcomePane, "Welcome to \"QFD\"!");
+        bar.setText(mw::kTimingPane, "Time Consumption (Booting): " + ElapsedSecondsText() + " Sec.");
     } else {
-        bar.setText(0, "欢迎使用\"QFD\"！");
-        bar.setText(1, "耗时（启动）：" + ElapsedSecondsText() + "秒");
+        bar.setText(mw::kWelcomePane, "欢迎使用\"QFD\"！");
+        bar.setText(mw::kTimingPane, "耗时（启动）：" + ElapsedSecondsText() + "秒");
     }
-    CopyPaneToFooter(0);
-    CopyPaneToFooter(1);
+    CopyPaneToFooter(mw::kWelcomePane);
+    CopyPaneToFooter(mw::kTimingPane);
 }
 
 // The daily update check; the stamp is written first, so a failing check is

@@ -21,8 +21,13 @@ inline constexpr char kAutosaveTimer[] = "时钟2";
 inline constexpr char kUpdateCheckTimer[] = "时钟3";
 // The busy bar.
 inline constexpr char kBusyTimer[] = "时钟4";
-// Buttons 1 New, 2 Open, 3 Save, 4 Redo, 5 Undo.
 inline constexpr char kToolbar[] = "工具条1";
+// Its buttons by index (index 0 is the separator before them).
+inline constexpr int kNewButton = 1;
+inline constexpr int kOpenButton = 2;
+inline constexpr int kSaveButton = 3;
+inline constexpr int kRedoButton = 4;
+inline constexpr int kUndoButton = 5;
 inline constexpr char kAutosaveCaption[] = "标签38";
 // The autosave interval in minutes.
 inline constexpr char kAutosaveBox[] = "编辑框2";
@@ -79,6 +84,11 @@ inline constexpr const char* kMarkerLines[8] = {kRowMarkerTop,      kRowMarkerBo
                                                 kColumnMarkerRight, kRowMarkerLeft,     kRowMarkerRight,
                                                 kColumnMarkerTop,   kColumnMarkerBottom};
 inline constexpr char kStatusBar[] = "状态条1";
+// Its panes: the welcome text, the last operation's timing, the last save, the clock.
+inline constexpr int kWelcomePane = 0;
+inline constexpr int kTimingPane = 1;
+inline constexpr int kLastSavePane = 2;
+inline constexpr int kClockPane = 3;
 // Footer labels over the status panes.
 inline constexpr char kWelcomeFooter[] = "标签39";
 inline constexpr char kTimingFooter[] = "标签40";

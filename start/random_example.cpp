@@ -356,7 +356,7 @@ void FillRandomExample() {
 
     core::BusyStop();
     core::WriteTimingPane(core::Operation::Example);
-    core::WritePane(2, "");
+    core::WritePane(mw::kLastSavePane, "");
     w.setDisabled(false);
     setCornerCaptionsVisible(true);
     // After the queued recomputation.

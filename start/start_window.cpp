@@ -293,7 +293,7 @@ void GenerateTemplate() {
     setCornerCaptionsVisible(false);
     core::BusyStop();
     core::WriteTimingPane(core::Operation::GenerateTemplate);
-    core::WritePane(2, "");
+    core::WritePane(mw::kLastSavePane, "");
     setCornerCaptionsVisible(true);
     w.setDisabled(false);
 }

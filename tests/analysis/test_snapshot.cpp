@@ -142,7 +142,7 @@ TEST(Snapshot, WindowSavesAScreenSizedJpegNamedByTheTimeAndReportsIt) {
     EXPECT_EQ(d.style, 64);
     EXPECT_EQ(d.owner, mw::kWindow);
 
-    const std::string timing = w.statusBar(mw::kStatusBar).text(1);
+    const std::string timing = w.statusBar(mw::kStatusBar).text(mw::kTimingPane);
     EXPECT_EQ(timing.rfind("Time Comsumption (Snapshot): ", 0), 0u) << timing;
     EXPECT_EQ(timing.substr(timing.size() - 5), " Sec.");
     EXPECT_EQ(w.label(mw::kTimingFooter).caption(), timing);
@@ -230,7 +230,7 @@ TEST(Snapshot, ChineseTexts) {
     qfdtest::ChooseMenuItem(kQfdItem);
     EXPECT_EQ(lastDialog().text, "截图成功！ (1920*1080)\r\n(保存路径 - " + dir() + ")");
     EXPECT_EQ(lastDialog().caption, "信息：");
-    const std::string timing = w.statusBar(mw::kStatusBar).text(1);
+    const std::string timing = w.statusBar(mw::kStatusBar).text(mw::kTimingPane);
     EXPECT_EQ(timing.rfind("耗时（截取窗口）：", 0), 0u) << timing;
     EXPECT_EQ(timing.substr(timing.size() - 3), "秒");
 

@@ -81,7 +81,7 @@ std::string pane(int i) {
     return core::MainWin().statusBar(mw::kStatusBar).text(i);
 }
 bool saveDisabled() {
-    return (core::MainWin().toolBar(mw::kToolbar).state(3) & 4) != 0;
+    return (core::MainWin().toolBar(mw::kToolbar).state(mw::kSaveButton) & platform::ToolBar::kDisabled) != 0;
 }
 
 // A titled or untitled house with one edit, marked modified with Save enabled.
@@ -167,10 +167,11 @@ TEST_P(TitledSave, WritesWithoutDialogAndUpdatesCaptionPanesAndButton) {
     EXPECT_EQ(lastDialog().style, 64);
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "edited need");
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
-    EXPECT_EQ(pane(1).rfind(p.timing, 0), 0u) << pane(1);
-    EXPECT_EQ(pane(1).substr(pane(1).size() - std::string(p.timingEnd).size()), p.timingEnd);
-    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), pane(1));
-    EXPECT_EQ(pane(2), p.lastSave);
+    EXPECT_EQ(pane(mw::kTimingPane).rfind(p.timing, 0), 0u) << pane(mw::kTimingPane);
+    EXPECT_EQ(pane(mw::kTimingPane).substr(pane(mw::kTimingPane).size() - std::string(p.timingEnd).size()),
+              p.timingEnd);
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), pane(mw::kTimingPane));
+    EXPECT_EQ(pane(mw::kLastSavePane), p.lastSave);
     EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), p.lastSave);
     EXPECT_TRUE(saveDisabled());
     EXPECT_EQ(g.savePath, path);
@@ -200,7 +201,7 @@ TEST(Save, UntitledShowsTheSaveDialogAndCancelChangesNothing) {
     EXPECT_EQ(w.caption(), caption);
     EXPECT_TRUE(g.documentPath.empty());
     EXPECT_FALSE(saveDisabled());
-    EXPECT_EQ(pane(2), "");
+    EXPECT_EQ(pane(mw::kLastSavePane), "");
     for (auto& entry : fs::directory_iterator(qfdtest::programDir()))
         EXPECT_NE(entry.path().extension(), ".qfd") << entry.path();
 }
@@ -215,8 +216,8 @@ TEST(Save, SaveAsOfAnUntitledHouseNamesIt) {
     EXPECT_EQ(g.documentPath, path);
     EXPECT_TRUE(g.openedPath.empty());
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
-    EXPECT_EQ(pane(1).rfind("耗时（另存为）：", 0), 0u) << pane(1);
-    EXPECT_EQ(pane(2), "最近保存（手动）：08:05:03");
+    EXPECT_EQ(pane(mw::kTimingPane).rfind("耗时（另存为）：", 0), 0u) << pane(mw::kTimingPane);
+    EXPECT_EQ(pane(mw::kLastSavePane), "最近保存（手动）：08:05:03");
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "edited need");
 }
 
@@ -317,7 +318,7 @@ TEST_P(FailedSave, IsRefusedBeforeWritingAndKeepsTheModifiedMark) {
     EXPECT_EQ(w.caption(), caption);
     EXPECT_EQ(w.caption().back(), '*');
     EXPECT_FALSE(saveDisabled());
-    EXPECT_EQ(pane(2), "");
+    EXPECT_EQ(pane(mw::kLastSavePane), "");
     EXPECT_EQ(g.documentPath, command == mw::menu::kSave ? path : "");
     // Nothing at the path changed, and nothing was left beside it.
     struct stat after {};
@@ -475,7 +476,7 @@ TEST(Open, DialogCaptionPathsPanesAndButton) {
     platform::Window& w = start();
     const std::string path = qfdtest::fixture("qfd/house_3x3x1.qfd");
     w.timer(mw::kUpdateCheckTimer).setPeriod(1500);
-    core::WritePane(2, "old");
+    core::WritePane(mw::kLastSavePane, "old");
     core::SetSaveEnabled(true);
     qfdtest::dialogs().queueText(path);
     choose(mw::menu::kOpen);
@@ -491,9 +492,9 @@ TEST(Open, DialogCaptionPathsPanesAndButton) {
     EXPECT_EQ(g.openedPath, path);
     EXPECT_EQ(g.documentPath, path);
     EXPECT_EQ(core::Grid().cellText(7, 0), "Light");
-    EXPECT_EQ(pane(1).rfind("耗时（打开文件）：", 0), 0u) << pane(1);
-    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), pane(1));
-    EXPECT_EQ(pane(2), "");
+    EXPECT_EQ(pane(mw::kTimingPane).rfind("耗时（打开文件）：", 0), 0u) << pane(mw::kTimingPane);
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), pane(mw::kTimingPane));
+    EXPECT_EQ(pane(mw::kLastSavePane), "");
     EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), "");
     EXPECT_TRUE(saveDisabled());
     EXPECT_FALSE(w.disabled());
@@ -511,8 +512,8 @@ TEST(Open, EmptiesTheUndoHistoryOfTheReplacedHouse) {
     EXPECT_EQ(g.redoStack.count(), 0);
     EXPECT_TRUE(w.menuItem(mw::menu::kUndo).disabled());
     EXPECT_TRUE(w.menuItem(mw::menu::kRedo).disabled());
-    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(5) & 4);
-    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(4) & 4);
+    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(mw::kUndoButton) & platform::ToolBar::kDisabled);
+    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(mw::kRedoButton) & platform::ToolBar::kDisabled);
 }
 
 TEST(Open, CancelledDialogStillStopsTheUpdateCheck) {
@@ -520,7 +521,7 @@ TEST(Open, CancelledDialogStillStopsTheUpdateCheck) {
     build(4, 5, 0);
     const std::string caption = w.caption();
     w.timer(mw::kUpdateCheckTimer).setPeriod(1500);
-    w.statusBar(mw::kStatusBar).setText(1, "pane one");
+    w.statusBar(mw::kStatusBar).setText(mw::kTimingPane, "pane one");
     qfdtest::dialogs().queueText(std::nullopt);
     choose(mw::menu::kOpen);
     EXPECT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 0);
@@ -716,16 +717,16 @@ TEST(Autosave, TitledTickRewritesAnUnmodifiedFileSilently) {
     g.documentPath = path;
     w.setCaption(core::MainWindowCaption(path));
     core::Grid().setCellText(7, 0, "first");
-    w.statusBar(mw::kStatusBar).setText(1, "timing before");
+    w.statusBar(mw::kStatusBar).setText(mw::kTimingPane, "timing before");
     raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "first");
     core::Grid().setCellText(7, 0, "second");
     raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     EXPECT_EQ(platform::IniReadValue(path, core::kQfdMainSection, "C1"), "second");
     EXPECT_TRUE(qfdtest::dialogs().shown().empty());
-    EXPECT_EQ(pane(1), "timing before");
-    EXPECT_EQ(pane(2), "最近保存（自动）：08:05:03");
-    EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), pane(2));
+    EXPECT_EQ(pane(mw::kTimingPane), "timing before");
+    EXPECT_EQ(pane(mw::kLastSavePane), "最近保存（自动）：08:05:03");
+    EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), pane(mw::kLastSavePane));
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
     EXPECT_TRUE(saveDisabled());
 }
@@ -750,7 +751,7 @@ TEST(Autosave, UntitledTickAsksUntilANameIsGiven) {
     EXPECT_EQ(d.shown()[2].text, "Saved successfully!");
     EXPECT_EQ(g.documentPath, path);
     EXPECT_EQ(w.caption(), core::MainWindowCaption(path));
-    EXPECT_EQ(pane(2), "Last time (Autosave): 08:05:03");
+    EXPECT_EQ(pane(mw::kLastSavePane), "Last time (Autosave): 08:05:03");
 
     raise(mw::kAutosaveTimer, platform::Event::PeriodElapsed);
     EXPECT_EQ(d.shown().size(), 3u);
@@ -798,7 +799,7 @@ TEST(Autosave, TickDuringAReadOrWriteWaitsForItsEnd) {
     }
     qfdtest::settle();
     EXPECT_TRUE(fs::exists(path));
-    EXPECT_EQ(pane(2), "最近保存（自动）：08:05:03");
+    EXPECT_EQ(pane(mw::kLastSavePane), "最近保存（自动）：08:05:03");
 }
 
 // With a timer firing all the time, no autosave writes the half-built house

@@ -58,7 +58,9 @@ protected:
         return w->menuItem(mw::menu::kMarkTopThree).checked() &&
                core::HeadingLabel(3).textColor() == kMarkColour;
     }
-    bool saveDisabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) != 0; }
+    bool saveDisabled() const {
+        return (w->toolBar(mw::kToolbar).state(mw::kSaveButton) & platform::ToolBar::kDisabled) != 0;
+    }
     int stars() const {
         int n = 0;
         for (char ch : w->caption()) n += ch == '*';

@@ -51,7 +51,7 @@ protected:
     }
     void pressDelete(int row, int col) {
         qfdtest::testClickCell(*grid, row, col);
-        qfdtest::testPressKey(*grid, 46);
+        qfdtest::testPressKey(*grid, platform::kVkDelete);
     }
     // Chooses a menu item as the user would.
     void choose(const std::string& item) {
@@ -60,14 +60,16 @@ protected:
         m.action->trigger();
         qfdtest::settle();
     }
-    std::string pane1() const { return w->statusBar(mw::kStatusBar).text(1); }
+    std::string timingPane() const { return w->statusBar(mw::kStatusBar).text(mw::kTimingPane); }
     int stars() const {
         const std::string& c = w->caption();
         int n = 0;
         for (char ch : c) n += ch == '*';
         return n;
     }
-    bool buttonDisabled(int index) const { return (w->toolBar(mw::kToolbar).state(index) & 4) != 0; }
+    bool buttonDisabled(int index) const {
+        return (w->toolBar(mw::kToolbar).state(index) & platform::ToolBar::kDisabled) != 0;
+    }
     static platform::AttrNode topOf(const platform::AttrStack& s) {
         platform::AttrStack copy = s;
         return *copy.pop();
@@ -86,7 +88,7 @@ protected:
 TEST_F(CellEditing, UnchangedEditLeavesEverythingAlone) {
     grid->setCellText(7, 7, "3");
     const std::string caption = w->caption();
-    const std::string pane = pane1();
+    const std::string pane = timingPane();
     struct Case {
         const char* text;
         FinishBy how;
@@ -99,8 +101,8 @@ TEST_F(CellEditing, UnchangedEditLeavesEverythingAlone) {
         EXPECT_TRUE(g.undoStack.empty());
         EXPECT_TRUE(w->menuItem(mw::menu::kUndo).disabled());
         EXPECT_TRUE(w->menuItem(mw::menu::kRedo).disabled());
-        EXPECT_TRUE(buttonDisabled(3)) << "Save stays disabled";
-        EXPECT_EQ(pane1(), pane);
+        EXPECT_TRUE(buttonDisabled(mw::kSaveButton)) << "Save stays disabled";
+        EXPECT_EQ(timingPane(), pane);
     }
 }
 
@@ -129,13 +131,13 @@ TEST_P(EditFinishedBy, ChangeRecordsOnceMarksAndReportsTheTime) {
 
     EXPECT_FALSE(w->menuItem(mw::menu::kUndo).disabled());
     EXPECT_TRUE(w->menuItem(mw::menu::kRedo).disabled());
-    EXPECT_FALSE(buttonDisabled(5));
-    EXPECT_TRUE(buttonDisabled(4));
-    EXPECT_FALSE(buttonDisabled(3)) << "Save enabled";
+    EXPECT_FALSE(buttonDisabled(mw::kUndoButton));
+    EXPECT_TRUE(buttonDisabled(mw::kRedoButton));
+    EXPECT_FALSE(buttonDisabled(mw::kSaveButton)) << "Save enabled";
     EXPECT_EQ(stars(), 1);
     EXPECT_EQ(w->caption().back(), '*');
 
-    const std::string pane = pane1();
+    const std::string pane = timingPane();
     EXPECT_TRUE(std::regex_match(pane, std::regex("耗时（计算）：[0-9]+(\\.[0-9]+)?秒"))) << pane;
     EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane);
     EXPECT_FALSE(w->disabled()) << "busy indicator stopped";
@@ -159,7 +161,7 @@ class EnglishCellEditing : public CellEditing {
 
 TEST_F(EnglishCellEditing, TimingTextInEnglish) {
     type(7, 7, "9");
-    const std::string pane = pane1();
+    const std::string pane = timingPane();
     EXPECT_TRUE(
         std::regex_match(pane, std::regex("Time Consumption \\(Calculation\\): [0-9]+(\\.[0-9]+)? Sec\\.")))
         << pane;
@@ -231,18 +233,18 @@ TEST_F(CellEditing, DeleteOnAReadOnlyCellChangesNothing) {
     EXPECT_EQ(grid->cellText(7, col), before);
     EXPECT_EQ(w->caption(), caption);
     EXPECT_TRUE(g.undoStack.empty());
-    EXPECT_TRUE(buttonDisabled(3));
+    EXPECT_TRUE(buttonDisabled(mw::kSaveButton));
 }
 
 TEST_F(CellEditing, DeleteOnAnEmptyWritableCellMarksAndClearsTheHighlights) {
     w->menuItem(mw::menu::kMarkTopThree).setChecked(true);
-    const std::string pane = pane1();
+    const std::string pane = timingPane();
     pressDelete(7, 7);
     EXPECT_EQ(stars(), 1);
-    EXPECT_FALSE(buttonDisabled(3));
+    EXPECT_FALSE(buttonDisabled(mw::kSaveButton));
     EXPECT_FALSE(w->menuItem(mw::menu::kMarkTopThree).checked());
     EXPECT_TRUE(g.undoStack.empty());
-    EXPECT_EQ(pane1(), pane);
+    EXPECT_EQ(timingPane(), pane);
 }
 
 TEST_F(CellEditing, DeleteOnASalesPointLeavesOneAndIsAFinishedEdit) {
@@ -258,7 +260,7 @@ TEST_F(CellEditing, DeleteOnASalesPointLeavesOneAndIsAFinishedEdit) {
     EXPECT_EQ(rec.getInt("开始列"), col);
     EXPECT_EQ(rec.getBytes("数据内容"), "1.5");
     EXPECT_EQ(stars(), 1);
-    EXPECT_EQ(pane1().rfind("耗时（计算）：", 0), 0u) << pane1();
+    EXPECT_EQ(timingPane().rfind("耗时（计算）：", 0), 0u) << timingPane();
 
     choose(mw::menu::kUndo);
     EXPECT_EQ(grid->cellText(7, col), "1.5");
@@ -269,7 +271,7 @@ TEST_F(CellEditing, DeleteCapturesTheFocusCellNotTheLastEditedOne) {
     grid->setCellText(7, 8, "9");
     qfdtest::testPressKey(*grid, 39); // Right: the focus moves without a click
     ASSERT_EQ(grid->focusColumn(), 8);
-    qfdtest::testPressKey(*grid, 46);
+    qfdtest::testPressKey(*grid, platform::kVkDelete);
     EXPECT_EQ(grid->cellText(7, 8), "");
     EXPECT_EQ(g.cellTextBeforeEdit, "9");
     ASSERT_EQ(g.undoStack.count(), 2);
@@ -289,7 +291,7 @@ TEST_F(CellEditing, DeleteInTheHeadingRowEmptiesTheHeadingAndItsLabel) {
     core::HeadingLabel(22).setCaption("Rival");
     grid->setCellText(1, compA, "Rival");
     grid->setCellText(L.rowTechA(), 0, "Rival");
-    const std::string pane = pane1();
+    const std::string pane = timingPane();
 
     pressDelete(1, 9);
     EXPECT_EQ(core::HeadingLabel(4).caption(), "");
@@ -303,7 +305,7 @@ TEST_F(CellEditing, DeleteInTheHeadingRowEmptiesTheHeadingAndItsLabel) {
 
     EXPECT_EQ(stars(), 1);
     EXPECT_TRUE(g.undoStack.empty()) << "no record for a heading";
-    EXPECT_EQ(pane1(), pane) << "no recomputation, no timing text";
+    EXPECT_EQ(timingPane(), pane) << "no recomputation, no timing text";
 }
 
 // ---- the click ---------------------------------------------------------------------------

@@ -83,8 +83,8 @@ protected:
     // exactly the roof labels of the new count.
     void expectDone(const std::string& timingPrefix, const std::string& unit) {
         expectCommandDone(timingPrefix);
-        EXPECT_GE(pane1().size(), timingPrefix.size() + unit.size());
-        EXPECT_EQ(pane1().substr(pane1().size() - unit.size()), unit);
+        EXPECT_GE(timingPane().size(), timingPrefix.size() + unit.size());
+        EXPECT_EQ(timingPane().substr(timingPane().size() - unit.size()), unit);
         EXPECT_EQ(g.roofTechnicalCount, g.technicalCount);
         EXPECT_EQ(
             platform::WindowFindControlByTag(*w, std::to_string(core::RoofSlotCount(g.technicalCount) + 100)),
@@ -126,7 +126,7 @@ TEST_F(ColumnCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         prepareUnmodified();
         const RightSide before = rightSide();
         const int columns = grid->columnCount();
-        const std::string pane = pane1();
+        const std::string pane = timingPane();
 
         const int col = rc.col == -2 ? rc.t + 7 : rc.col == -3 ? rc.t + 9 - rc.o : rc.col;
         qfdtest::dialogs().queueButton(platform::kIdOk);
@@ -144,7 +144,7 @@ TEST_F(ColumnCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         EXPECT_EQ(rightSide(), before);
         EXPECT_EQ(w->caption(), "QFD - a.qfd");
         EXPECT_TRUE(saveDisabled());
-        EXPECT_EQ(pane1(), pane);
+        EXPECT_EQ(timingPane(), pane);
         EXPECT_FALSE(w->disabled());
         EXPECT_FALSE(undoEnabled());
         EXPECT_FALSE(redoEnabled());

@@ -59,7 +59,9 @@ protected:
         g.openedPath = g.documentPath = path;
         return path;
     }
-    bool saveEnabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) == 0; }
+    bool saveEnabled() const {
+        return (w->toolBar(mw::kToolbar).state(mw::kSaveButton) & platform::ToolBar::kDisabled) == 0;
+    }
 
     platform::Window* w = nullptr;
     platform::EditBox* box = nullptr;

@@ -65,7 +65,9 @@ protected:
         g.documentPath = path;
         return path;
     }
-    bool saveEnabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) == 0; }
+    bool saveEnabled() const {
+        return (w->toolBar(mw::kToolbar).state(mw::kSaveButton) & platform::ToolBar::kDisabled) == 0;
+    }
 
     platform::Window* w = nullptr;
 };

@@ -101,7 +101,9 @@ protected:
         const auto* tip = w->get<platform::BalloonTip>(mw::kBalloonTip).tipOf(c);
         return tip ? tip->text : std::string();
     }
-    bool saveDisabled() const { return (w->toolBar(mw::kToolbar).state(3) & 4) != 0; }
+    bool saveDisabled() const {
+        return (w->toolBar(mw::kToolbar).state(mw::kSaveButton) & platform::ToolBar::kDisabled) != 0;
+    }
     void expectPlain(int tag) {
         platform::Label& l = core::HeadingLabel(tag);
         EXPECT_EQ(l.gradientMode(), 0) << tag;

@@ -85,7 +85,7 @@ TEST_F(RowCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         const int maxRowHeight = g.maxRowHeight;
         const int captionTop = core::HeadingLabel(30).top();
         const std::string caption = w->caption();
-        const std::string pane = pane1();
+        const std::string pane = timingPane();
 
         const int row = rc.row == -1 ? L.c + 7 : rc.row;
         const int col = rc.col == -2 ? L.t + 7 : rc.col == -3 ? L.t + 8 : rc.col == -4 ? L.colOwn() : rc.col;
@@ -101,14 +101,14 @@ TEST_F(RowCommands, RefusalsShowTheirMessageAndKeepHouseAndHistory) {
         EXPECT_EQ(grid->cellText(8, 0), "Kept");
         EXPECT_EQ(grid->cellText(8, 7), "9");
         EXPECT_EQ(w->caption(), caption);
-        EXPECT_TRUE(buttonDisabled(3));
-        EXPECT_EQ(pane1(), pane);
+        EXPECT_TRUE(buttonDisabled(mw::kSaveButton));
+        EXPECT_EQ(timingPane(), pane);
         EXPECT_FALSE(w->disabled());
         // Both items disabled, the records kept.
         EXPECT_FALSE(undoEnabled());
         EXPECT_FALSE(redoEnabled());
-        EXPECT_TRUE(buttonDisabled(4));
-        EXPECT_TRUE(buttonDisabled(5));
+        EXPECT_TRUE(buttonDisabled(mw::kRedoButton));
+        EXPECT_TRUE(buttonDisabled(mw::kUndoButton));
         EXPECT_EQ(g.undoStack.count(), 1);
         EXPECT_EQ(g.redoStack.count(), 1);
     }
@@ -123,7 +123,7 @@ TEST_F(RowCommands, EditAfterARefusalEnablesUndoAgain) {
 
     type(7, 7, "9");
     EXPECT_TRUE(undoEnabled());
-    EXPECT_FALSE(buttonDisabled(5));
+    EXPECT_FALSE(buttonDisabled(mw::kUndoButton));
     EXPECT_EQ(g.undoStack.count(), 2);
     w->menuItem(mw::menu::kUndo).action->trigger();
     qfdtest::settle();
@@ -185,7 +185,7 @@ TEST_F(RowCommands, InsertOnRowNineMovesTheRowDownAndFillsTheNewOne) {
         EXPECT_EQ(core::HeadingLabel(31).top(), evaluationCaptionTop(6));
         EXPECT_EQ(g.maxRowHeight, expectedMaxRowHeight(6));
         expectCommandDone("Time Comsumption (Insert 1 row): ");
-        EXPECT_EQ(endsWithSec(pane1()), " Sec.");
+        EXPECT_EQ(endsWithSec(timingPane()), " Sec.");
     }
 }
 
@@ -388,9 +388,9 @@ TEST_F(RowCommandsChinese, TimingTextsAndMessagesInChinese) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timing);
         runAt(c.item, c.row, c.col);
-        EXPECT_EQ(pane1().rfind(c.timing, 0), 0u) << pane1();
-        EXPECT_EQ(pane1().substr(pane1().size() - 3), "秒");
-        EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane1());
+        EXPECT_EQ(timingPane().rfind(c.timing, 0), 0u) << timingPane();
+        EXPECT_EQ(timingPane().substr(timingPane().size() - 3), "秒");
+        EXPECT_EQ(w->label(mw::kTimingFooter).caption(), timingPane());
     }
     // The inserted row is drawn in the Chinese face.
     runAt(kInsert, 9, 0);

@@ -131,7 +131,7 @@ TEST(FolderList, WithoutDirItListsTheProgramDirectoryAndOpensFromIt) {
                               qfdtest::FinishBy::Enter);
     w.menuItem(mw::menu::kMarkTopThree).setChecked(true);
     w.timer(mw::kUpdateCheckTimer).setPeriod(1500);
-    core::WritePane(2, "最近保存（手动）：08:00:00");
+    core::WritePane(mw::kLastSavePane, "最近保存（手动）：08:00:00");
     qfdtest::dialogs().queueButton(platform::kIdNo); // the edit is not saved
     doubleClick("house.qfd");
 
@@ -148,10 +148,10 @@ TEST(FolderList, WithoutDirItListsTheProgramDirectoryAndOpensFromIt) {
     EXPECT_TRUE(w.menuItem(mw::menu::kUndo).disabled());
     EXPECT_FALSE(w.menuItem(mw::menu::kMarkTopThree).checked());
     EXPECT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 0);
-    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(3) & 4);
-    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(2), "");
-    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(1).rfind("耗时（打开文件）：", 0), 0u);
-    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), w.statusBar(mw::kStatusBar).text(1));
+    EXPECT_TRUE(w.toolBar(mw::kToolbar).state(mw::kSaveButton) & platform::ToolBar::kDisabled);
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(mw::kLastSavePane), "");
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(mw::kTimingPane).rfind("耗时（打开文件）：", 0), 0u);
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), w.statusBar(mw::kStatusBar).text(mw::kTimingPane));
     EXPECT_FALSE(w.disabled());
     EXPECT_EQ(listed(), (std::vector<std::string>{"house.qfd"})) << "opening does not refresh";
 }

@@ -339,7 +339,8 @@ TEST(Example, OneCompetitorEnglishNamesAndRows) {
     EXPECT_EQ(w.label(mw::kTechnicalCornerCaption).caption(), "Technical\r\nRequirements");
     EXPECT_EQ(w.label(mw::kCustomerCornerCaption).caption(), "Customer\r\nRequirements");
     EXPECT_EQ(w.caption(), "Quality Function Deployment (QFD  " + g.versionText + ") - Untitled.qfd");
-    EXPECT_TRUE(w.statusBar(mw::kStatusBar).text(1).rfind("Time Consumption (Example): ", 0) == 0);
+    EXPECT_TRUE(w.statusBar(mw::kStatusBar).text(mw::kTimingPane).rfind("Time Consumption (Example): ", 0) ==
+                0);
     expectExampleRules(true);
 }
 
@@ -367,7 +368,7 @@ TEST(Example, TwoCompetitorChineseNamesAndRows) {
 // ---- what the example leaves -------------------------------------------------------------
 
 bool saveDisabled() {
-    return (core::MainWin().toolBar(mw::kToolbar).state(3) & 4) != 0;
+    return (core::MainWin().toolBar(mw::kToolbar).state(mw::kSaveButton) & platform::ToolBar::kDisabled) != 0;
 }
 
 TEST(Example, LeavesAnUntitledUnmodifiedHouseWithoutHistoryOrPendingWork) {
@@ -387,7 +388,7 @@ TEST(Example, LeavesAnUntitledUnmodifiedHouseWithoutHistoryOrPendingWork) {
     ASSERT_GT(w.timer(mw::kAutosaveTimer).period(), 0);
     w.timer(mw::kUpdateCheckTimer).setPeriod(1500);
     w.menuItem(mw::menu::kMarkTopThree).setChecked(true);
-    core::WritePane(2, "Last time (Manual): 08:00:00");
+    core::WritePane(mw::kLastSavePane, "Last time (Manual): 08:00:00");
     core::SetSaveEnabled(true);
     const int roofHeight = g.roofHeight, rowHeight = g.rowHeight;
     const bool positiveMode = w.checkBox(mw::kPositiveModeBox).checked();
@@ -408,11 +409,11 @@ TEST(Example, LeavesAnUntitledUnmodifiedHouseWithoutHistoryOrPendingWork) {
     EXPECT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 0);
     EXPECT_FALSE(w.menuItem(mw::menu::kMarkTopThree).checked());
     auto& bar = w.statusBar(mw::kStatusBar);
-    EXPECT_EQ(bar.text(2), "");
+    EXPECT_EQ(bar.text(mw::kLastSavePane), "");
     EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), "");
-    EXPECT_EQ(bar.text(1).rfind("耗时（示例）：", 0), 0u) << bar.text(1);
-    EXPECT_EQ(bar.text(1).substr(bar.text(1).size() - 3), "秒");
-    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), bar.text(1));
+    EXPECT_EQ(bar.text(mw::kTimingPane).rfind("耗时（示例）：", 0), 0u) << bar.text(mw::kTimingPane);
+    EXPECT_EQ(bar.text(mw::kTimingPane).substr(bar.text(mw::kTimingPane).size() - 3), "秒");
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), bar.text(mw::kTimingPane));
     EXPECT_TRUE(w.label(mw::kTechnicalCornerCaption).visible());
     EXPECT_TRUE(w.label(mw::kCustomerCornerCaption).visible());
     EXPECT_FALSE(w.label(mw::kBusyBar).visible());

@@ -335,7 +335,7 @@ TEST(StartWindow, GenerateBuildsTheBoxesHouseUntitled) {
     w.editBox(mw::kDescriptionBox).setContent("a description");
     g.documentPath = qfdtest::programDir() + "/old.qfd";
     w.setCaption(core::MainWindowCaption(g.documentPath));
-    core::WritePane(2, "Last time (Manual): 08:00:00");
+    core::WritePane(mw::kLastSavePane, "Last time (Manual): 08:00:00");
 
     clickNamed(sw::kGenerateButton);
     EXPECT_TRUE(qfdtest::dialogs().shown().empty()) << "not modified: no prompt";
@@ -351,15 +351,16 @@ TEST(StartWindow, GenerateBuildsTheBoxesHouseUntitled) {
     EXPECT_EQ(w.caption(), untitled());
     EXPECT_TRUE(g.documentPath.empty());
     EXPECT_TRUE(w.menuItem(mw::menu::kUndo).disabled()) << "the undo history belongs to the old house";
-    EXPECT_FALSE(w.toolBar(mw::kToolbar).state(3) & 4) << "Save is left as it was";
+    EXPECT_FALSE(w.toolBar(mw::kToolbar).state(mw::kSaveButton) & platform::ToolBar::kDisabled)
+        << "Save is left as it was";
     EXPECT_EQ(w.editBox(mw::kDescriptionBox).content(),
               "项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注：");
     EXPECT_EQ(w.label(mw::kTechnicalCornerCaption).caption(), "技术\r\n需求");
     EXPECT_EQ(w.label(mw::kCustomerCornerCaption).caption(), "客户\r\n需求");
     EXPECT_TRUE(w.label(mw::kTechnicalCornerCaption).visible());
     EXPECT_TRUE(w.label(mw::kCustomerCornerCaption).visible());
-    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(1).rfind("耗时（生成QFD模板）：", 0), 0u);
-    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(2), "");
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(mw::kTimingPane).rfind("耗时（生成QFD模板）：", 0), 0u);
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(mw::kLastSavePane), "");
     EXPECT_EQ(w.label(mw::kLastSaveFooter).caption(), "");
     EXPECT_EQ(caption(sw::kHeightsCaption), "当前屋顶高度：160\r\n当前行高：17");
     EXPECT_EQ(caption(sw::kRowRangeCaption), "表格行高（15-" + std::to_string(g.maxRowHeight) + "）");
@@ -539,7 +540,7 @@ TEST(StartWindow, DefaultTemplateKeepsTheBoxesAndTheDocumentTexts) {
     editOneCell();
     w.editBox(mw::kDescriptionBox).setContent("mine");
     w.label(mw::kTechnicalCornerCaption).setCaption("tech");
-    core::WritePane(2, "最近保存（手动）：08:00:00");
+    core::WritePane(mw::kLastSavePane, "最近保存（手动）：08:00:00");
     typeInto(sw::kCustomerCountBox, "9");
     const std::string range = caption(sw::kRowRangeCaption);
     qfdtest::dialogs().queueButton(platform::kIdNo);
@@ -558,9 +559,9 @@ TEST(StartWindow, DefaultTemplateKeepsTheBoxesAndTheDocumentTexts) {
     EXPECT_EQ(box(sw::kCustomerCountBox).content(), "9");
     EXPECT_EQ(caption(sw::kRowRangeCaption), range);
     EXPECT_EQ(caption(sw::kHeightsCaption), "当前屋顶高度：160\r\n当前行高：17");
-    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(1).rfind("耗时（默认模板）：", 0), 0u);
-    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(2), "最近保存（手动）：08:00:00");
-    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), w.statusBar(mw::kStatusBar).text(1));
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(mw::kTimingPane).rfind("耗时（默认模板）：", 0), 0u);
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(mw::kLastSavePane), "最近保存（手动）：08:00:00");
+    EXPECT_EQ(w.label(mw::kTimingFooter).caption(), w.statusBar(mw::kStatusBar).text(mw::kTimingPane));
     EXPECT_FALSE(w.disabled());
     qfdtest::dialogs().queueText(std::nullopt);
     choose(mw::menu::kSave);

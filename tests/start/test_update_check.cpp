@@ -146,7 +146,7 @@ void expectOneBox(const Box& box) {
 }
 
 void expectTimingText(platform::Window& w) {
-    const std::string text = w.statusBar(mw::kStatusBar).text(1);
+    const std::string text = w.statusBar(mw::kStatusBar).text(mw::kTimingPane);
     const std::string head = english(w) ? "Time Consumption (Check for update): " : "耗时（检查更新）：";
     const std::string tail = english(w) ? " Sec." : "秒";
     ASSERT_GT(text.size(), head.size() + tail.size()) << text;
@@ -351,7 +351,7 @@ TEST_P(DailyCheck, SpeaksOnlyForAWellFormedDifferentVersion) {
     platform::Window& w = startWith(server.url(""), "");
     ASSERT_EQ(w.timer(mw::kUpdateCheckTimer).period(), 1500);
     if (!GetParam().own.empty()) g.versionText = GetParam().own;
-    const std::string bootText = w.statusBar(mw::kStatusBar).text(1);
+    const std::string bootText = w.statusBar(mw::kStatusBar).text(mw::kTimingPane);
     if (GetParam().speaks) qfdtest::dialogs().queueButton(platform::kIdOk);
 
     waitForDailyCheck(w);
@@ -363,7 +363,8 @@ TEST_P(DailyCheck, SpeaksOnlyForAWellFormedDifferentVersion) {
         EXPECT_TRUE(qfdtest::dialogs().shown().empty());
         EXPECT_TRUE(opened().empty());
     }
-    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(1), bootText) << "the daily check writes no timing text";
+    EXPECT_EQ(w.statusBar(mw::kStatusBar).text(mw::kTimingPane), bootText)
+        << "the daily check writes no timing text";
     EXPECT_EQ(server.requests().size(), 1u);
     // It ran once: the stopped timer does not fire again.
     qfdtest::settle(1700);

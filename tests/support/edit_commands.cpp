@@ -54,11 +54,11 @@ bool EditCommandTest::redoEnabled() const {
 }
 
 bool EditCommandTest::buttonDisabled(int i) const {
-    return (w->toolBar(mw::kToolbar).state(i) & 4) != 0;
+    return (w->toolBar(mw::kToolbar).state(i) & platform::ToolBar::kDisabled) != 0;
 }
 
-std::string EditCommandTest::pane1() const {
-    return w->statusBar(mw::kStatusBar).text(1);
+std::string EditCommandTest::timingPane() const {
+    return w->statusBar(mw::kStatusBar).text(mw::kTimingPane);
 }
 
 platform::Label& EditCommandTest::roofLabel(int a, int b) const {
@@ -92,13 +92,13 @@ void EditCommandTest::expectCommandDone(const std::string& timingPrefix) {
     EXPECT_TRUE(g.redoStack.empty());
     EXPECT_FALSE(undoEnabled());
     EXPECT_FALSE(redoEnabled());
-    EXPECT_TRUE(buttonDisabled(4));
-    EXPECT_TRUE(buttonDisabled(5));
+    EXPECT_TRUE(buttonDisabled(mw::kRedoButton));
+    EXPECT_TRUE(buttonDisabled(mw::kUndoButton));
     EXPECT_FALSE(w->disabled());
     EXPECT_FALSE(w->label(mw::kBusyBar).visible());
     EXPECT_FALSE(w->label(mw::kBusyText).visible());
-    EXPECT_EQ(pane1().rfind(timingPrefix, 0), 0u) << pane1();
-    EXPECT_EQ(w->label(mw::kTimingFooter).caption(), pane1());
+    EXPECT_EQ(timingPane().rfind(timingPrefix, 0), 0u) << timingPane();
+    EXPECT_EQ(w->label(mw::kTimingFooter).caption(), timingPane());
 }
 
 void EditCommandTest::expectOneMessage(const std::string& text, const std::string& caption) {

@@ -6,6 +6,7 @@
 #include "core/house_layout.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "resources/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ protected:
     bool undoEnabled() const;
     bool redoEnabled() const;
     bool buttonDisabled(int i) const;
-    bool saveDisabled() const { return buttonDisabled(3); }
-    std::string pane1() const;
+    bool saveDisabled() const { return buttonDisabled(resources::main_window::kSaveButton); }
+    std::string timingPane() const;
     // The roof label of requirements a < b in the house that stands.
     platform::Label& roofLabel(int a, int b) const;
     // An undo record and a redo record, so that emptied and kept stacks show.
