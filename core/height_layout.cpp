@@ -121,7 +121,7 @@ void ApplyRowAndRoofHeight() {
             ++slot;
             platform::Control* label = platform::ControlFromRef(g.roofLabels(slot));
             if (!label) continue;
-            label->setTag(std::to_string(slot + 99));
+            label->setTag(RoofLabelTag(slot));
             label->setVisible(false);
             PlaceRoofLabel(slot, a, d);
             label->setVisible(true);

@@ -5,6 +5,7 @@
 #include "core/markers.h"
 #include "core/notifications.h"
 #include "platform/chart.h"
+#include "platform/number.h"
 #include "platform/runtime.h"
 
 #include "resources/main_window.h"
@@ -74,6 +75,10 @@ bool RoofPairOfSlot(int m, int t, int* a, int* d) {
         }
     }
     return false;
+}
+
+std::string RoofLabelTag(int m) {
+    return platform::ValueToText(m + 99);
 }
 
 void PlaceCornerCanvas() {
@@ -317,7 +322,7 @@ void RebuildRoofLabels(int t) {
                 g.roofLabels(slot) = label->ref();
             }
             // Placed, and drawn once.
-            label->setTag(std::to_string(slot + 99));
+            label->setTag(RoofLabelTag(slot));
             label->setBackColorQuietly(g.themeBackColour);
             PlaceRoofLabel(slot, a, d);
             label->setVisible(true);

@@ -7,6 +7,8 @@
 
 #include "platform/grid_model.h"
 
+#include <string>
+
 namespace core {
 
 using platform::GridRange;
@@ -308,6 +310,9 @@ int RoofSlot(int a, int d, int t);
 int RoofSlotCount(int t);
 // The pair of a slot; false when m is no slot of t.
 bool RoofPairOfSlot(int m, int t, int* a, int* d);
+// The tag of the roof label of slot m, the decimal text of m + 99: the handlers
+// that all roof labels share find a label's slot by it.
+std::string RoofLabelTag(int m);
 // Fixed colours of the house: direction symbols, the index blocks and the three
 // relationship strengths (cells and legend swatches).
 constexpr unsigned kDirectionColour = 0xC080FF;

@@ -125,7 +125,7 @@ std::string FlattenLineBreaks(std::string_view text) {
 
 std::string RoofMarkValue(int slot, unsigned backColour) {
     const char* letter = backColour == kPositiveMark ? "B" : backColour == kNegativeMark ? "Y" : "D";
-    return num(slot + 99) + letter;
+    return RoofLabelTag(slot) + letter;
 }
 
 // ---- writing ----

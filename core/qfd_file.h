@@ -33,7 +33,7 @@ std::string UnescapeLineBreaks(std::string_view text);
 // Every other value: each CR LF, CR or LF becomes one blank.
 std::string FlattenLineBreaks(std::string_view text);
 
-// The value of a roof slot's key: slot + 99 followed by "B" (positive), "Y"
+// The value of a roof slot's key: the slot's RoofLabelTag followed by "B" (positive), "Y"
 // (negative) or "D" (no correlation) from the label's background.
 std::string RoofMarkValue(int slot, unsigned backColour);
 

@@ -28,10 +28,9 @@ namespace {
 
 constexpr const char* kWindow = corrw::kWindow;
 
-// The mark colour of a pair's roof label (found by its tag, slot + 99); 0 when it has none.
+// The mark colour of a pair's roof label (found by its tag); 0 when it has none.
 platform::Colour pairColour(int slot) {
-    platform::Control* c =
-        platform::WindowFindControlByTag(core::MainWin(), platform::ValueToText(slot + 99));
+    platform::Control* c = platform::WindowFindControlByTag(core::MainWin(), core::RoofLabelTag(slot));
     auto* l = dynamic_cast<platform::Label*>(c);
     return l ? l->backColor() : 0;
 }

@@ -56,7 +56,7 @@ int sourceSlot(platform::Label** label) {
     if (!l) return 0;
     const int slots = roofSlots();
     for (int m = 1; m <= slots; ++m) {
-        if (l->tag() == platform::ValueToText(m + 99)) {
+        if (l->tag() == core::RoofLabelTag(m)) {
             if (label) *label = l;
             return m;
         }

@@ -77,7 +77,7 @@ void closeAllCorrelationsWindow() {
 
 void clearRoofMark(int a, int b, int t) {
     const int slot = core::RoofSlot(a, b - a, t);
-    platform::Control* c = platform::WindowFindControlByTag(core::MainWin(), std::to_string(slot + 99));
+    platform::Control* c = platform::WindowFindControlByTag(core::MainWin(), core::RoofLabelTag(slot));
     if (auto* label = dynamic_cast<platform::Label*>(c)) label->setBackColor(g.themeBackColour);
 }
 

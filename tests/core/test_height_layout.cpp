@@ -59,7 +59,7 @@ TEST(HeightLayout, RoofHeightMovesAllRoofLabelsAndKeepsTheirMarks) {
             ++slot;
             platform::Label& l = roofLabel(slot);
             SCOPED_TRACE("slot " + std::to_string(slot));
-            EXPECT_EQ(l.tag(), std::to_string(slot + 99));
+            EXPECT_EQ(l.tag(), core::RoofLabelTag(slot));
             EXPECT_TRUE(l.visible());
             EXPECT_EQ(l.left(), static_cast<int>((a + (d - 1) / 2.0) * W / t - tmpl.width() / 2.0));
             EXPECT_EQ(l.top(), static_cast<int>((t - d) * H / t - tmpl.height() / 2.0));

@@ -304,7 +304,7 @@ TEST(Layout, RebuildGivesEveryPairAFreshUnmarkedLabel) {
         EXPECT_EQ(l->backColor(), g.themeBackColour) << m;
         EXPECT_EQ(l->mousePointer(), w.control(mw::kRoofLabelTemplate).mousePointer()) << m;
         EXPECT_EQ(tip.tipOf(*l), nullptr) << m;
-        EXPECT_EQ(l->tag(), std::to_string(m + 99));
+        EXPECT_EQ(l->tag(), core::RoofLabelTag(m));
     }
     // A larger roof gets new labels for the new pairs.
     g.technicalCount = 9;

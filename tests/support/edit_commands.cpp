@@ -62,8 +62,8 @@ std::string EditCommandTest::timingPane() const {
 }
 
 platform::Label& EditCommandTest::roofLabel(int a, int b) const {
-    auto* l = dynamic_cast<platform::Label*>(platform::WindowFindControlByTag(
-        *w, std::to_string(core::RoofSlot(a, b - a, g.technicalCount) + 99)));
+    auto* l = dynamic_cast<platform::Label*>(
+        platform::WindowFindControlByTag(*w, core::RoofLabelTag(core::RoofSlot(a, b - a, g.technicalCount))));
     EXPECT_NE(l, nullptr) << a << "," << b;
     return *l;
 }
