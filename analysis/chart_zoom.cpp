@@ -28,14 +28,6 @@ platform::LineChart& chart(const char* name) {
     return core::MainWin().get<platform::LineChart>(name);
 }
 
-// Width of a chart in the normal layout: from the roof canvas's right edge to
-// the grid's last column.
-int normalChartWidth() {
-    platform::Window& w = core::MainWin();
-    const platform::Control& roof = w.control(mw::kRoofCanvas);
-    return g.columnUnit * core::Grid().columnCount() - roof.left() - roof.width();
-}
-
 void setLook(platform::LineChart& ch, bool zoomed) {
     if (zoomed) {
         ch.raiseToTop();
@@ -56,7 +48,7 @@ void zoomIn() {
     platform::LineChart& second = chart(mw::kEvaluationChart);
     const int sw = platform::ScreenGetWidth(), sh = platform::ScreenGetHeight();
     setLook(first, true);
-    first.setWidth(trunc(normalChartWidth() * 3.5));
+    first.setWidth(trunc(core::NormalChartPlace(1).width * 3.5));
     first.setHeight(trunc(g.chartHeight * 3.5));
     first.setLeft(trunc((sw - first.width()) / 2.0));
     int top = trunc(sh / 2.0 - first.height());
@@ -73,15 +65,15 @@ void zoomIn() {
 void zoomOut() {
     platform::LineChart& first = chart(mw::kSatisfactionChart);
     platform::LineChart& second = chart(mw::kEvaluationChart);
-    const platform::Control& roof = core::MainWin().control(mw::kRoofCanvas);
+    const core::HouseGeometry::Rect normal = core::NormalChartPlace(1);
     setLook(first, false);
-    first.setLeft(roof.left() + roof.width());
-    first.setTop(0);
-    first.setWidth(normalChartWidth());
+    first.setLeft(normal.left);
+    first.setTop(normal.top);
+    first.setWidth(normal.width);
     first.setHeight(g.chartHeight);
     setLook(second, false);
     second.setLeft(first.left());
-    second.setTop(trunc(roof.height() / 2.0));
+    second.setTop(core::NormalChartPlace(2).top);
     second.setWidth(first.width());
     second.setHeight(g.chartHeight);
 }

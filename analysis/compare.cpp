@@ -292,9 +292,9 @@ void OpenCompareWindow() {
     const bool two = L.o == 0;
     w.control(cmpw::kCompetitorBBox).setVisible(two);
     if (!two) w.checkBox(cmpw::kCompetitorBBox).setChecked(false);
-    g.compareNames[0] = grid.cellText(L.rowTechA(), 0);
-    if (two) g.compareNames[1] = grid.cellText(L.rowTechB(), 0);
-    g.compareNames[2] = grid.cellText(L.rowTechOwn(), 0);
+    g.compareNames[0] = grid.cellText(L.rowTechA(), L.nameColumn());
+    if (two) g.compareNames[1] = grid.cellText(L.rowTechB(), L.nameColumn());
+    g.compareNames[2] = grid.cellText(L.rowTechOwn(), L.nameColumn());
     const int categories = two ? 4 : 3;
     first.setCategoryCount(categories);
     for (BarChart* ch : {&first, &second}) {

@@ -80,11 +80,12 @@ void markExtremes(bool top) {
     ValueList customers, technicals;
     for (int j = 1; j <= L.c; ++j) {
         const int r = L.customerRow(j);
-        if (!grid.cellText(r, 0).empty()) customers.add(grid.cellText(r, L.colAbsWeight()));
+        if (!grid.cellText(r, L.nameColumn()).empty()) customers.add(grid.cellText(r, L.colAbsWeight()));
     }
     for (int k = 1; k <= L.t; ++k) {
         const int col = L.technicalColumn(k);
-        if (!grid.cellText(1, col).empty()) technicals.add(grid.cellText(L.rowAbsImportance(), col));
+        if (!grid.cellText(L.headingRow(), col).empty())
+            technicals.add(grid.cellText(L.rowAbsImportance(), col));
     }
     for (ValueList* list : {&customers, &technicals}) {
         if (top)

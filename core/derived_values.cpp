@@ -193,17 +193,17 @@ void FillLineCharts() {
         // The last category is the customer target, named after its heading.
         const bool target = i == n - 1;
         satisfaction.setCurrentCategory(i);
-        satisfaction.setCategoryName(target ? HeadingLabel(25).caption()
-                                            : cells.grid.cellText(L.evaluationRow(i + 1), 0));
+        satisfaction.setCategoryName(target ? HeadingLabel(HouseLayout::headingTarget()).caption()
+                                            : cells.grid.cellText(L.evaluationRow(i + 1), L.nameColumn()));
         satisfaction.setValue(cells.value(L.rowAbsImportance(), L.ratingColumn(i + 1)));
     }
 
-    const std::string& first = HeadingLabel(30).caption();
-    const std::string& second = HeadingLabel(31).caption();
+    const std::string& first = HeadingLabel(HouseLayout::headingEvaluationLeft()).caption();
+    const std::string& second = HeadingLabel(HouseLayout::headingEvaluationRight()).caption();
     evaluation.setTitle(IsEnglish() ? first + " " + second : first + second);
     for (int i = 0; i < n; ++i) {
         evaluation.setCurrentCategory(i);
-        evaluation.setCategoryName(cells.grid.cellText(L.evaluationRow(i + 1), 0));
+        evaluation.setCategoryName(cells.grid.cellText(L.evaluationRow(i + 1), L.nameColumn()));
         evaluation.setValue(cells.value(L.evaluationRow(i + 1), L.colRatingA()));
     }
 }

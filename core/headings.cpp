@@ -28,11 +28,6 @@ platform::BalloonTip& Tips() {
     return MainWin().get<platform::BalloonTip>(mw::kBalloonTip);
 }
 
-// The label of a competitor heading (22 to 24) also names its evaluation row.
-int CompetitorNameRow(int n) {
-    return CurrentLayout().c + n - 13;
-}
-
 platform::CheckedArray<std::string>& CaptionParts(const std::string& labelName) {
     return labelName == mw::kTechnicalCornerCaption ? g.technicalCaptionParts : g.customerCaptionParts;
 }
@@ -42,7 +37,7 @@ platform::CheckedArray<std::string>& CaptionParts(const std::string& labelName) 
 void ShowHeadingEditPopup(int n) {
     platform::MenuShowPopup(MainWin(), mw::menu::kEditMenu, platform::MouseGetX(), platform::MouseGetY());
     // The chosen command runs after this handler, so it finds the focus here.
-    Grid().setFocusCell(1, CurrentLayout().headingColumn(n));
+    Grid().setFocusCell(HouseLayout::headingRow(), CurrentLayout().headingColumn(n));
 }
 
 void ShowHeadingTip(int n) {
@@ -54,14 +49,14 @@ void ShowHeadingTip(int n) {
 
 void ShowHeadingCaptionTip(int n) {
     platform::Label& label = HeadingLabel(n);
-    if (n == 1 && label.caption().empty()) return;
+    if (n == HouseLayout::headingImportance() && label.caption().empty()) return;
     Tips().attach(label, label.caption(), -1);
 }
 
 void ShowEvaluationTitleTip(int n) {
-    std::string text = HeadingLabel(30).caption();
+    std::string text = HeadingLabel(HouseLayout::headingEvaluationLeft()).caption();
     if (IsEnglish()) text += " ";
-    text += HeadingLabel(31).caption();
+    text += HeadingLabel(HouseLayout::headingEvaluationRight()).caption();
     Tips().attach(HeadingLabel(n), text, -1);
 }
 
@@ -71,7 +66,8 @@ void RenameHeadingLabel(int n) {
     // competitor) stand over no column of theirs.
     if (!label.visible()) return;
     platform::AdvancedGrid& grid = Grid();
-    const int col = CurrentLayout().headingColumn(n);
+    const HouseLayout L = CurrentLayout();
+    const int col = L.headingColumn(n);
     const std::string old = label.caption();
 
     label.setBackColor(g.themeBackColour);
@@ -80,8 +76,8 @@ void RenameHeadingLabel(int n) {
         platform::InputBoxShow("", "请输入（Please input）：", old, MessageOwner());
     if (typed) {
         label.setCaption(*typed);
-        grid.setCellText(1, col, *typed);
-        if (n <= 21) {
+        grid.setCellText(L.headingRow(), col, *typed);
+        if (n < HouseLayout::headingCompetitorA()) {
             // Its lists hold the old names.
             if (platform::Window* all = platform::FindWindow(corrw::kWindow)) platform::WindowDestroy(all);
         }
@@ -92,7 +88,8 @@ void RenameHeadingLabel(int n) {
         }
     }
     label.setBackColor(kPlainHeadingBack);
-    if (n >= 22) grid.setCellText(CompetitorNameRow(n), 0, grid.cellText(1, col));
+    if (n >= HouseLayout::headingCompetitorA())
+        grid.setCellText(L.competitorNameRow(n), L.nameColumn(), grid.cellText(L.headingRow(), col));
 }
 
 void RenameCornerCaption(const std::string& labelName) {
@@ -130,16 +127,20 @@ void RegisterHeadingBindings() {
     using platform::Bind;
     using platform::Event;
     using platform::EventArgs;
-    for (int n = 2; n <= 24; ++n) {
+    // The technical, competitor and own-company headings can be renamed.
+    for (int n = HouseLayout::technicalHeading(1); n <= HouseLayout::competitorHeading(3); ++n) {
         const char* name = mw::HeadingLabelName(n);
         Bind(mw::kWindow, name, Event::RightButtonDown, [n](EventArgs&) { ShowHeadingEditPopup(n); });
         Bind(mw::kWindow, name, Event::MouseMoved, [n](EventArgs&) { ShowHeadingTip(n); });
         Bind(mw::kWindow, name, Event::DoubleClicked, [n](EventArgs&) { RenameHeadingLabel(n); });
     }
-    for (int n : {1, 25, 26, 27, 28, 29})
+    auto bindCaptionTip = [](int n) {
         Bind(mw::kWindow, mw::HeadingLabelName(n), Event::MouseMoved,
              [n](EventArgs&) { ShowHeadingCaptionTip(n); });
-    for (int n : {30, 31})
+    };
+    bindCaptionTip(HouseLayout::headingImportance());
+    for (int n = HouseLayout::headingTarget(); n <= HouseLayout::headingRelWeight(); ++n) bindCaptionTip(n);
+    for (int n : HouseLayout::evaluationHeadings())
         Bind(mw::kWindow, mw::HeadingLabelName(n), Event::MouseMoved,
              [n](EventArgs&) { ShowEvaluationTitleTip(n); });
     for (const char* name : {mw::kTechnicalCornerCaption, mw::kCustomerCornerCaption}) {

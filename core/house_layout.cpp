@@ -166,18 +166,19 @@ void PlaceHeadingColumns() {
         hl.setVisible(shown);
         platform::AppProcessEvents();
     }
-    for (int n = 25; n <= 29; ++n) HeadingLabel(n).setLeft(G.headingLabel(n).left);
+    for (int n = HouseLayout::headingTarget(); n <= HouseLayout::headingRelWeight(); ++n)
+        HeadingLabel(n).setLeft(G.headingLabel(n).left);
     PlaceEvaluationLabelColumns();
 }
 
 void PlaceEvaluationLabelColumns() {
     const HouseGeometry G = CurrentGeometry();
-    for (int n : {30, 31}) HeadingLabel(n).setLeft(G.evaluationLabelLeft(n));
+    for (int n : HouseLayout::evaluationHeadings()) HeadingLabel(n).setLeft(G.evaluationLabelLeft(n));
 }
 
 void PlaceEvaluationLabels(int rows) {
     const HouseGeometry G = CurrentGeometry();
-    for (int n : {30, 31}) {
+    for (int n : HouseLayout::evaluationHeadings()) {
         platform::Label& l = HeadingLabel(n);
         l.setTop(G.evaluationLabelTop());
         l.setLeft(G.evaluationLabelLeft(n));
@@ -192,10 +193,15 @@ void PlaceRoofCanvas() {
     roof.setWidth(r.width);
 }
 
+HouseGeometry::Rect NormalChartPlace(int which) {
+    const platform::Control& roof = MainWin().control(mw::kRoofCanvas);
+    return CurrentGeometry().chartBeside({roof.left(), roof.top(), roof.width(), roof.height()}, which,
+                                         Grid().columnCount());
+}
+
 void PlaceChartColumns() {
     platform::Window& w = MainWin();
-    const platform::Control& roof = w.control(mw::kRoofCanvas);
-    const int left = roof.left() + roof.width();
+    const int left = NormalChartPlace(1).left;
     // Zoomed charts stay where the zoom put them; the un-zoom lays them out anew.
     if (!ChartsZoomed()) {
         w.control(mw::kSatisfactionChart).setLeft(left);
@@ -213,11 +219,11 @@ void PlaceCharts() {
         PlaceDescriptionBox();
         return;
     }
-    const int width = g.columnUnit * Grid().columnCount() - roof.left() - roof.width();
+    const HouseGeometry::Rect place = NormalChartPlace(1);
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         platform::Control& chart = w.control(name);
-        chart.setWidth(width);
-        chart.setHeight(roof.height() / 2);
+        chart.setWidth(place.width);
+        chart.setHeight(place.height);
     }
     PlaceChartColumns();
 }
@@ -482,8 +488,10 @@ void lockDerivedCells(const HouseLayout& L) {
     grid.setWordWrap(L.cell(L.rowAbsImportance(), L.colRatio()), true);
     for (int r = L.rowTechA(); r <= L.lastRow(); ++r) grid.mergeCells(L.legendRow(r));
     grid.setReadOnly(L.evaluationRightReadOnly(), true);
-    grid.setCellText(L.rowAbsImportance(), 0, HeadingLabel(28).caption());
-    grid.setCellText(L.rowRelImportance(), 0, HeadingLabel(29).caption());
+    grid.setCellText(L.rowAbsImportance(), L.nameColumn(),
+                     HeadingLabel(HouseLayout::headingAbsWeight()).caption());
+    grid.setCellText(L.rowRelImportance(), L.nameColumn(),
+                     HeadingLabel(HouseLayout::headingRelWeight()).caption());
     grid.setAlignment(L.customerBody(), 2);
     grid.setAlignment(
         {L.rowAbsImportance(), HouseLayout::firstTechnicalColumn(), L.rowRelImportance(), L.colTarget()}, 2);
@@ -497,13 +505,13 @@ void writeFixedTexts(const HouseLayout& L) {
     const bool chinese = IsChinese();
     grid.mergeCells(L.positiveLegendText());
     grid.mergeCells(L.negativeLegendText());
-    grid.setCellText(0, 0, chinese ? "改进方向" : "Direction of improvement");
-    grid.setCellText(0, L.colPositiveText(), chinese ? "正向改进" : "Pos. improvement");
-    grid.setCellText(0, L.colNegativeText(), chinese ? "反向改进" : "Neg. improvement");
+    grid.setCellText(L.directionRow(), L.nameColumn(), chinese ? "改进方向" : "Direction of improvement");
+    grid.setCellText(L.directionRow(), L.colPositiveText(), chinese ? "正向改进" : "Pos. improvement");
+    grid.setCellText(L.directionRow(), L.colNegativeText(), chinese ? "反向改进" : "Neg. improvement");
     grid.setCellText(L.rowRelImportance(), L.colRatingA(), chinese ? "客户满意度" : "Customer satisfaction");
     grid.setCellText(L.rowAbsImportance(), L.colRatio(),
                      chinese ? "1 - 最差\r\n5 - 最好" : "1 - Worst\r\n5 - Best");
-    grid.setCellText(L.rowImprovementTarget(), 0, chinese ? "改进目标" : "Design targets");
+    grid.setCellText(L.rowImprovementTarget(), L.nameColumn(), chinese ? "改进目标" : "Design targets");
     grid.setCellText(L.rowLegendStrong(), L.colLegendText(),
                      chinese ? "强相关（9）" : "Strong relationship（9）");
     grid.setCellText(L.rowLegendModerate(), L.colLegendText(),
@@ -550,7 +558,8 @@ void resetCharts(const HouseLayout& L) {
             ch.setValue(0);
         }
     }
-    std::string a = HeadingLabel(30).caption(), b = HeadingLabel(31).caption();
+    std::string a = HeadingLabel(HouseLayout::headingEvaluationLeft()).caption(),
+                b = HeadingLabel(HouseLayout::headingEvaluationRight()).caption();
     w.get<platform::LineChart>(mw::kEvaluationChart).setTitle(IsEnglish() ? a + " " + b : a + b);
 }
 

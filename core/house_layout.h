@@ -7,6 +7,7 @@
 
 #include "platform/grid_model.h"
 
+#include <array>
 #include <string>
 
 namespace core {
@@ -83,7 +84,7 @@ struct HouseLayout {
     // The relationship legend: colour swatches, then the texts.
     int colLegendSwatch() const { return t + 10 - o; }
     int colLegendText() const { return t + 11 - o; }
-    // The technical-evaluation block's caption (heading labels 30 and 31 stand over it).
+    // The technical-evaluation block's caption (the evaluation headings stand over it).
     int colEvaluationCaption() const { return t + 8; }
 
     // Competitors and own company (rows and columns above), and with the target.
@@ -91,9 +92,11 @@ struct HouseLayout {
     int evaluationCount() const { return 4 - o; }
 
     // ---- heading labels ----
+    // The heading label over the importance column.
+    static constexpr int headingImportance() { return 1; }
     // The column heading label n (1 to 29) stands over.
     int headingColumn(int n) const {
-        if (n == 1) return colImportance();
+        if (n == headingImportance()) return colImportance();
         if (n <= 21) return technicalColumn(n - 1);
         if (n <= 24 - o) return ratingColumn(n - 21);
         return colTarget() + (n - 25);
@@ -110,6 +113,15 @@ struct HouseLayout {
     static constexpr int headingTarget() { return 25; }
     static constexpr int headingAbsWeight() { return 28; }
     static constexpr int headingRelWeight() { return 29; }
+    // The two words of the technical-evaluation block's title, side by side over its caption.
+    static constexpr int headingEvaluationLeft() { return 30; }
+    static constexpr int headingEvaluationRight() { return 31; }
+    static constexpr std::array<int, 2> evaluationHeadings() {
+        return {headingEvaluationLeft(), headingEvaluationRight()};
+    }
+    // The row a competitor heading (22 to 24, the own company's included) names
+    // in the technical evaluation.
+    int competitorNameRow(int n) const { return evaluationRow(n - headingCompetitorA() + 1); }
 
     // ---- regions ----
     GridRange cell(int row, int col) const { return {row, col, row, col}; }
@@ -225,6 +237,9 @@ struct HouseGeometry {
     // Grid column k (k >= 6) begins at the grid's left + k units.
     int columnLeft(int col) const { return gridLeft + col * unit; }
     int rowTop(int row) const { return gridTop + row * rowHeight; }
+    // Cell (row, col) in the grid's own coordinates, one unit wide and one row
+    // high (the name column, six units wide, starts at 0 as well).
+    Rect cellInGrid(int row, int col) const { return {col * unit, row * rowHeight, unit, rowHeight}; }
 
     // Heading labels 1 to 29 cover rows 1 to 6 of their column, less the grid
     // lines: the grid draws a cell's lines on its last pixel column and row,
@@ -235,11 +250,13 @@ struct HouseGeometry {
     }
     int headingTop() const { return rowTop(HouseLayout::headingRow()) + 1; }
     int headingHeight() const { return 6 * rowHeight - 2; }
-    // Labels 30 and 31 stand side by side, half a unit wide each, over the
+    // The evaluation headings stand side by side, half a unit wide each, over the
     // technical-evaluation caption; rows is 4 (two competitors, as built) or 3.
     int evaluationLabelLeft(int n) const {
         const int col = L.colEvaluationCaption();
-        return n == 30 ? columnLeft(col) : static_cast<int>(gridLeft + (col + 0.5) * unit - 1);
+        return n == HouseLayout::headingEvaluationLeft()
+                   ? columnLeft(col)
+                   : static_cast<int>(gridLeft + (col + 0.5) * unit - 1);
     }
     int evaluationLabelTop() const { return rowTop(L.rowTechA()) + 2; }
     int evaluationLabelWidth() const { return unit / 2 - 1; }
@@ -247,15 +264,18 @@ struct HouseGeometry {
         return rows == 4 ? 4 * rowHeight - 5 : 3 * rowHeight - 2;
     }
     // The roof canvas stands over the technical columns, the two line charts
-    // share the space right of it up to the grid's last column.
+    // (which 1 above 2) share the space right of it up to the grid's last column.
     Rect roofCanvas(int roofHeight) const {
         return {columnLeft(L.firstTechnicalColumn()), 0, L.t * unit, roofHeight};
     }
     Rect chart(int which, int roofHeight, int gridColumns) const {
-        const Rect roof = roofCanvas(roofHeight);
+        return chartBeside(roofCanvas(roofHeight), which, gridColumns);
+    }
+    // The same beside a roof canvas at roof.
+    Rect chartBeside(const Rect& roof, int which, int gridColumns) const {
         const int left = roof.left + roof.width;
-        return {left, which == 1 ? 0 : roofHeight / 2, unit * gridColumns - roof.left - roof.width,
-                roofHeight / 2};
+        return {left, which == 1 ? 0 : roof.height / 2, unit * gridColumns - roof.left - roof.width,
+                roof.height / 2};
     }
     // A marking-mode caption beside its swatch (swatchTop, swatchHeight; gap
     // between the rows): from its left edge to the roof canvas, and centred on
@@ -363,6 +383,9 @@ void PlaceEvaluationLabels(int rows);
 void PlaceEvaluationLabelColumns();
 // The roof canvas over the technical columns (left and width).
 void PlaceRoofCanvas();
+// The normal (not zoomed) place of line chart which (1 or 2) beside the roof
+// canvas where it stands.
+HouseGeometry::Rect NormalChartPlace(int which);
 // The line charts (unless zoomed) and the description box right of the roof
 // canvas: their left edges only.
 void PlaceChartColumns();

@@ -153,7 +153,7 @@ std::vector<QfdKey> SnapshotHouse() {
     add(M, "cor2", platform::BoolToText(w.checkBox(mw::kNegativeModeBox).checked()));
     add(M, "cor3", platform::BoolToText(w.checkBox(mw::kClearModeBox).checked()));
     // Corner texts.
-    addEscaped(kQfdTableSection, "Content", "A" + EscapeLineBreaks(cell(1, 0)));
+    addEscaped(kQfdTableSection, "Content", "A" + EscapeLineBreaks(cell(L.headingRow(), L.nameColumn())));
     addEscaped(kQfdTableSection, "Content1",
                EscapeLineBreaks(w.label(mw::kTechnicalCornerCaption).caption()));
     addEscaped(kQfdTableSection, "Content2", EscapeLineBreaks(w.label(mw::kCustomerCornerCaption).caption()));
@@ -170,7 +170,7 @@ std::vector<QfdKey> SnapshotHouse() {
     for (int j = 1; j <= c; ++j) {
         const int r = L.customerRow(j);
         const std::string n = num(j);
-        add(M, "C" + n, cell(r, 0));
+        add(M, "C" + n, cell(r, L.nameColumn()));
         add(M, "CI" + n, cell(r, L.colImportance()));
         add(M, "CCA" + n, cell(r, L.colRatingA()));
         add(M, "CCB" + n, o == 0 ? cell(r, L.colRatingB()) : std::string());
@@ -183,9 +183,9 @@ std::vector<QfdKey> SnapshotHouse() {
     add(M, "CCA", label(HouseLayout::headingCompetitorA()));
     add(M, "CCB", o == 0 ? label(HouseLayout::headingCompetitorB()) : std::string());
     add(M, "CS", label(L.headingOwnCompany()));
-    add(M, "TCA", cell(L.rowTechA(), 0));
-    add(M, "TCB", o == 0 ? cell(L.rowTechB(), 0) : std::string());
-    add(M, "TS", cell(L.rowTechOwn(), 0));
+    add(M, "TCA", cell(L.rowTechA(), L.nameColumn()));
+    add(M, "TCB", o == 0 ? cell(L.rowTechB(), L.nameColumn()) : std::string());
+    add(M, "TS", cell(L.rowTechOwn(), L.nameColumn()));
     // Technical evaluation and targets.
     for (int k = 1; k <= t; ++k) {
         const int col = L.technicalColumn(k);

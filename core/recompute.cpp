@@ -111,9 +111,9 @@ void CopyCompetitorNames() {
         platform::Label& label = HeadingLabel(HouseLayout::competitorHeading(e));
         const int row = L.evaluationRow(e);
         if (g.competitorNamesFromLabels != 0)
-            grid.setCellText(row, 0, label.caption());
+            grid.setCellText(row, L.nameColumn(), label.caption());
         else
-            label.setCaption(grid.cellText(row, 0));
+            label.setCaption(grid.cellText(row, L.nameColumn()));
     }
 }
 

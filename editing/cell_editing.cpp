@@ -63,9 +63,10 @@ bool attachInputHint(platform::AdvancedGrid& grid, int row, int col, const core:
     platform::Window& w = core::MainWin();
     auto& tip = w.get<platform::BalloonTip>(mw::kBalloonTip);
     const bool zh = core::IsChinese();
-    const int u = g.columnUnit, rh = g.rowHeight;
+    const int u = g.columnUnit;
+    const core::HouseGeometry::Rect cell = core::CurrentGeometry().cellInGrid(row, col);
     auto attach = [&](const std::string& text, int width) {
-        tip.attach(grid, text, -1, u * col, rh * row, width, rh);
+        tip.attach(grid, text, -1, cell.left, cell.top, width, cell.height);
     };
     const bool customerRow = inRange(row, L.firstCustomerRow(), L.lastCustomerRow());
     bool relationship = false;

@@ -61,8 +61,10 @@ void updateMaxRowHeight() {
 void placeEvaluationCaptions() {
     platform::AdvancedGrid& grid = core::Grid();
     const int top = grid.top() + grid.rowHeight(0) * (g.customerCount + 9) + 2;
-    core::HeadingLabel(30).setTop(top);
-    core::HeadingLabel(31).setTop(core::HeadingLabel(30).top());
+    using core::HouseLayout;
+    core::HeadingLabel(HouseLayout::headingEvaluationLeft()).setTop(top);
+    core::HeadingLabel(HouseLayout::headingEvaluationRight())
+        .setTop(core::HeadingLabel(HouseLayout::headingEvaluationLeft()).top());
 }
 
 void markModified() {

@@ -196,14 +196,19 @@ void writeTechnicalNames(const ExampleHouse& h, const HouseLayout& L) {
 void writeCompetitorNames(const ExampleHouse& h, const HouseLayout& L) {
     platform::AdvancedGrid& grid = core::Grid();
     for (std::size_t i = 0; i < h.competitorNames.size(); ++i)
-        core::HeadingLabel(22 + static_cast<int>(i)).setCaption(h.competitorNames[i]);
+        core::HeadingLabel(HouseLayout::competitorHeading(static_cast<int>(i) + 1))
+            .setCaption(h.competitorNames[i]);
     const std::vector<int> columns = ratingColumns(L);
     for (std::size_t i = 0; i < h.competitorNames.size(); ++i)
-        grid.setCellText(L.headingRow(), columns[i], core::HeadingLabel(22 + static_cast<int>(i)).caption());
+        grid.setCellText(
+            L.headingRow(), columns[i],
+            core::HeadingLabel(HouseLayout::competitorHeading(static_cast<int>(i) + 1)).caption());
     if (L.o == 1) grid.setCellText(L.headingRow(), L.colTarget(), "");
     const std::vector<int> rows = evaluationRows(L);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        grid.setCellText(rows[i], L.nameColumn(), core::HeadingLabel(22 + static_cast<int>(i)).caption());
+        grid.setCellText(
+            rows[i], L.nameColumn(),
+            core::HeadingLabel(HouseLayout::competitorHeading(static_cast<int>(i) + 1)).caption());
     grid.setCellText(L.rowImprovementTarget(), L.nameColumn(),
                      core::IsChinese() ? "改进目标" : "Design targets");
 }

@@ -240,6 +240,26 @@ TEST(Layout, ApexPairOfTheLargestRoof) {
     EXPECT_EQ(d, 19);
 }
 
+// Each competitor heading (the own company's included) names one row of the
+// technical evaluation: row c + n - 13 for heading n.
+TEST(Layout, CompetitorHeadingsNameTheirEvaluationRows) {
+    for (int o : {0, 1}) {
+        for (int c = 3; c <= 15; ++c) {
+            const core::HouseLayout L{c, 20, o};
+            SCOPED_TRACE("c " + std::to_string(c) + ", o " + std::to_string(o));
+            for (int e = 1; e <= L.competitorCount(); ++e) {
+                const int n = core::HouseLayout::competitorHeading(e);
+                EXPECT_EQ(L.competitorNameRow(n), c + n - 13) << n;
+            }
+            EXPECT_EQ(L.competitorNameRow(core::HouseLayout::headingCompetitorA()), L.rowTechA());
+            if (o == 0) {
+                EXPECT_EQ(L.competitorNameRow(core::HouseLayout::headingCompetitorB()), L.rowTechB());
+            }
+            EXPECT_EQ(L.competitorNameRow(L.headingOwnCompany()), L.rowTechOwn());
+        }
+    }
+}
+
 TEST(Layout, SmallHouseWithOneCompetitor) {
     build(3, 3, 1);
     EXPECT_EQ(platform::ControlFromRef(g.roofLabels(1))->tag(), "100");
