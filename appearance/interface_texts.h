@@ -14,7 +14,7 @@ namespace appearance {
 struct Bilingual {
     const char* chinese;
     const char* english;
-    const char* in(bool english) const { return english ? this->english : chinese; }
+    const char* in(bool inEnglish) const { return inEnglish ? english : chinese; }
 };
 
 // A caption keyed by the design name of a control or menu item.

@@ -17,7 +17,7 @@ namespace core {
 struct InstallText {
     std::string chinese;
     std::string english;
-    const std::string& in(bool english) const { return english ? this->english : chinese; }
+    const std::string& in(bool inEnglish) const { return inEnglish ? english : chinese; }
 };
 
 // Why the feedback password cannot be used.

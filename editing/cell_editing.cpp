@@ -36,7 +36,7 @@ bool inRange(int v, int lo, int hi) {
 }
 
 // The row frame around the focus row.
-void placeRowMarker(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
+void placeRowMarker(int row, int col) {
     platform::Window& w = core::MainWin();
     if (!w.menuItem(mw::menu::kMarkRow).checked() || row < 0 || col < 0) {
         showShapes(kRowMarker, false);
@@ -46,7 +46,7 @@ void placeRowMarker(platform::AdvancedGrid& grid, int row, int col, const core::
 }
 
 // The column frame around the focus column.
-void placeColumnMarker(platform::AdvancedGrid& grid, int row, int col, const core::HouseLayout& L) {
+void placeColumnMarker(int row, int col, const core::HouseLayout& L) {
     platform::Window& w = core::MainWin();
     if (!w.menuItem(mw::menu::kMarkColumn).checked()) {
         showShapes(kColumnMarker, false);
@@ -175,8 +175,8 @@ void TrackFocusCell(int /*x*/, int /*y*/) {
     g.competitorNamesFromLabels =
         (col == L.nameColumn() && inRange(row, L.rowTechA(), L.rowTechOwn())) ? 0 : 1;
 
-    placeRowMarker(grid, row, col, L);
-    placeColumnMarker(grid, row, col, L);
+    placeRowMarker(row, col);
+    placeColumnMarker(row, col, L);
     platform::SetCursorPos(platform::MouseGetX() - 1, platform::MouseGetY());
 
     const bool relationship = attachInputHint(grid, row, col, L);

@@ -83,7 +83,8 @@ namespace {
 // keep the room beside and under the plot.
 class AxisLabelsItem : public QGraphicsItem {
 public:
-    AxisLabelsItem(const ChartControl& owner, QGraphicsItem* chart) : QGraphicsItem(chart), owner(&owner) {
+    AxisLabelsItem(const ChartControl& control, QGraphicsItem* chart)
+        : QGraphicsItem(chart), owner(&control) {
         setZValue(100); // over the axes and series
     }
     QRectF boundingRect() const override { return parentItem()->boundingRect(); }
@@ -110,7 +111,8 @@ constexpr int kValueClear = 1; // free pixel rows at least between two value lab
 // before the view lays the scene out for that size, or when the view shows again.
 class ShowWatcher : public QObject {
 public:
-    ShowWatcher(QChartView* view, std::function<void()> fn) : QObject(view), view(view), fn(std::move(fn)) {
+    ShowWatcher(QChartView* chartView, std::function<void()> onShow)
+        : QObject(chartView), view(chartView), fn(std::move(onShow)) {
         view->installEventFilter(this);
         view->chart()->installEventFilter(this);
     }
@@ -592,8 +594,8 @@ constexpr int kLabelPadding = 2;      // around a label's text
 class BarDecorationItem : public QGraphicsItem {
 public:
     enum class Part { Depth, Labels };
-    BarDecorationItem(const BarChart& owner, QGraphicsItem* chart, Part part)
-        : QGraphicsItem(chart), owner(&owner), part_(part) {
+    BarDecorationItem(const BarChart& control, QGraphicsItem* chart, Part part)
+        : QGraphicsItem(chart), owner(&control), part_(part) {
         // Qt Charts draws its grid at z 2, axes at 3 and the bars at 4.
         setZValue(part == Part::Depth ? 3.5 : 100);
     }

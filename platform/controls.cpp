@@ -994,9 +994,9 @@ void BalloonTip::watch(Control& target) {
     const ControlRef tipRef = ref(), targetRef = target.ref();
     QTimer::singleShot(0, qApp, [tipRef, targetRef] {
         auto* tip = dynamic_cast<BalloonTip*>(ControlFromRef(tipRef));
-        Control* target = ControlFromRef(targetRef);
-        if (!tip || !target) return;
-        for (QWidget* w : mouseWidgetsOf(*target)) {
+        Control* watched = ControlFromRef(targetRef);
+        if (!tip || !watched) return;
+        for (QWidget* w : mouseWidgetsOf(*watched)) {
             const QByteArray key = "qfdTipWatcher" + QByteArray::number(tipRef.window) + "_" +
                                    QByteArray::number(tipRef.control);
             if (w->property(key.constData()).toBool()) continue;

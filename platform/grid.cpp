@@ -188,7 +188,8 @@ private:
 
 class GridDelegate : public QStyledItemDelegate {
 public:
-    GridDelegate(AdvancedGrid::Impl* impl, QObject* parent) : QStyledItemDelegate(parent), impl(impl) {}
+    GridDelegate(AdvancedGrid::Impl* gridImpl, QObject* parent)
+        : QStyledItemDelegate(parent), impl(gridImpl) {}
     AdvancedGrid::Impl* impl;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -262,7 +263,7 @@ protected:
 
 class GridFocusFilter : public QObject {
 public:
-    GridFocusFilter(AdvancedGrid::Impl* impl, QObject* parent) : QObject(parent), impl(impl) {}
+    GridFocusFilter(AdvancedGrid::Impl* gridImpl, QObject* parent) : QObject(parent), impl(gridImpl) {}
     AdvancedGrid::Impl* impl;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
@@ -290,7 +291,7 @@ GridStyle* gridStyle() {
 
 class GridView : public QTableView {
 public:
-    GridView(AdvancedGrid::Impl* impl, QWidget* parent) : QTableView(parent), impl(impl) {}
+    GridView(AdvancedGrid::Impl* gridImpl, QWidget* parent) : QTableView(parent), impl(gridImpl) {}
     AdvancedGrid::Impl* impl;
     Colour lineColour = 0xC0C0C0;
 

@@ -189,10 +189,10 @@ FittedText FitText(const QFont& font, const QSize& box, const QString& whole) {
     const int room = std::min(held, static_cast<int>(lines.size()));
     QStringList shown;
     bool shownWhole = true;
-    for (const QString& line : lines.mid(0, room - 1)) {
-        const bool cutHere = wider(line);
+    for (const QString& heldLine : lines.mid(0, room - 1)) {
+        const bool cutHere = wider(heldLine);
         shownWhole = shownWhole && !cutHere;
-        shown << (cutHere ? m.elidedText(line, Qt::ElideRight, box.width()) : line);
+        shown << (cutHere ? m.elidedText(heldLine, Qt::ElideRight, box.width()) : heldLine);
     }
     QStringList tail = lines.mid(room - 1);
     std::vector<LineEnd> tailEnds(ends.begin() + (room - 1), ends.end());

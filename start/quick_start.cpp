@@ -20,7 +20,7 @@ using core::g;
 struct Line {
     const char* chinese;
     const char* english;
-    const char* in(bool english) const { return english ? this->english : chinese; }
+    const char* in(bool inEnglish) const { return inEnglish ? english : chinese; }
 };
 
 // The guide's words, as the interface has always shown them.

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(FontSizes, Zoom,
                                            ZoomCase{"Default8FromSecond", "2", 8, 7, 6, 14, 12, true},
                                            ZoomCase{"Largest13FromSecond", "5", 13, 11, 9, 23, 20, true},
                                            ZoomCase{"Larger9FromFirst", "3", 9, 8, 6, 16, 14, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 // Zoomed, the charts' larger fonts need more room than the normal place has;
 // back in it, the charts are laid out exactly as before the zoom.
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, Tip,
                          ::testing::Values(TipCase{"English", true, "double click to zoom in...",
                                                    "double click to zoom out..."},
                                            TipCase{"Chinese", false, "双击放大...", "双击缩小..."}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(Charts, LanguageSwitchChangesTheTipAtTheNextMouseMove) {
     ASSERT_EQ(tipAfterMouseMove(*first), "双击放大...");

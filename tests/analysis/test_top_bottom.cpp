@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoDataCase{"BottomEnglish", true, kBottom, "Please input data!", "Message:"},
                       NoDataCase{"TopChinese", false, kTop, "请填入数据！", "信息："},
                       NoDataCase{"BottomChinese", false, kBottom, "请填入数据！", "信息："}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 // ---------------------------------------------------------------------------
 // Which rows and columns one run marks.
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
             {4, 3, {"a", "b", "c", "d"}, {"x", "7.0", "8.0", "9.0"}, {"x", "y", "z"}, {"abc", "5.0", "0"}},
             {1, 2, 3},
             {1, 2, 3}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 // Weights but no relationship values: only the customer part changes.
 TEST_F(Marking, CustomerWeightsOnlyMarkOnlyTheCustomerPart) {

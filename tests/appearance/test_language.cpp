@@ -302,9 +302,9 @@ TEST_P(LanguageHouse, GridTextsAndChartsRefilled) {
 
 INSTANTIATE_TEST_SUITE_P(Houses, LanguageHouse,
                          ::testing::Values(House{15, 20, 0}, House{3, 3, 1}, House{6, 5, 1}),
-                         [](const auto& info) {
-                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) +
-                                    "o" + std::to_string(info.param.o);
+                         [](const auto& testInfo) {
+                             return "c" + std::to_string(testInfo.param.c) + "t" +
+                                    std::to_string(testInfo.param.t) + "o" + std::to_string(testInfo.param.o);
                          });
 
 TEST(LanguageSwitch, FacesFollowTheLanguage) {
@@ -502,6 +502,6 @@ INSTANTIATE_TEST_SUITE_P(Starts, MenuBarAfterSwitch,
                                            MenuBarStart{"English", true, false},
                                            MenuBarStart{"ChineseWithStartWindow", false, true},
                                            MenuBarStart{"Chinese", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -123,9 +123,9 @@ TEST_P(TextsWhole, AtEveryPresetInBothLanguages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, TextsWhole, ::testing::Values(House{15, 20, 0}, House{3, 3, 1}),
-                         [](const auto& info) {
-                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) +
-                                    "o" + std::to_string(info.param.o);
+                         [](const auto& testInfo) {
+                             return "c" + std::to_string(testInfo.param.c) + "t" +
+                                    std::to_string(testInfo.param.t) + "o" + std::to_string(testInfo.param.o);
                          });
 
 // The rating-scale legend over rows too low for its two lines runs them on
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  corrw::kWindow,
                                  {{corrw::kPositiveHeading, "Positive correlation (0)"},
                                   {corrw::kNegativeHeading, "Negative correlation (0)"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The rows of a widget's picture (its vertical text's length) that hold ink
 // of the text colour (black on the yellow block): first and last, -1 for none.
@@ -305,8 +305,8 @@ TEST_P(EvaluationWords, StandWholeAtEverySizeAndAfterTheHeightsChange) {
     for (int n : {30, 31}) EXPECT_EQ(core::HeadingLabel(n).shownFontSize(), 8) << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Competitors, EvaluationWords, ::testing::Values(1, 0), [](const auto& info) {
-    return info.param == 1 ? "OneCompetitor" : "TwoCompetitors";
+INSTANTIATE_TEST_SUITE_P(Competitors, EvaluationWords, ::testing::Values(1, 0), [](const auto& testInfo) {
+    return testInfo.param == 1 ? "OneCompetitor" : "TwoCompetitors";
 });
 
 } // namespace

@@ -349,7 +349,7 @@ TEST_P(ThemeWindowLanguage, MarkerCaptionIsSeenWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ThemeWindowLanguage, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "English" : "Chinese"; });
+                         [](const auto& testInfo) { return testInfo.param ? "English" : "Chinese"; });
 
 // ---- the stored custom theme ----------------------------------------------------
 
@@ -407,7 +407,7 @@ const StoredCase kStoredCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, StoredTheme, ::testing::ValuesIn(kStoredCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- pickers -------------------------------------------------------------------------
 
@@ -497,7 +497,7 @@ const RefusalCase kRefusalCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Colours, RefusedBackground, ::testing::ValuesIn(kRefusalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ThemeWindow, APickerComposesItsGroupOnceAllThreeBoxesAreWritten) {
     start(kBlue);
@@ -733,7 +733,7 @@ const CloseCase kCloseCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, ClosingUnapplied, ::testing::ValuesIn(kCloseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ThemeWindow, ApplyThenCancelKeepsTheCustomTheme) {
     start(kBlue);

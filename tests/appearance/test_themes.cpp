@@ -101,7 +101,7 @@ const StartupCase kStartupCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, StartupTheme, ::testing::ValuesIn(kStartupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct PresetCase {
     const char* item;
@@ -310,9 +310,9 @@ TEST_P(ThemeGrid, ColourTable) {
 
 INSTANTIATE_TEST_SUITE_P(Houses, ThemeGrid,
                          ::testing::Values(House{15, 20, 0}, House{3, 3, 1}, House{6, 8, 1}),
-                         [](const auto& info) {
-                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) +
-                                    "o" + std::to_string(info.param.o);
+                         [](const auto& testInfo) {
+                             return "c" + std::to_string(testInfo.param.c) + "t" +
+                                    std::to_string(testInfo.param.t) + "o" + std::to_string(testInfo.param.o);
                          });
 
 // A loaded secondary window, from its definition when it has one, else from a bare one.

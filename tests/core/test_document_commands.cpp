@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TitledSave,
                                            SaveCase{"English", "Lan=EN", "Time Consumption (Save file): ",
                                                     " Sec.", "Last time (Manual): 08:05:03",
                                                     "Saved successfully!", "Message:"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Save, UntitledShowsTheSaveDialogAndCancelChangesNothing) {
     platform::Window& w = start();
@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"WriteProtected", mw::menu::kSave, "write-protected"},
                       FailCase{"LinkToWriteProtected", mw::menu::kSaveAs, "write-protected"},
                       FailCase{"TooLargeToOpenAgain", mw::menu::kSave, "文件将大于4 MiB"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct OverCase {
     const char* name;
@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, SavedOver,
                                            OverCase{"OverNulBytes", mw::menu::kSaveAs, false},
                                            OverCase{"OverFiveMiB", mw::menu::kSaveAs, false},
                                            OverCase{"OverHugeFile", mw::menu::kSave, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A save whose file is exactly as large as the reader takes succeeds and opens
 // again whole; one byte more is refused and the file stays as it was.
@@ -563,7 +563,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, OpenModified,
                          ::testing::Values(PromptCase{"Yes", platform::kIdYes, true, true},
                                            PromptCase{"No", platform::kIdNo, false, true},
                                            PromptCase{"Cancel", platform::kIdCancel, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Paths, OpenThenSaveAsKeepsOpenedPath) {
     start();
@@ -936,6 +936,6 @@ std::vector<ExitCase> exitCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, Exit, ::testing::ValuesIn(exitCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace

@@ -202,9 +202,9 @@ TEST_P(LayoutMap, HeadingLabelsAndRoofLabels) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, LayoutMap,
                          ::testing::Values(Counts{15, 20, 0}, Counts{3, 3, 1}, Counts{7, 5, 0}),
-                         [](const auto& info) {
-                             return "c" + std::to_string(info.param.c) + "t" + std::to_string(info.param.t) +
-                                    "o" + std::to_string(info.param.o);
+                         [](const auto& testInfo) {
+                             return "c" + std::to_string(testInfo.param.c) + "t" +
+                                    std::to_string(testInfo.param.t) + "o" + std::to_string(testInfo.param.o);
                          });
 
 // The lines above and under the heading area show in every column: the

@@ -364,8 +364,8 @@ TEST_P(QfdRoundTrip, SaveCloseOpenGivesTheSameHouseAndTheSameBytes) {
 INSTANTIATE_TEST_SUITE_P(Houses, QfdRoundTrip,
                          ::testing::Values(RoundTrip{15, 20, 0, false}, RoundTrip{3, 3, 1, false},
                                            RoundTrip{6, 5, 0, true}, RoundTrip{4, 7, 1, true}),
-                         [](const auto& info) {
-                             const RoundTrip& p = info.param;
+                         [](const auto& testInfo) {
+                             const RoundTrip& p = testInfo.param;
                              return "c" + std::to_string(p.c) + "t" + std::to_string(p.t) + "o" +
                                     std::to_string(p.o) + (p.chinese ? "Chinese" : "");
                          });
@@ -707,7 +707,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"LongTechnicalName", "long name", false, 4, 5, 0, 17, 160, true},
                       Hostile{"FuzzedTechnicalName", "house_4x5_technical_name_125k.qfd", false, 4, 5, 0, 17,
                               160, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The reader's size limit at its edge: a document of exactly 4 MiB opens with
 // its longest value whole; one byte more is refused with the message.

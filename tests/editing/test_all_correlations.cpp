@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, AllCorrelationsList,
                                            ListCase{"EnglishNegativeFive", true, true, 5, false},
                                            ListCase{"ChinesePositiveThree", false, false, 3, true},
                                            ListCase{"EnglishPositiveFour", true, false, 4, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AllCorrelations, ChoosingAgainRefillsTheOpenWindowOnce) {
     name(1, "x");

@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, MemoRefused,
                          ::testing::Values(RefusedCase{"Folder"}, RefusedCase{"WriteProtected"},
                                            RefusedCase{"NulBytes"}, RefusedCase{"FiveMiBDocument"},
                                            RefusedCase{"FortyFourThousandLines"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // 6,000 Chinese characters are 12,000 bytes in the file: saved and shown again whole.
 TEST_F(Memo, LongMemoComesBackWhole) {

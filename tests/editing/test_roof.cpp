@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, RoofRefusal,
                                                        "Please select the left checkbox first!", "Message:"},
                                            RefusalCase{"Chinese", "Update=202419", "请首先选择左侧选择框！",
                                                        "信息："}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Several boxes can be checked only after reading a file; a press applies
 // positive, negative and clear in this order, so the last checked one wins.
@@ -285,7 +285,7 @@ TEST_P(RoofClearAll, WarningDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RoofClearAll, ::testing::Values(true, false),
-                         [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
+                         [](const auto& testInfo) { return std::string(testInfo.param ? "Yes" : "No"); });
 
 // ---- hint and inspection ------------------------------------------------------------------
 
@@ -438,8 +438,8 @@ INSTANTIATE_TEST_SUITE_P(Marks, RoofInspect,
                                                        0xFFFFFF, core::kPositiveMark},
                                            InspectCase{2, "[Negative correlation]\r\nWeight\r\nCost",
                                                        core::kNegativeMark, core::kNegativeMark}),
-                         [](const auto& info) {
-                             return std::string(info.param.mode == 1 ? "Positive" : "Negative");
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param.mode == 1 ? "Positive" : "Negative");
                          });
 
 TEST_F(Roof, UnnamedRequirementsGiveEmptyLines) {

@@ -251,10 +251,10 @@ Content literal(std::string s) {
     return [s](G&) { return s; };
 }
 Content rowBlock(int row) {
-    return [row](G& g) { return g.model().blockText({row, 1, row, g.columnCount() - 1}); };
+    return [row](G& grid) { return grid.model().blockText({row, 1, row, grid.columnCount() - 1}); };
 }
 Content columnBlock(int col) {
-    return [col](G& g) { return g.model().blockText({1, col, g.rowCount() - 1, col}); };
+    return [col](G& grid) { return grid.model().blockText({1, col, grid.rowCount() - 1, col}); };
 }
 
 struct KindCase {
@@ -313,105 +313,106 @@ const int kRows = 28, kCols = 35; // the default house
 INSTANTIATE_TEST_SUITE_P(
     AllKinds, EngineKinds,
     ::testing::Values(
-        KindCase{"CellText", 1, 7, 7, 0, 0, "3", [](G& g) { g.setCellText(7, 7, "9"); },
-                 [](G& g) { EXPECT_EQ(g.cellText(7, 7), "3"); }, literal("9"),
-                 [](G& g) { EXPECT_EQ(g.cellText(7, 7), "9"); }, literal("3")},
-        KindCase{"RowsInserted", 2, 10, 0, 2, 0, "", [](G& g) { g.setCellText(12, 0, "below"); },
-                 [](G& g) {
-                     EXPECT_EQ(g.rowCount(), kRows - 2);
-                     EXPECT_EQ(g.cellText(10, 0), "below");
+        KindCase{"CellText", 1, 7, 7, 0, 0, "3", [](G& grid) { grid.setCellText(7, 7, "9"); },
+                 [](G& grid) { EXPECT_EQ(grid.cellText(7, 7), "3"); }, literal("9"),
+                 [](G& grid) { EXPECT_EQ(grid.cellText(7, 7), "9"); }, literal("3")},
+        KindCase{"RowsInserted", 2, 10, 0, 2, 0, "", [](G& grid) { grid.setCellText(12, 0, "below"); },
+                 [](G& grid) {
+                     EXPECT_EQ(grid.rowCount(), kRows - 2);
+                     EXPECT_EQ(grid.cellText(10, 0), "below");
                  },
                  literal(""),
-                 [](G& g) {
-                     EXPECT_EQ(g.rowCount(), kRows);
-                     EXPECT_EQ(g.cellText(10, 0), "");
-                     EXPECT_EQ(g.cellText(12, 0), "below");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.rowCount(), kRows);
+                     EXPECT_EQ(grid.cellText(10, 0), "");
+                     EXPECT_EQ(grid.cellText(12, 0), "below");
                  },
                  literal("")},
         KindCase{"RowsDeleted", 3, 10, 1, 1, 0, "p\tq", [](G&) {},
-                 [](G& g) {
-                     EXPECT_EQ(g.rowCount(), kRows + 1);
-                     EXPECT_EQ(g.cellText(10, 1), "p");
-                     EXPECT_EQ(g.cellText(10, 2), "q");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.rowCount(), kRows + 1);
+                     EXPECT_EQ(grid.cellText(10, 1), "p");
+                     EXPECT_EQ(grid.cellText(10, 2), "q");
                  },
                  literal(""),
-                 [](G& g) {
-                     EXPECT_EQ(g.rowCount(), kRows);
-                     EXPECT_EQ(g.cellText(10, 1), "");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.rowCount(), kRows);
+                     EXPECT_EQ(grid.cellText(10, 1), "");
                  },
                  rowBlock(10)},
-        KindCase{"ColumnsInserted", 4, 0, 9, 0, 1, "", [](G& g) { g.setCellText(0, 10, "right"); },
-                 [](G& g) {
-                     EXPECT_EQ(g.columnCount(), kCols - 1);
-                     EXPECT_EQ(g.cellText(0, 9), "right");
+        KindCase{"ColumnsInserted", 4, 0, 9, 0, 1, "", [](G& grid) { grid.setCellText(0, 10, "right"); },
+                 [](G& grid) {
+                     EXPECT_EQ(grid.columnCount(), kCols - 1);
+                     EXPECT_EQ(grid.cellText(0, 9), "right");
                  },
                  literal(""),
-                 [](G& g) {
-                     EXPECT_EQ(g.columnCount(), kCols);
-                     EXPECT_EQ(g.columnWidth(9), 60);
-                     EXPECT_EQ(g.cellText(0, 10), "right");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.columnCount(), kCols);
+                     EXPECT_EQ(grid.columnWidth(9), 60);
+                     EXPECT_EQ(grid.cellText(0, 10), "right");
                  },
                  literal("")},
         KindCase{"ColumnsDeleted", 5, 1, 9, 0, 1, "a\r\nb", [](G&) {},
-                 [](G& g) {
-                     EXPECT_EQ(g.columnCount(), kCols + 1);
-                     EXPECT_EQ(g.columnWidth(9), 60);
-                     EXPECT_EQ(g.cellText(1, 9), "a");
-                     EXPECT_EQ(g.cellText(2, 9), "b");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.columnCount(), kCols + 1);
+                     EXPECT_EQ(grid.columnWidth(9), 60);
+                     EXPECT_EQ(grid.cellText(1, 9), "a");
+                     EXPECT_EQ(grid.cellText(2, 9), "b");
                  },
-                 literal(""), [](G& g) { EXPECT_EQ(g.columnCount(), kCols); }, columnBlock(9)},
+                 literal(""), [](G& grid) { EXPECT_EQ(grid.columnCount(), kCols); }, columnBlock(9)},
         KindCase{"BlockReplaced", 6, 7, 7, 1, 2, "x\ty",
-                 [](G& g) {
-                     g.setCellText(7, 7, "a");
-                     g.setCellText(7, 8, "b");
+                 [](G& grid) {
+                     grid.setCellText(7, 7, "a");
+                     grid.setCellText(7, 8, "b");
                  },
-                 [](G& g) {
-                     EXPECT_EQ(g.cellText(7, 7), "x");
-                     EXPECT_EQ(g.cellText(7, 8), "y");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.cellText(7, 7), "x");
+                     EXPECT_EQ(grid.cellText(7, 8), "y");
                  },
                  literal("a\tb"),
-                 [](G& g) {
-                     EXPECT_EQ(g.cellText(7, 7), "a");
-                     EXPECT_EQ(g.cellText(7, 8), "b");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.cellText(7, 7), "a");
+                     EXPECT_EQ(grid.cellText(7, 8), "b");
                  },
                  literal("x\ty")},
         KindCase{"BlockCut", 7, 7, 7, 2, 1, "c\r\nd", [](G&) {},
-                 [](G& g) {
-                     EXPECT_EQ(g.cellText(7, 7), "c");
-                     EXPECT_EQ(g.cellText(8, 7), "d");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.cellText(7, 7), "c");
+                     EXPECT_EQ(grid.cellText(8, 7), "d");
                  },
                  literal(""),
-                 [](G& g) {
-                     EXPECT_EQ(g.cellText(7, 7), "");
-                     EXPECT_EQ(g.cellText(8, 7), "");
+                 [](G& grid) {
+                     EXPECT_EQ(grid.cellText(7, 7), "");
+                     EXPECT_EQ(grid.cellText(8, 7), "");
                  },
                  literal("c\r\nd")},
         KindCase{"BlockCleared", 8, 7, 7, 1, 1, "e", [](G&) {},
-                 [](G& g) { EXPECT_EQ(g.cellText(7, 7), "e"); }, literal(""),
-                 [](G& g) { EXPECT_EQ(g.cellText(7, 7), ""); }, literal("e")},
-        KindCase{"RowsInsertedWithContent", 9, 10, 1, 1, 0, "", [](G& g) { g.setCellText(10, 1, "r"); },
-                 [](G& g) {
-                     EXPECT_EQ(g.rowCount(), kRows - 1);
-                     EXPECT_NE(g.cellText(10, 1), "r");
+                 [](G& grid) { EXPECT_EQ(grid.cellText(7, 7), "e"); }, literal(""),
+                 [](G& grid) { EXPECT_EQ(grid.cellText(7, 7), ""); }, literal("e")},
+        KindCase{"RowsInsertedWithContent", 9, 10, 1, 1, 0, "", [](G& grid) { grid.setCellText(10, 1, "r"); },
+                 [](G& grid) {
+                     EXPECT_EQ(grid.rowCount(), kRows - 1);
+                     EXPECT_NE(grid.cellText(10, 1), "r");
                  },
                  rowBlock(10),
-                 [](G& g) {
-                     EXPECT_EQ(g.rowCount(), kRows);
-                     EXPECT_EQ(g.cellText(10, 1), "r");
-                     EXPECT_EQ(g.cellText(10, kCols - 3), "1.0") << "the whole row is back";
+                 [](G& grid) {
+                     EXPECT_EQ(grid.rowCount(), kRows);
+                     EXPECT_EQ(grid.cellText(10, 1), "r");
+                     EXPECT_EQ(grid.cellText(10, kCols - 3), "1.0") << "the whole row is back";
                  },
                  literal("")},
-        KindCase{"ColumnsInsertedWithContent", 10, 1, 9, 0, 1, "", [](G& g) { g.setCellText(1, 9, "k"); },
-                 [](G& g) {
-                     EXPECT_EQ(g.columnCount(), kCols - 1);
-                     EXPECT_NE(g.cellText(1, 9), "k");
+        KindCase{"ColumnsInsertedWithContent", 10, 1, 9, 0, 1, "",
+                 [](G& grid) { grid.setCellText(1, 9, "k"); },
+                 [](G& grid) {
+                     EXPECT_EQ(grid.columnCount(), kCols - 1);
+                     EXPECT_NE(grid.cellText(1, 9), "k");
                  },
                  columnBlock(9),
-                 [](G& g) {
-                     EXPECT_EQ(g.columnCount(), kCols);
-                     EXPECT_EQ(g.columnWidth(9), 60);
-                     EXPECT_EQ(g.cellText(1, 9), "k");
-                     EXPECT_EQ(g.cellText(kRows - 6, 9), "0") << "the whole column is back";
+                 [](G& grid) {
+                     EXPECT_EQ(grid.columnCount(), kCols);
+                     EXPECT_EQ(grid.columnWidth(9), 60);
+                     EXPECT_EQ(grid.cellText(1, 9), "k");
+                     EXPECT_EQ(grid.cellText(kRows - 6, 9), "0") << "the whole column is back";
                  },
                  literal("")}),
     [](const ::testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });

@@ -533,4 +533,4 @@ TEST_P(QtFileDialogListing, NeverOpensAListedOrTypedFile) {
 INSTANTIATE_TEST_SUITE_P(Dialogs, QtFileDialogListing,
                          ::testing::Values(ListingCase{"open", "file", 0}, ListingCase{"save", "file", 1},
                                            ListingCase{"folder", "folder", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });

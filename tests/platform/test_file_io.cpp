@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                  FileReadStatus::Ok, "linked"},
         ReadCase{"LinkLoop", [] { return MadeLink("loop.bin", "loop.bin"); }, 100, FileReadStatus::Unreadable,
                  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- replacing --------------------------------------------------------------------
 
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return name + ".qfd";
                   },
                   true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(FileReplace, LinksAreFollowedToTheirTargetInItsFolder) {
     fs::create_directories("docs/real");

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        s.serve("/start", HttpReply{203, {}, "non-authoritative"});
                                    },
                                    "non-authoritative", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- answers that are failures ---------------------------------------------
 struct RefusedCase {
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                           [](LoopbackHttpServer& s) {
                               s.serve("/start", HttpReply{200, {}, std::string(kLimit + 1, 'x'), false});
                           }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Http, RefusesEverySchemeButHttpAndHttps) {
     LoopbackHttpServer server; // listening, so a refusal is the scheme's

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "\r\n\xE7\x94\xA8\xE6\x88\xB7\xE9\x82\xAE\xE7\xAE\xB1\xEF\xBC\x9A",
                                "\r\n\xE7\x94\xA8\xE6\x88\xB7\xE9\x82\xAE\xE7\xAE\xB1\xEF\xBC\x9A\r\n"},
                       BodyCase{"EndsWithALineBreak", "text\r\n", "text\r\n"}, BodyCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Smtp, EachMailOfASessionHasItsOwnMessageId) {
     SmtpServerOptions options;
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MechanismCase{"PlainOnly", "PLAIN", "PLAIN"},
                       MechanismCase{"LoginOnly", "LOGIN", "LOGIN"}, MechanismCase{"Both", "PLAIN LOGIN", ""},
                       MechanismCase{"ChallengeMechanismsAreNotUsed", "CRAM-MD5 DIGEST-MD5 PLAIN", "PLAIN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- failures ----------------------------------------------------------------
 struct FailureCase {
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the server address is not valid", false},
         FailureCase{"PortOutOfRange", nullptr, nullptr, "127.0.0.1", 70000, "Pa55-w0rd!", true,
                     "the server address is not valid", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Smtp, SendingWithoutAConnectionFails) {
     SmtpServerOptions options;
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "HelloBcc: victim@example.net", kRecipient},
                       InjectionCase{"SubjectWithCrAndABlankLine", "Hello\r\r\nX-Injected: 1", kRecipient,
                                     "HelloX-Injected: 1", kRecipient}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- addresses -------------------------------------------------------------------
 // An address goes into MAIL FROM or RCPT TO, and into From or To, as it is:
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"RecipientWithDelete", kSender, "maker\x7f@example.com", kBadRecipient},
         AddressCase{"RecipientWithANextLine", kSender, "maker\u0085@example.com", kBadRecipient},
         AddressCase{"RecipientWithAClosingBracket", kSender, "maker@example.com>", kBadRecipient}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- UTF-8 texts ---------------------------------------------------------------
 struct Utf8Case {
@@ -490,6 +490,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                return s;
                                            }()},
         Utf8Case{"AsciiThatLooksEncoded", "=?UTF-8?B?SGk=?= not encoded"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

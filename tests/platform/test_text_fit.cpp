@@ -59,7 +59,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, FitTextCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // A text far longer than its box shows exactly what a text of its first
 // characters shows once that already overflows the box, however long the
@@ -114,7 +114,7 @@ const LongCase kLongCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, FitTextLong, ::testing::ValuesIn(kLongCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // A text held as UTF-8 is laid out as its QDisplay form, whatever characters
 // and line breaks it holds and wherever its converted start ends.

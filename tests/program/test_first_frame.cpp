@@ -50,9 +50,9 @@ TEST_P(FirstFrame, TheRoofLooksTheSameBeforeAndAfterItsLabelsGetTheirWidgets) {
 INSTANTIATE_TEST_SUITE_P(Screens, FirstFrame,
                          ::testing::Values(QSize(1920, 1080), QSize(1366, 768), QSize(1024, 768),
                                            QSize(800, 600)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& testInfo) {
+                             return std::to_string(testInfo.param.width()) + "x" +
+                                    std::to_string(testInfo.param.height());
                          });
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_P(AboutTexts, CaptionsFaceAndThemeOfTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, AboutTexts,
                          ::testing::Values(Language{"Chinese", false}, Language{"English", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(About, WithoutMakerTextsShowsTheVersionAloneAndTheCertificateWord) {
     start();

@@ -186,8 +186,8 @@ TEST_P(ExampleShapes, EverySeedFollowsTheRules) {
 INSTANTIATE_TEST_SUITE_P(Houses, ExampleShapes,
                          ::testing::Values(Shape{15, 20, 0}, Shape{15, 20, 1}, Shape{3, 3, 0}, Shape{3, 3, 1},
                                            Shape{8, 13, 0}),
-                         [](const auto& info) {
-                             const Shape& s = info.param;
+                         [](const auto& testInfo) {
+                             const Shape& s = testInfo.param;
                              return std::to_string(s.c) + "x" + std::to_string(s.t) + "x" +
                                     std::to_string(s.o);
                          });
@@ -501,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SavePromptAnswer,
                                            PromptCase{"YesSaved", platform::kIdYes, "file", true},
                                            PromptCase{"YesSaveAsCancelled", platform::kIdYes, "", false},
                                            PromptCase{"YesWriteFailed", platform::kIdYes, "folder", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- the start window and the closing second ------------------------------------------------
 
