@@ -4,7 +4,10 @@
 // the first paint of the main window after opening it, with its first
 // technical requirement (one word with nowhere to break a line), its first
 // customer requirement and its description a mebibyte each, against the same
-// house with its ordinary texts. Goal: a ratio of at most 1.5.
+// house with its ordinary texts. Goal: a ratio of at most 1.5. And the first
+// paint of the same house in English at the largest font preset, where the
+// computed values are drawn smaller to stand whole, against the default
+// preset; the two and their ratio are printed.
 #include "bench/bench_support.h"
 #include "bench/first_paint.h"
 #include "bench/largest_house.h"
@@ -17,6 +20,7 @@
 #include "platform/runtime.h"
 
 #include "resources/main_window.h"
+#include <QAction>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -115,6 +119,41 @@ void FirstPaintWithMebibyteTexts(benchmark::State& state) {
         median(ordinary), median(mebibyte), median(mebibyte) / median(ordinary));
 }
 BENCHMARK(FirstPaintWithMebibyteTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void choose(const char* item) {
+    core::MainWin().menuItem(item).action->trigger();
+    platform::RunQueuedRoutines();
+}
+
+// The ordinary house in English at the default and at the largest preset, in
+// alternating runs; the medians and their ratio. The house is opened again
+// after each choice, as the preset is applied when a house is built.
+void FirstPaintInEnglishAtLargest(benchmark::State& state) {
+    choose(mw::menu::kEnglish);
+    std::vector<double> atDefault, atLargest;
+    for (auto _ : state) {
+        for (int i = 0; i < 15; ++i) {
+            choose(mw::menu::kFontDefault);
+            const double d = openAndPaint(g_path);
+            choose(mw::menu::kFontLargest);
+            const double l = openAndPaint(g_path);
+            if (d < 0 || l < 0) {
+                state.SkipWithError("the house could not be read");
+                return;
+            }
+            atDefault.push_back(d);
+            atLargest.push_back(l);
+        }
+    }
+    choose(mw::menu::kFontDefault);
+    choose(mw::menu::kChinese);
+    state.counters["default_ms"] = median(atDefault);
+    state.counters["largest_ms"] = median(atLargest);
+    state.counters["ratio"] = median(atLargest) / median(atDefault);
+    std::printf("first paint of the largest house in English: default %.1f ms, largest %.1f ms, ratio %.2f\n",
+                median(atDefault), median(atLargest), median(atLargest) / median(atDefault));
+}
+BENCHMARK(FirstPaintInEnglishAtLargest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
