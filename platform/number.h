@@ -33,6 +33,11 @@ double MathRound(double x, int n);
 // gives no point. A text in exponent form, "inf" or "nan" is returned as printed.
 std::string NumberToFormattedText(double x, int n);
 
+// Whether the whole text is one number as the program writes numbers: an
+// optional sign, digits with at most one decimal point (at least one digit),
+// and an optional exponent ("12", "-0.5", ".5", "1.2e+13"); no blanks.
+bool TextIsNumber(std::string_view text);
+
 // Texts of values, one name per type so that no call is silently converted:
 // int "%d", double "%.13g", float "%.6g", bool "真" / "假".
 std::string ValueToText(int value);

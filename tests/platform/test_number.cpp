@@ -164,6 +164,17 @@ TEST(Number, ValueTexts) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
+// What the program writes as a number is one; texts with words, blanks,
+// symbols alone or a second point are none.
+TEST(Number, TextIsNumber) {
+    for (const char* yes :
+         {"0", "5", "104.56", "-0.5", "+3", ".5", "5.", "1.0", "0.000", "1.234567890123e+13", "1e-05", "2E3"})
+        EXPECT_TRUE(platform::TextIsNumber(yes)) << yes;
+    for (const char* no : {"", "+", "-", ".", "1.2.3", " 1", "1 ", "1e", "1e+", "e5", "inf", "nan", "１",
+                           "Competitor 1", "1 - Worst", "12a", "0x10"})
+        EXPECT_FALSE(platform::TextIsNumber(no)) << no;
+}
+
 // A locale with a decimal comma must change nothing.
 TEST(Number, IndependentOfTheProcessLocale) {
     const char* found = nullptr;
