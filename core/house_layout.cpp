@@ -519,6 +519,8 @@ void writeFixedTexts(const HouseLayout& L) {
     grid.setCellText(L.rowLegendWeak(), L.colLegendText(),
                      chinese ? "弱相关（1）" : "Weak relationship（1）");
     grid.setFontFace({0, 0, L.lastRow(), L.lastColumn() + 1}, chinese ? "宋体" : "Arial");
+    // The marks move with their cells when rows and columns are inserted or deleted.
+    for (const GridRange& r : L.shrinkingTexts()) grid.setShrinkToFit(r, true);
 }
 
 // Backgrounds of the fixed areas, the name cells and the legend swatches.

@@ -213,6 +213,16 @@ struct HouseLayout {
     GridRange lastRowRightOfTarget() const { return {lastRow(), t + 10, lastRow(), lastColumn()}; }
     // The cell of the evaluation block's first row left of the target column.
     GridRange evaluationCorner() const { return cell(rowTechA(), t + 9 - o); }
+    // The fixed captions and legends whose text is the whole point of their
+    // cell, drawn smaller where their own size cannot show them whole: the
+    // direction row's three captions, the satisfaction caption, the rating
+    // scale and the three relationship legends (each cell a merge begins at).
+    std::array<GridRange, 8> shrinkingTexts() const {
+        return {cell(directionRow(), nameColumn()),         cell(directionRow(), colPositiveText()),
+                cell(directionRow(), colNegativeText()),    cell(rowRelImportance(), colRatingA()),
+                cell(rowAbsImportance(), colRatio()),       cell(rowLegendStrong(), colLegendText()),
+                cell(rowLegendModerate(), colLegendText()), cell(rowLegendWeak(), colLegendText())};
+    }
     // Relationship legend texts as the theme colours them (a range that runs
     // past the legend in the one-competitor house).
     GridRange legendTextsThemed() const { return {rowTechA(), colRatio(), rowTechOwn(), t + 11}; }

@@ -159,9 +159,6 @@ CaptionLayout layOutCaptionIn(const Label& l, QSize size, const QFont& font) {
     return {box, flags, font, FitDisplayText(font, box.size(), l.caption())};
 }
 
-// The smallest size a caption steps down to: the smallest the Font menu offers.
-constexpr int kSmallestCaptionPoints = 7;
-
 CaptionLayout layOutCaption(const Label& l, QSize size) {
     // Whole is not enough for such a caption: lines run together show every
     // character too, but not the caption's lines.
@@ -171,7 +168,7 @@ CaptionLayout layOutCaption(const Label& l, QSize size) {
     // A caption that is the whole point of its label is drawn a point smaller
     // at a time until it shows as given, rather than cut.
     Font f = l.font();
-    for (f.size = l.font().size - 1; f.size >= kSmallestCaptionPoints; --f.size) {
+    for (f.size = l.font().size - 1; f.size >= kSmallestFitSize; --f.size) {
         CaptionLayout smaller = layOutCaptionIn(l, size, MakeQFont(f));
         if (asGiven(smaller)) return smaller;
     }

@@ -3,6 +3,7 @@
 // writes cost only as many small repaint requests.
 #include "platform/grid.h"
 
+#include "platform/number.h"
 #include "platform/qt_support.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace platform {
@@ -100,18 +102,72 @@ namespace {
 
 // One QFont per face, size and boldness: building a font per painted cell is
 // what made repainting the grid slow.
-const QFont& GridFont(const GridCell& c) {
+const QFont& GridFont(const std::string& face, int size, bool bold) {
     static std::map<std::tuple<std::string, int, bool>, QFont> fonts;
-    auto key = std::make_tuple(c.fontFace, c.fontSize, c.bold);
+    auto key = std::make_tuple(face, size, bold);
     auto it = fonts.find(key);
-    if (it == fonts.end()) it = fonts.emplace(key, MakeQFont(c.fontFace, c.fontSize, c.bold, true)).first;
+    if (it == fonts.end()) it = fonts.emplace(key, MakeQFont(face, size, bold, true)).first;
     return it->second;
+}
+const QFont& GridFont(const GridCell& c) {
+    return GridFont(c.fontFace, c.fontSize, c.bold);
 }
 
 // The box a cell's text is laid into: the cell less its grid lines (r), less
 // a margin on either side.
 QRect CellTextBox(const QRect& r) {
     return r.adjusted(2, 0, -2, 0);
+}
+
+// A cell's text as it is drawn in its box: the font (of the cell's own size or
+// smaller), the lines, and whether the text stands whole.
+struct CellText {
+    const QFont* font;
+    FittedText fitted;
+    bool whole;
+};
+
+// A text that is the whole point of its cell, a number or a cell marked to
+// shrink, is drawn in the largest size from its own down to kSmallestFitSize
+// at which it stands whole: every character, its lines as given or wrapped
+// (none run together), a single line's letters inside the box's height. Where
+// no size does, it is drawn as any text. Each result is kept, so painting the
+// same texts again costs a look-up.
+CellText shrunkCellText(const GridCell& c, const QSize& box) {
+    using Key = std::tuple<std::string, int, bool, int, int, std::string>;
+    static std::map<Key, CellText> kept;
+    Key key{c.fontFace, c.fontSize, c.bold, box.width(), box.height(), c.text};
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    const int smallest = std::min(c.fontSize, kSmallestFitSize);
+    std::optional<CellText> shown;
+    for (int size = c.fontSize; size >= smallest && !shown; --size) {
+        const QFont& font = GridFont(c.fontFace, size, c.bold);
+        FittedText fitted = FitDisplayText(font, box, c.text);
+        if (fitted.whole && !fitted.runOn &&
+            (fitted.text.contains(QLatin1Char('\n')) || LineInkWithin(font, box.height(), fitted.text)))
+            shown = CellText{&font, std::move(fitted), true};
+    }
+    if (!shown) {
+        const QFont& own = GridFont(c);
+        shown = CellText{&own, FitDisplayText(own, box, c.text), false};
+    }
+    // Bounded: texts met once in a long session are forgotten.
+    if (kept.size() >= 8192) kept.clear();
+    return kept.emplace(std::move(key), *shown).first->second;
+}
+
+CellText layOutCellText(const GridCell& c, const QSize& box) {
+    // Names and other written texts, and texts longer than any box line could
+    // hold at any size, are drawn as they come.
+    const auto longest = [&] {
+        return 4 * static_cast<std::size_t>(std::max(0, box.height()) + 2) *
+               (2 * std::max(0, box.width()) + 2);
+    };
+    if (c.text.size() <= longest() && (c.shrinkToFit || TextIsNumber(c.text))) return shrunkCellText(c, box);
+    const QFont& own = GridFont(c);
+    FittedText fitted = FitDisplayText(own, box, c.text);
+    const bool whole = fitted.whole;
+    return {&own, std::move(fitted), whole};
 }
 
 class GridItemModel : public QAbstractTableModel {
@@ -215,9 +271,10 @@ public:
                      : c->alignment == kGridAlignRight ? Qt::AlignRight
                                                        : Qt::AlignLeft;
             const QRect box = CellTextBox(r);
-            painter->setFont(GridFont(*c));
+            const CellText shown = layOutCellText(*c, box.size());
+            painter->setFont(*shown.font);
             painter->setPen(ToQColor(selected ? impl->grid->selectedTextColor() : c->textColor));
-            painter->drawText(box, flags, FitDisplayText(GridFont(*c), box.size(), c->text).text);
+            painter->drawText(box, flags, shown.fitted.text);
         }
         if (option.state & QStyle::State_HasFocus) {
             painter->save();
@@ -723,7 +780,7 @@ namespace {
 
 // The cell's text as its cell draws it; nothing for a cell that draws none (no
 // text, hidden, or covered by a merged range that starts elsewhere).
-std::optional<FittedText> fittedCellText(const GridModel& model, int row, int col) {
+std::optional<CellText> shownText(const GridModel& model, int row, int col) {
     const GridCell* c = model.cell(row, col);
     if (!c || c->text.empty()) return std::nullopt;
     // A merged cell shows its first cell's text over the whole range.
@@ -735,19 +792,19 @@ std::optional<FittedText> fittedCellText(const GridModel& model, int row, int co
     if (width == 0 || height == 0) return std::nullopt; // hidden
     // Each cell gives its last pixel column and row to its grid lines.
     const QRect box = CellTextBox(QRect(0, 0, width - 1, height - 1));
-    return FitDisplayText(GridFont(*c), box.size(), c->text);
+    return layOutCellText(*c, box.size());
 }
 
 } // namespace
 
 bool AdvancedGrid::cellTextShownWhole(int row, int col) const {
-    const std::optional<FittedText> fitted = fittedCellText(model_, row, col);
-    return !fitted || fitted->whole;
+    const std::optional<CellText> shown = shownText(model_, row, col);
+    return !shown || shown->whole;
 }
 
 std::string AdvancedGrid::shownCellText(int row, int col) const {
-    const std::optional<FittedText> fitted = fittedCellText(model_, row, col);
-    return fitted ? S(fitted->text) : std::string();
+    const std::optional<CellText> shown = shownText(model_, row, col);
+    return shown ? S(shown->fitted.text) : std::string();
 }
 
 void AdvancedGrid::cellsChanged(const std::optional<GridRange>& r) {
@@ -804,6 +861,9 @@ void AdvancedGrid::setWordWrap(const GridRange& range, bool wrap) {
 }
 void AdvancedGrid::setReadOnly(const GridRange& range, bool readOnly) {
     cellsChanged(model_.setReadOnly(range, readOnly));
+}
+void AdvancedGrid::setShrinkToFit(const GridRange& range, bool shrink) {
+    cellsChanged(model_.setShrinkToFit(range, shrink));
 }
 
 void AdvancedGrid::mergeCells(const GridRange& range) {

@@ -78,11 +78,18 @@ public:
     bool wordWrap(int row, int col) const { return model_.wordWrap(row, col); }
     // Whether the cell's text is drawn whole. Every text that its cell (a merged
     // cell: the range) cannot hold on its lines is wrapped at word boundaries
-    // where the wrapped lines fit, else cut with an ellipsis.
+    // where the wrapped lines fit, else cut with an ellipsis. A text that is the
+    // whole point of its cell, a number (TextIsNumber) or the text of a cell
+    // marked to shrink, is first drawn smaller, down to 7, where its own size
+    // cannot show it whole: every character, its lines as given or wrapped,
+    // and a single line's letters inside the cell's height. Only the drawing
+    // changes; fontSize() stays the cell's own size.
     bool cellTextShownWhole(int row, int col) const;
     // The cell's text as drawn: its lines joined by "\n" (wrapped, run on or
     // cut where the cell's size asks for it); empty where the cell draws none.
     std::string shownCellText(int row, int col) const;
+    void setShrinkToFit(const GridRange& range, bool shrink);
+    bool shrinksToFit(int row, int col) const { return model_.shrinksToFit(row, col); }
     void setReadOnly(const GridRange& range, bool readOnly);
     bool isReadOnly(int row, int col) const { return model_.isReadOnly(row, col); } // true outside
     void mergeCells(const GridRange& range);

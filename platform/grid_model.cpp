@@ -134,6 +134,9 @@ bool GridModel::wordWrap(int row, int col) const {
 bool GridModel::isReadOnly(int row, int col) const {
     return !isCell(row, col) || at(row, col).readOnly;
 }
+bool GridModel::shrinksToFit(int row, int col) const {
+    return isCell(row, col) && at(row, col).shrinkToFit;
+}
 
 bool GridModel::setCellText(int row, int col, const std::string& text) {
     if (!isCell(row, col)) return false;
@@ -177,6 +180,9 @@ std::optional<GridRange> GridModel::setWordWrap(const GridRange& range, bool wra
 }
 std::optional<GridRange> GridModel::setReadOnly(const GridRange& range, bool readOnly) {
     return forRange(range, [readOnly](GridCell& c) { c.readOnly = readOnly; });
+}
+std::optional<GridRange> GridModel::setShrinkToFit(const GridRange& range, bool shrink) {
+    return forRange(range, [shrink](GridCell& c) { c.shrinkToFit = shrink; });
 }
 
 std::optional<GridRange> GridModel::mergeCells(const GridRange& range) {

@@ -39,6 +39,9 @@ struct GridCell {
     int alignment = kGridAlignLeft;
     bool wordWrap = false;
     bool readOnly = false;
+    // The text is the whole point of the cell: drawn smaller where its own
+    // size cannot show it whole (see AdvancedGrid::cellTextShownWhole).
+    bool shrinkToFit = false;
 };
 
 class GridModel {
@@ -80,6 +83,7 @@ public:
     int alignment(int row, int col) const;
     bool wordWrap(int row, int col) const;
     bool isReadOnly(int row, int col) const;
+    bool shrinksToFit(int row, int col) const;
 
     // Writers. Each returns the clipped range it changed (nullopt: nothing).
     bool setCellText(int row, int col, const std::string& text);
@@ -93,6 +97,7 @@ public:
     std::optional<GridRange> setAlignment(const GridRange& range, int alignment);
     std::optional<GridRange> setWordWrap(const GridRange& range, bool wrap);
     std::optional<GridRange> setReadOnly(const GridRange& range, bool readOnly);
+    std::optional<GridRange> setShrinkToFit(const GridRange& range, bool shrink);
 
     // Merges the clipped range into one cell shown with the top-left cell's
     // text and format. Merges it overlaps are dissolved first. A single cell

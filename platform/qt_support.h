@@ -76,6 +76,17 @@ inline FittedText FitDisplayText(const QFont& font, const QSize& box, const std:
     return FitText(font, box, QDisplayStart(text, FitTextLimit(font, box) + 1));
 }
 
+// The smallest size a text that is the whole point of its box is drawn in
+// where its own size cannot hold it: the smallest the Font menu offers.
+constexpr int kSmallestFitSize = 7;
+
+// Whether one line, drawn centred in a box of the given height as
+// QPainter::drawText with Qt::AlignVCenter draws it, keeps its letters inside
+// the box, clear of its top and bottom pixel rows (which would touch the lines
+// around the box). Judged from the font's metrics; where a pixel decides, the
+// line is drawn once and its ink looked at.
+bool LineInkWithin(const QFont& font, int height, const QString& line);
+
 // A text (CR LF as LF) as a box shows it without fitting it: its lines as
 // given, but only the lines the height holds and one more, each no longer than
 // the width could show. What fits the box comes back unchanged.

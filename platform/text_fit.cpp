@@ -5,8 +5,11 @@
 #include "platform/qt_support.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <memory>
@@ -122,6 +125,41 @@ QString QDisplayStart(const std::string& s, qsizetype units) {
     // CR LF, two units, becomes one.
     return QStart(s, 2 * std::max<qsizetype>(units, 0) + 1)
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+bool LineInkWithin(const QFont& font, int height, const QString& line) {
+    const QFontMetricsF m(font);
+    const QRectF ink = m.tightBoundingRect(line);
+    if (ink.isEmpty()) return true;
+    // drawText centres the line's ascent and descent in the box.
+    const qreal baseline = (height - (m.ascent() + m.descent())) / 2 + m.ascent();
+    const qreal top = baseline + ink.top(), bottom = baseline + ink.bottom();
+    // The bounds are whole pixels rounded outward from the glyphs' outlines
+    // (by up to two in the CJK faces), and the line's place is rounded too.
+    constexpr qreal kUnsure = 3;
+    if (top >= 1 + kUnsure && bottom <= height - 1 - kUnsure) return true;
+    if (top < 1 - kUnsure || bottom > height - 1 + kUnsure) return false;
+    // Close to an edge: the line drawn unclipped, its ink looked for outside
+    // the box's inner rows.
+    constexpr int kMargin = 8;
+    const int width = qCeil(std::max(m.horizontalAdvance(line), ink.right())) + 2 * kMargin;
+    QImage picture(width, height + 2 * kMargin, QImage::Format_Grayscale8);
+    picture.fill(255);
+    {
+        QPainter p(&picture);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(kMargin, kMargin, width - 2 * kMargin, height),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, line);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        if (y == kMargin + 1) y += height - 2;
+        if (y >= picture.height()) break;
+        const uchar* row = picture.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            if (row[x] < 128) return false;
+    }
+    return true;
 }
 
 QString TextWithin(const QFont& font, const QSize& box, const std::string& text) {

@@ -100,6 +100,7 @@ TEST(GridModel, FormatsReadBack) {
     m.setWordWrap({1, 0, 1, 0}, true);
     m.setReadOnly({0, 0, 0, 3}, true);
     m.setReadOnly({0, 3, 0, 3}, false);
+    m.setShrinkToFit({2, 2, 3, 3}, true);
 
     EXPECT_EQ(m.backColor(1, 1), 0x123456u);
     EXPECT_EQ(m.backColor(2, 2), 0xFFFFFFu);
@@ -118,6 +119,8 @@ TEST(GridModel, FormatsReadBack) {
     EXPECT_FALSE(m.wordWrap(1, 1));
     EXPECT_TRUE(m.isReadOnly(0, 2));
     EXPECT_FALSE(m.isReadOnly(0, 3));
+    EXPECT_TRUE(m.shrinksToFit(3, 2));
+    EXPECT_FALSE(m.shrinksToFit(1, 2));
 
     m.setCellText(1, 1, "x");
     m.clearCells({0, 0, 3, 3});
@@ -130,6 +133,7 @@ TEST(GridModel, FormatsReadBack) {
     EXPECT_EQ(m.backColor(1, 1), 0xFFFFFFu);
     EXPECT_EQ(m.fontFace(3, 3), "宋体");
     EXPECT_FALSE(m.isReadOnly(0, 2));
+    EXPECT_FALSE(m.shrinksToFit(3, 2));
     EXPECT_TRUE(m.merges().empty());
 }
 
@@ -183,6 +187,7 @@ TEST_P(GridStructure, MergesAndFormatsFollowTheirCells) {
         m.setBackColor(line, static_cast<Colour>(0x100 + i));
         m.setFontSize(line, 10 + i);
         m.setReadOnly(line, i % 2 == 1);
+        m.setShrinkToFit(line, i % 3 == 0);
         m.setCellText(line.row1, line.col1, std::to_string(i));
     }
     if (sc.columns)
@@ -211,6 +216,7 @@ TEST_P(GridStructure, MergesAndFormatsFollowTheirCells) {
             EXPECT_EQ(m.backColor(last.row1, last.col1), 0xFFFFFFu);
             EXPECT_EQ(m.fontSize(last.row1, last.col1), 12);
             EXPECT_FALSE(m.isReadOnly(last.row1, last.col1));
+            EXPECT_FALSE(m.shrinksToFit(last.row1, last.col1));
             int size = sc.columns ? m.columnWidth(i) : m.rowHeight(i);
             EXPECT_EQ(size, 33) << "a new line takes the size of the one it displaced";
             continue;
@@ -223,6 +229,7 @@ TEST_P(GridStructure, MergesAndFormatsFollowTheirCells) {
         EXPECT_EQ(m.backColor(last.row1, last.col1), static_cast<Colour>(0x100 + orig)) << "line " << i;
         EXPECT_EQ(m.fontSize(last.row1, last.col1), 10 + orig) << "line " << i;
         EXPECT_EQ(m.isReadOnly(last.row1, last.col1), orig % 2 == 1) << "line " << i;
+        EXPECT_EQ(m.shrinksToFit(last.row1, last.col1), orig % 3 == 0) << "line " << i;
     }
 }
 
