@@ -1,6 +1,9 @@
 // Every text of the main window is drawn whole at every font preset in both
-// languages; only where a text's own box at the preset's size cannot hold it
-// on its lines is it cut, visibly, with an ellipsis. The windows opened from
+// languages, the grid's texts also at the largest custom size, in an empty
+// house and in one the example filled; only where a text's own box at the
+// preset's size cannot hold it on its lines is it cut, visibly, with an
+// ellipsis (a number or a fixed caption of the grid is drawn smaller first,
+// down to 7, rather than cut). The windows opened from
 // the menus draw their captions whole too, the short texts that are the whole
 // point of their box exactly as given.
 #include "core/globals.h"
@@ -9,6 +12,7 @@
 #include "platform/chart.h"
 #include "platform/grid.h"
 #include "platform/group_box.h"
+#include "start/random_example.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -50,21 +54,22 @@ void choose(const char* item) {
     if (!core::MainWin().menuItem(item).disabled()) qfdtest::ChooseMenuItem(item);
 }
 
-// English texts of fixed single-row cells that the house's widths cannot hold
-// at the larger sizes (and, over the one-competitor house's narrower
-// columns, at every size): the direction legend's two texts, the satisfaction
-// caption and the relationship legend. They are cut with an ellipsis.
-bool mayBeCut(const core::HouseLayout& L, bool english, int digit, int r, int k) {
-    if (!english || (L.o == 0 && digit < 4)) return false;
-    if (r == core::HouseLayout::directionRow()) return k == L.colPositiveText() || k == L.colNegativeText();
-    if (r == L.rowRelImportance()) return k == L.colRatingA();
-    return k == L.colLegendText() && r >= L.rowLegendStrong() && r <= L.rowLegendWeak();
+// The grid's texts not drawn whole, as "cell row,column: text".
+std::vector<std::string> gridTextsCut() {
+    std::vector<std::string> cut;
+    const auto& grid = core::Grid();
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int k = 0; k < grid.columnCount(); ++k)
+            if (!grid.cellTextShownWhole(r, k))
+                cut.push_back("cell " + std::to_string(r) + "," + std::to_string(k) + ": " +
+                              grid.cellText(r, k));
+    return cut;
 }
 
 // The texts of the main window not drawn whole (or reaching past what holds
 // them) that may not be cut, as "what: text".
-std::vector<std::string> textsCut(bool english, int digit) {
-    std::vector<std::string> cut;
+std::vector<std::string> textsCut() {
+    std::vector<std::string> cut = gridTextsCut();
     platform::Window& w = core::MainWin();
     for (const auto& c : w.controls()) {
         auto* label = dynamic_cast<platform::Label*>(c.get());
@@ -77,13 +82,6 @@ std::vector<std::string> textsCut(bool english, int digit) {
             label->top() + label->height() > bottom)
             cut.push_back("label " + label->name() + " past its holder: " + label->caption());
     }
-    const core::HouseLayout L = core::CurrentLayout();
-    const auto& grid = core::Grid();
-    for (int r = 0; r < grid.rowCount(); ++r)
-        for (int k = 0; k < grid.columnCount(); ++k)
-            if (!grid.cellTextShownWhole(r, k) && !mayBeCut(L, english, digit, r, k))
-                cut.push_back("cell " + std::to_string(r) + "," + std::to_string(k) + ": " +
-                              grid.cellText(r, k));
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         const auto& chart = w.get<platform::LineChart>(name);
         for (int i = 0; i < chart.categoryCount(); ++i)
@@ -98,6 +96,7 @@ std::vector<std::string> textsCut(bool english, int digit) {
 
 struct House {
     int c, t, o;
+    bool example; // filled by the random example, its computed values among the texts
 };
 
 class TextsWhole : public ::testing::TestWithParam<House> {};
@@ -107,42 +106,65 @@ TEST_P(TextsWhole, AtEveryPresetInBothLanguages) {
     ASSERT_TRUE(w.visible());
     const House h = GetParam();
     ASSERT_TRUE(qfdtest::BuildHouseOf(h.c, h.t, h.o));
-    // Names as long as the competitors' usually are, in the charts too.
-    const core::HouseLayout L = core::CurrentLayout();
-    core::Grid().setCellText(L.rowTechA(), 0, "Competitor A");
-    core::Grid().setCellText(L.rowTechOwn(), 0, "Our company");
+    if (h.example) {
+        start::SetExampleSeedForTesting(20241216);
+        qfdtest::ChooseMenuItem(mw::menu::kRandomExample);
+        qfdtest::settle(2000);
+    } else {
+        // Names as long as the competitors' usually are, in the charts too.
+        const core::HouseLayout L = core::CurrentLayout();
+        core::Grid().setCellText(L.rowTechA(), 0, "Competitor A");
+        core::Grid().setCellText(L.rowTechOwn(), 0, "Our company");
+    }
     for (bool english : {false, true}) {
         choose(english ? mw::menu::kEnglish : mw::menu::kChinese);
         for (const Preset& p : kPresets) {
             choose(p.item);
             qfdtest::settle();
-            for (const std::string& t : textsCut(english, p.digit))
+            for (const std::string& t : textsCut())
                 ADD_FAILURE() << (english ? "EN" : "CN") << " preset " << p.digit << ": " << t;
         }
+        // The largest custom size: the grid's texts still stand whole.
+        qfdtest::dialogs().queueText("25");
+        qfdtest::ChooseMenuItem(mw::menu::kFontCustom);
+        qfdtest::settle();
+        for (const std::string& t : gridTextsCut())
+            ADD_FAILURE() << (english ? "EN" : "CN") << " size 25: " << t;
+        choose(mw::menu::kFontDefault);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Houses, TextsWhole, ::testing::Values(House{15, 20, 0}, House{3, 3, 1}),
+INSTANTIATE_TEST_SUITE_P(Houses, TextsWhole,
+                         ::testing::Values(House{15, 20, 0, false}, House{3, 3, 1, false},
+                                           House{15, 20, 0, true}, House{3, 3, 1, true}),
                          [](const auto& testInfo) {
                              return "c" + std::to_string(testInfo.param.c) + "t" +
-                                    std::to_string(testInfo.param.t) + "o" + std::to_string(testInfo.param.o);
+                                    std::to_string(testInfo.param.t) + "o" +
+                                    std::to_string(testInfo.param.o) +
+                                    (testInfo.param.example ? "Example" : "");
                          });
 
-// The rating-scale legend over rows too low for its two lines runs them on
-// into one, with the blank between them kept in both languages.
-TEST(RatingScaleLegend, RunOnKeepsTheBlankBetweenItsLines) {
+// A name of two lines in a row too low for them is run on into one line,
+// with a blank kept between its lines unless Chinese meets Chinese.
+TEST(RunOnName, KeepsTheBlankBetweenItsLines) {
     platform::Window& w = qfdtest::StartProgramWith("Update=202419");
     ASSERT_TRUE(w.visible());
     g.rowHeight = 15;
     ASSERT_TRUE(qfdtest::BuildHouseOf(15, 20, 0));
     choose(mw::menu::kFontLargest);
     qfdtest::settle();
-    const platform::GridRange legend = core::CurrentLayout().ratingScaleLegend();
-    for (bool english : {false, true}) {
-        choose(english ? mw::menu::kEnglish : mw::menu::kChinese);
+    const core::HouseLayout L = core::CurrentLayout();
+    const int row = L.customerRow(1), col = L.nameColumn();
+    struct Name {
+        const char* written;
+        const char* shown;
+    };
+    for (const Name& n :
+         {Name{"1 - 最差\r\n5 - 最好", "1 - 最差 5 - 最好"},
+          Name{"1 - Worst\r\n5 - Best", "1 - Worst 5 - Best"}, Name{"最差\r\n最好", "最差最好"}}) {
+        core::Grid().setCellText(row, col, n.written);
         qfdtest::settle();
-        EXPECT_EQ(core::Grid().shownCellText(legend.row1, legend.col1),
-                  english ? "1 - Worst 5 - Best" : "1 - 最差 5 - 最好");
+        EXPECT_EQ(core::Grid().shownCellText(row, col), n.shown);
     }
 }
 
