@@ -131,6 +131,7 @@ bool LineInkWithin(const QFont& font, int height, const QString& line) {
     const QFontMetricsF m(font);
     const QRectF ink = m.tightBoundingRect(line);
     if (ink.isEmpty()) return true;
+    if (height < 3) return false; // no row clear of both edges
     // drawText centres the line's ascent and descent in the box.
     const qreal baseline = (height - (m.ascent() + m.descent())) / 2 + m.ascent();
     const qreal top = baseline + ink.top(), bottom = baseline + ink.bottom();
@@ -153,8 +154,7 @@ bool LineInkWithin(const QFont& font, int height, const QString& line) {
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, line);
     }
     for (int y = 0; y < picture.height(); ++y) {
-        if (y == kMargin + 1) y += height - 2;
-        if (y >= picture.height()) break;
+        if (y > kMargin && y < kMargin + height - 1) continue;
         const uchar* row = picture.constScanLine(y);
         for (int x = 0; x < width; ++x)
             if (row[x] < 128) return false;

@@ -156,4 +156,33 @@ TEST(FitTextCut, NeverEndsInsideACharacter) {
     }
 }
 
+// A line keeps its letters inside a box, clear of its top and bottom rows,
+// from some height on and at every greater height: the judgement from the
+// metrics and the one from drawing the line agree. A box too low for any row
+// clear of both edges holds no letters; a blank line is inside any box.
+TEST(LineInkWithin, FromSomeHeightOnAndNeverBelow) {
+    struct InkCase {
+        const char* face;
+        int size;
+        const char* line;
+    };
+    for (const InkCase& c : {InkCase{"Arial", 42, "Direction of improvement"}, InkCase{"Arial", 22, "5"},
+                             InkCase{"宋体", 29, "改进方向"}, InkCase{"宋体", 33, "1 - 最差"}}) {
+        SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) + " " + c.line);
+        const QFont font = platform::MakeQFont(c.face, c.size, false, true);
+        const QString line = QString::fromUtf8(c.line);
+        int first = -1;
+        for (int height = -1; height <= 3 * c.size; ++height) {
+            const bool inside = platform::LineInkWithin(font, height, line);
+            if (inside && first < 0) first = height;
+            if (first >= 0) {
+                EXPECT_TRUE(inside) << "inside at " << first << " but not at " << height;
+            }
+        }
+        EXPECT_GT(first, c.size / 2);
+        EXPECT_LE(first, 2 * c.size);
+        EXPECT_TRUE(platform::LineInkWithin(font, 1, QStringLiteral("  ")));
+    }
+}
+
 } // namespace
