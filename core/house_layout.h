@@ -217,11 +217,18 @@ struct HouseLayout {
     // cell, drawn smaller where their own size cannot show them whole: the
     // direction row's three captions, the satisfaction caption, the rating
     // scale and the three relationship legends (each cell a merge begins at).
-    std::array<GridRange, 8> shrinkingTexts() const {
-        return {cell(directionRow(), nameColumn()),         cell(directionRow(), colPositiveText()),
-                cell(directionRow(), colNegativeText()),    cell(rowRelImportance(), colRatingA()),
-                cell(rowAbsImportance(), colRatio()),       cell(rowLegendStrong(), colLegendText()),
-                cell(rowLegendModerate(), colLegendText()), cell(rowLegendWeak(), colLegendText())};
+    std::array<GridRange, 9> shrinkingTexts() const {
+        return {cell(directionRow(), nameColumn()),
+                cell(directionRow(), colPositiveText()),
+                cell(directionRow(), colNegativeText()),
+                cell(rowRelImportance(), colRatingA()),
+                cell(rowAbsImportance(), colRatio()),
+                cell(rowLegendStrong(), colLegendText()),
+                cell(rowLegendModerate(), colLegendText()),
+                cell(rowLegendWeak(), colLegendText()),
+                // The captions of the rows under the matrix: the weights, the
+                // competitors' names and the design targets.
+                {rowAbsImportance(), nameColumn(), rowImprovementTarget(), nameColumn()}};
     }
     // Relationship legend texts as the theme colours them (a range that runs
     // past the legend in the one-competitor house).

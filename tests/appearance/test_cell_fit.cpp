@@ -182,7 +182,7 @@ struct Caption {
     std::string text;
 };
 std::vector<Caption> captions(const HouseLayout& L, bool english) {
-    return {
+    std::vector<Caption> fixed = {
         {0, 0, english ? "Direction of improvement" : "改进方向"},
         {0, L.colPositiveText(), english ? "Pos. improvement" : "正向改进"},
         {0, L.colNegativeText(), english ? "Neg. improvement" : "反向改进"},
@@ -191,7 +191,16 @@ std::vector<Caption> captions(const HouseLayout& L, bool english) {
         {L.rowLegendStrong(), L.colLegendText(), english ? "Strong relationship（9）" : "强相关（9）"},
         {L.rowLegendModerate(), L.colLegendText(), english ? "Moderate relationship（3）" : "中等相关（3）"},
         {L.rowLegendWeak(), L.colLegendText(), english ? "Weak relationship（1）" : "弱相关（1）"},
+        // The captions of the rows under the matrix, whose texts come from the
+        // heading labels and the document (not checked here).
+        {L.rowAbsImportance(), 0, ""},
+        {L.rowRelImportance(), 0, ""},
+        {L.rowTechA(), 0, ""},
+        {L.rowTechOwn(), 0, ""},
+        {L.rowImprovementTarget(), 0, english ? "Design targets" : "改进目标"},
     };
+    if (!L.o) fixed.push_back({L.rowTechB(), 0, ""});
+    return fixed;
 }
 
 class CellFit : public ::testing::TestWithParam<Case> {};
@@ -242,7 +251,9 @@ TEST_P(CellFit, NumbersAndFixedCaptionsStandWholeNamesAsBefore) {
             for (const Caption& cap : fixed)
                 if (cap.row == r && cap.col == k) {
                     isCaption = true;
-                    EXPECT_EQ(c.content, cap.text) << r << "," << k;
+                    if (!cap.text.empty()) {
+                        EXPECT_EQ(c.content, cap.text) << r << "," << k;
+                    }
                 }
             const bool isName = k == 0 && r >= HouseLayout::firstCustomerRow() && r <= L.lastCustomerRow();
             if (!isCaption && !isNumber(c.content) && !isName) continue;
