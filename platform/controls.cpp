@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace platform {
 
@@ -163,16 +164,28 @@ CaptionLayout layOutCaption(const Label& l, QSize size) {
     // Whole is not enough for such a caption: lines run together show every
     // character too, but not the caption's lines.
     const auto asGiven = [](const CaptionLayout& c) { return c.fitted.whole && !c.fitted.runOn; };
+    // Nor are a single line's letters seen whole where the line is taller
+    // than its box (a vertical word across a narrow label).
+    const auto inside = [](const CaptionLayout& c) {
+        return c.fitted.text.contains(QLatin1Char('\n')) ||
+               LineInkWithin(c.font, c.box.height(), c.fitted.text);
+    };
     CaptionLayout caption = layOutCaptionIn(l, size, MakeQFont(l.font()));
-    if (!l.shrinksToFit() || asGiven(caption)) return caption;
+    if (!l.shrinksToFit() || (asGiven(caption) && inside(caption))) return caption;
     // A caption that is the whole point of its label is drawn a point smaller
-    // at a time until it shows as given, rather than cut.
+    // at a time until it shows as given with its letters inside, rather than
+    // cut; where no size down to the smallest keeps them inside, the largest
+    // that shows it as given.
+    std::optional<CaptionLayout> given;
+    if (asGiven(caption)) given = caption;
     Font f = l.font();
     for (f.size = l.font().size - 1; f.size >= kSmallestFitSize; --f.size) {
         CaptionLayout smaller = layOutCaptionIn(l, size, MakeQFont(f));
-        if (asGiven(smaller)) return smaller;
+        if (!asGiven(smaller)) continue;
+        if (inside(smaller)) return smaller;
+        if (!given) given = std::move(smaller);
     }
-    return caption;
+    return given ? *given : caption;
 }
 
 class LabelWidget : public QWidget {

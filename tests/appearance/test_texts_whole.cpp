@@ -285,6 +285,19 @@ std::pair<int, int> inkRows(QWidget* w) {
     return {first, last};
 }
 
+// Where a widget's picture holds ink of the text colour (black on the yellow
+// block); empty for none.
+QRect inkBounds(QWidget* w) {
+    const QImage picture = w->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() < 128 && c.green() < 128) ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
 class EvaluationWords : public ::testing::TestWithParam<int> {};
 
 // The two English words over the technical-evaluation block of a small house
@@ -325,6 +338,38 @@ TEST_P(EvaluationWords, StandWholeAtEverySizeAndAfterTheHeightsChange) {
     choose(mw::menu::kFontDefault);
     ASSERT_TRUE(qfdtest::BuildHouseOf(3, 3, 0));
     for (int n : {30, 31}) EXPECT_EQ(core::HeadingLabel(n).shownFontSize(), 8) << n;
+}
+
+// At every size, also the largest custom one, the two evaluation words keep
+// their letters inside their labels across the labels' narrow width too, in
+// both languages: the Chinese words, whose line is taller than the label is
+// wide at the larger sizes, are drawn smaller rather than cut at both sides.
+TEST(EvaluationWords, KeepTheirLettersInsideTheirLabelsInBothLanguages) {
+    platform::Window& w = qfdtest::StartProgramWith("Update=202419");
+    ASSERT_TRUE(w.visible());
+    for (const char* language : {mw::menu::kChinese, mw::menu::kEnglish}) {
+        choose(language);
+        for (int size : {13, 25}) {
+            if (size == 13) {
+                choose(mw::menu::kFontLargest);
+            } else {
+                qfdtest::dialogs().queueText("25");
+                qfdtest::ChooseMenuItem(mw::menu::kFontCustom);
+            }
+            qfdtest::settle();
+            for (int n : {30, 31}) {
+                const platform::Label& label = core::HeadingLabel(n);
+                SCOPED_TRACE(std::string(language) + " size " + std::to_string(size) + " " + label.caption());
+                const QRect ink = inkBounds(label.widget());
+                ASSERT_FALSE(ink.isEmpty());
+                EXPECT_GT(ink.left(), 0);
+                EXPECT_LT(ink.right(), label.width() - 1);
+                EXPECT_GT(ink.top(), 0);
+                EXPECT_LT(ink.bottom(), label.height() - 1);
+                EXPECT_EQ(label.shownCaption(), label.caption());
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Competitors, EvaluationWords, ::testing::Values(1, 0), [](const auto& testInfo) {
