@@ -210,6 +210,10 @@ void addHeadingLabels(std::vector<ControlDef>& c) {
             label.width = kUnit - 1;
             label.height = 6 * kRow - 1;
             label.props = {{"backColor", "16777215"}, {"textColor", "0"}};
+            // The fixed headings (importance, the customer columns on the
+            // right) are drawn smaller rather than cut; the names the user
+            // gives labels 2 to 24 are cut as other names are.
+            if (n == 1 || n >= 25) label.props.push_back({"shrinkToFit", "1"});
         } else {
             // Over the yellow evaluation-index block, half a column each.
             label.left = n == 30 ? kGridLeft + 27 * kUnit : kGridLeft + 55 * kUnit / 2 - 1;

@@ -12,6 +12,7 @@
 #include "platform/chart.h"
 #include "platform/grid.h"
 #include "platform/group_box.h"
+#include "platform/runtime.h"
 #include "start/random_example.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
@@ -369,6 +370,43 @@ TEST(EvaluationWords, KeepTheirLettersInsideTheirLabelsInBothLanguages) {
                 EXPECT_EQ(label.shownCaption(), label.caption());
             }
         }
+    }
+}
+
+// On a small screen at the largest preset and at the largest custom size,
+// the fixed headings over the grid keep every letter inside their labels, in
+// both languages, on the example's house.
+TEST(FixedHeadings, StandWholeOnASmallScreenAtTheLargestSizes) {
+    platform::SetScreenForTesting(1366, 768, 23, 4, 4);
+    platform::Window& w = qfdtest::StartProgramWith("Update=202419");
+    ASSERT_TRUE(w.visible());
+    start::SetExampleSeedForTesting(20241216);
+    qfdtest::ChooseMenuItem(mw::menu::kRandomExample);
+    qfdtest::settle(2000);
+    for (const char* language : {mw::menu::kChinese, mw::menu::kEnglish}) {
+        choose(language);
+        for (int size : {13, 25}) {
+            if (size == 13) {
+                choose(mw::menu::kFontLargest);
+            } else {
+                qfdtest::dialogs().queueText("25");
+                qfdtest::ChooseMenuItem(mw::menu::kFontCustom);
+            }
+            qfdtest::settle();
+            for (int n : {1, 25, 26, 27, 28, 29}) {
+                const platform::Label& label = core::HeadingLabel(n);
+                if (!label.visible()) continue;
+                SCOPED_TRACE(std::string(language) + " size " + std::to_string(size) + " " + label.caption());
+                EXPECT_TRUE(label.captionShownWhole()) << label.shownCaption();
+                const QRect ink = inkBounds(label.widget());
+                ASSERT_FALSE(ink.isEmpty());
+                EXPECT_GT(ink.left(), 0);
+                EXPECT_LT(ink.right(), label.width() - 1);
+                EXPECT_GT(ink.top(), 0);
+                EXPECT_LT(ink.bottom(), label.height() - 1);
+            }
+        }
+        choose(mw::menu::kFontDefault);
     }
 }
 
