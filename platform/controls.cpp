@@ -28,7 +28,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -514,6 +516,20 @@ std::string toCrLf(const QString& s) {
     }
     return out;
 }
+
+// Whether every line of a multi-line box lies inside its viewport when the
+// box shows its first line: the top margin and the lines no lower than the
+// viewport. Qt's plain-text box asks for the bottom margin and one pixel more
+// before it drops the line to scroll to.
+bool everyLineInSight(const QPlainTextEdit& e) {
+    const QTextDocument& doc = *e.document();
+    const qreal room = e.viewport()->height();
+    // The last block's rectangle ends with the bottom margin, as tall as the top one.
+    qreal bottom = 0;
+    for (QTextBlock b = doc.begin(); b.isValid() && bottom <= room; b = b.next())
+        if (b.isVisible()) bottom += doc.documentLayout()->blockBoundingRect(b).height();
+    return bottom <= room;
+}
 } // namespace
 
 EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
@@ -532,6 +548,11 @@ EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id)
         e->setFrameShape(QFrame::Box);
         QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, e] {
             if (!rendering_) userChanged(S(e->toPlainText()));
+        });
+        // A read-only box shows lines the program wrote: it scrolls only when
+        // one of them is out of sight.
+        QObject::connect(e->verticalScrollBar(), &QScrollBar::rangeChanged, e, [this, e](int, int max) {
+            if (readOnly_ && max > 0 && everyLineInSight(*e)) e->verticalScrollBar()->setMaximum(0);
         });
         attachWidget(e);
         e->viewport()->setProperty("qfdWindow", window_.id());

@@ -12,6 +12,7 @@
 #include "platform/chart.h"
 #include "platform/grid.h"
 #include "platform/group_box.h"
+#include "platform/qt_support.h"
 #include "platform/runtime.h"
 #include "start/random_example.h"
 #include "tests/support/program.h"
@@ -23,6 +24,7 @@
 #include "resources/theme_window.h"
 #include <QAction>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -191,6 +193,30 @@ void PrintTo(const MenuWindow& c, std::ostream* os) {
 
 class MenuWindowTexts : public ::testing::TestWithParam<MenuWindow> {};
 
+// Whether what a label on a plain ground shows is its text as given, on its
+// lines, drawn alone at one size from the label's own down to 7 points.
+bool drawnAsGiven(platform::Label& label, const std::string& text) {
+    const QImage seen = label.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int flags = text.find('\n') != std::string::npos ? Qt::AlignTop : Qt::AlignVCenter;
+    flags |= label.alignment() == 1   ? Qt::AlignHCenter
+             : label.alignment() == 2 ? Qt::AlignRight
+                                      : Qt::AlignLeft;
+    const QColor ground = label.backColor() == platform::kSystemColour
+                              ? label.widget()->palette().color(QPalette::Window)
+                              : platform::ToQColor(label.backColor());
+    for (int size = label.font().size; size >= 7; --size) {
+        QImage alone(seen.size(), QImage::Format_RGB32);
+        alone.fill(ground);
+        QPainter p(&alone);
+        p.setFont(platform::MakeQFont(label.font().face, size));
+        p.setPen(platform::ToQColor(label.textColor()));
+        p.drawText(alone.rect(), flags, QString::fromStdString(text));
+        p.end();
+        if (alone == seen) return true;
+    }
+    return false;
+}
+
 TEST_P(MenuWindowTexts, DrawnWholeAndTheirPointExactlyAsGiven) {
     const MenuWindow& c = GetParam();
     platform::Window& main = qfdtest::StartProgramWith("Update=202419");
@@ -204,9 +230,14 @@ TEST_P(MenuWindowTexts, DrawnWholeAndTheirPointExactlyAsGiven) {
 
     for (const Shown& s : c.exact) {
         platform::Control& control = w->control(s.control);
-        if (auto* label = dynamic_cast<platform::Label*>(&control))
+        if (auto* label = dynamic_cast<platform::Label*>(&control)) {
             EXPECT_EQ(label->shownCaption(), s.text) << s.control;
-        else if (auto* group = dynamic_cast<platform::GroupBox*>(&control))
+            // On a plain ground its pixels are the text's alone.
+            if (label->gradientMode() == 0) {
+                EXPECT_TRUE(drawnAsGiven(*label, s.text))
+                    << s.control << " shows other pixels than " << s.text;
+            }
+        } else if (auto* group = dynamic_cast<platform::GroupBox*>(&control))
             EXPECT_EQ(group->shownCaption(), s.text) << s.control;
         else
             ADD_FAILURE() << s.control << " draws no caption";

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "resources/all_correlations_window.h"
@@ -199,7 +200,8 @@ struct ListCase {
     bool english;
     bool negative; // the list filled
     int pairs;
-    bool allShown; // the list's height holds every line
+    bool allShown;                 // the list's height holds every line
+    const char* namedAs = nullptr; // the requirements' names, numbered; else the house's own
 };
 
 std::ostream& operator<<(std::ostream& os, const ListCase& c) {
@@ -213,6 +215,8 @@ class AllCorrelationsList : public AllCorrelations, public ::testing::WithParamI
 TEST_P(AllCorrelationsList, ShowsAScrollBarOnlyWhenAPairIsOutOfSight) {
     const ListCase& c = GetParam();
     useEnglish(c.english);
+    if (c.namedAs)
+        for (int k = 1; k <= g.technicalCount; ++k) name(k, c.namedAs + std::to_string(k));
     int marked = 0;
     for (int d = 1; d < g.technicalCount; ++d)
         for (int a = 1; a + d <= g.technicalCount && marked < c.pairs; ++a, ++marked)
@@ -225,22 +229,41 @@ TEST_P(AllCorrelationsList, ShowsAScrollBarOnlyWhenAPairIsOutOfSight) {
     ASSERT_EQ(list->document()->toPlainText().count(QLatin1Char(')')), c.pairs);
 
     // The pairs whose line lies wholly inside the visible part of the list.
-    int shown = 0;
-    const QRect visible = list->viewport()->rect();
-    for (QTextBlock line = list->document()->begin(); line.isValid(); line = line.next())
-        if (!line.text().isEmpty() && visible.contains(list->cursorRect(QTextCursor(line)))) ++shown;
+    const auto inSight = [list] {
+        int shown = 0;
+        const QRect visible = list->viewport()->rect();
+        for (QTextBlock line = list->document()->begin(); line.isValid(); line = line.next())
+            if (!line.text().isEmpty() && visible.contains(list->cursorRect(QTextCursor(line)))) ++shown;
+        return shown;
+    };
+    const int shown = inSight();
     EXPECT_EQ(shown == c.pairs, c.allShown) << shown << " of " << c.pairs << " in sight";
     EXPECT_EQ(list->verticalScrollBar()->isVisible(), !c.allShown);
+
+    // Nor does the wheel move a list whose pairs are all in sight.
+    const QPointF at(list->viewport()->width() / 2.0, list->viewport()->height() / 2.0);
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    qfdtest::settle();
+    if (c.allShown) {
+        EXPECT_EQ(inSight(), c.pairs) << "after the wheel";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, AllCorrelationsList,
-                         ::testing::Values(ListCase{"ChineseNegativeThree", false, true, 3, true},
-                                           ListCase{"ChineseNegativeFour", false, true, 4, false},
-                                           ListCase{"EnglishNegativeFour", true, true, 4, true},
-                                           ListCase{"EnglishNegativeFive", true, true, 5, false},
-                                           ListCase{"ChinesePositiveThree", false, false, 3, true},
-                                           ListCase{"EnglishPositiveFour", true, false, 4, true}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AllCorrelationsList,
+    ::testing::Values(ListCase{"ChineseNegativeThree", false, true, 3, true},
+                      ListCase{"ChineseNegativeFour", false, true, 4, false},
+                      ListCase{"EnglishNegativeFour", true, true, 4, true},
+                      ListCase{"EnglishNegativeFive", true, true, 5, false},
+                      ListCase{"ChinesePositiveThree", false, false, 3, true},
+                      ListCase{"EnglishPositiveFour", true, false, 4, true},
+                      ListCase{"EnglishNegativeFourChineseNames", true, true, 4, true, "技术需求"},
+                      ListCase{"EnglishNegativeFiveChineseNames", true, true, 5, false, "技术需求"},
+                      ListCase{"ChineseNegativeThreeEnglishNames", false, true, 3, true,
+                               "Technical requirement "}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AllCorrelations, ChoosingAgainRefillsTheOpenWindowOnce) {
     name(1, "x");
