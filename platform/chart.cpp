@@ -90,7 +90,7 @@ public:
     QRectF boundingRect() const override { return parentItem()->boundingRect(); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (!owner) return;
-        p->setFont(MakeQFont(owner->axisFont()));
+        p->setFont(MakeQFont(owner->shownAxisFont()));
         p->setPen(toQColor(owner->axisColor(), QColor(::Qt::black)));
         for (const ChartControl::NameBox& n : owner->categoryNameBoxes())
             p->drawText(n.box, n.flags, n.fitted.text);
@@ -104,6 +104,10 @@ constexpr int kNameGap = 5;    // from the plot's bottom edge, past the tick mar
 constexpr int kNameMargin = 2; // on either side within a category
 constexpr int kValueGap = 4;   // between a value label and the plot's left edge
 constexpr int kValueClear = 1; // free pixel rows at least between two value labels
+// The smallest sizes a chart's texts are drawn at where its place is too small
+// for the asked ones.
+constexpr int kSmallestTitle = 6;
+constexpr int kSmallestAxis = 5;
 
 // Holds a hidden window's chart back: its scene is not laid out while the
 // window is hidden (each layout of a chart scene is costly), and the waiting
@@ -265,7 +269,7 @@ std::vector<ChartControl::NameBox> ChartControl::categoryNameBoxes() const {
     const int n = data_.categoryCount();
     if (!qt_->box || n == 0) return boxes;
     const QRectF plot = qt_->chart->plotArea();
-    const QFont font = MakeQFont(axisFont_);
+    const QFont font = MakeQFont(shownAxisFont());
     const QFontMetrics m(font);
     const double band = plot.width() / n;
     const int height = m.height() + (nameLines_ - 1) * m.lineSpacing();
@@ -287,7 +291,7 @@ std::vector<ChartControl::NameBox> ChartControl::valueLabelBoxes() const {
     const int ticks = yAxis_->tickCount();
     const double min = yAxis_->min(), max = yAxis_->max();
     if (plot.height() <= 0 || ticks < 2 || max <= min) return boxes;
-    const QFont font = MakeQFont(axisFont_);
+    const QFont font = MakeQFont(shownAxisFont());
     const QFontMetrics m(font);
     const int width = static_cast<int>(plot.left()) - kValueGap;
     // From the bottom up, each centred on its tick; a label that would touch
@@ -357,7 +361,7 @@ int ChartControl::nameLinesNeeded() const {
     if (!qt_->box || n == 0 || qt_->chart->plotArea().width() <= 0 ||
         qt_->chart->size() != QSizeF(qt_->view->size()))
         return 1;
-    const QFont font = MakeQFont(axisFont_);
+    const QFont font = MakeQFont(shownAxisFont());
     const QFontMetrics m(font);
     const int width = static_cast<int>(qt_->chart->plotArea().width() / n) - 2 * kNameMargin;
     // A name longer than a line could show is measured by its start only.
@@ -412,50 +416,112 @@ void ChartControl::render() {
     // Qt Charts draws its texts as rich text; ours are plain (names the user wrote).
     const QString title = Q(title_).toHtmlEscaped();
     if (chart->title() != title) chart->setTitle(title);
-    const QFont titleFont = MakeQFont(titleFont_);
-    if (chart->titleFont() != titleFont) chart->setTitleFont(titleFont);
     const QBrush titleBrush(toQColor(titleColor_, QColor(::Qt::black)));
     if (chart->titleBrush() != titleBrush) chart->setTitleBrush(titleBrush);
 
-    const QFont axisFont = MakeQFont(axisFont_);
     const QColor axisColour = toQColor(axisColor_, QColor(::Qt::black));
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)}) {
         // The labels are the control's own drawing (AxisLabelsItem).
         const QBrush labelsBrush(::Qt::transparent);
-        if (axis->labelsFont() != axisFont) axis->setLabelsFont(axisFont);
         if (axis->labelsBrush() != labelsBrush) axis->setLabelsBrush(labelsBrush);
         if (axis->linePenColor() != axisColour) axis->setLinePenColor(axisColour);
     }
-
-    // Qt's invisible labels keep the room for the names: a second line when a
-    // name needs it.
-    nameLines_ = nameLinesNeeded();
-    // Qt measures its labels as rich text and cuts one too long for its
-    // category by trying every shorter start of it: a name is handed over no
-    // longer than a line of its category could show.
-    const int viewWidth = qt_->view->width() > 0 ? qt_->view->width() : ScreenGetWidth();
-    const QSize widest(viewWidth / std::max(1, data_.categoryCount()), QFontMetrics(axisFont).lineSpacing());
-    const qsizetype limit = FitTextLimit(axisFont, widest) + 1;
-    std::vector<std::string> names;
-    for (const std::string& name : data_.categoryNames()) names.push_back(S(QStart(name, limit)));
-    QStringList labels;
-    for (const std::string& l : UniqueCategoryLabels(names)) labels << Q(l).toHtmlEscaped();
-    if (nameLines_ > 1 && !labels.isEmpty()) labels.front() += QStringLiteral("<br>\u200B");
-    if (xAxis_->categories() != labels) xAxis_->setCategories(labels);
-    if (qt_->labels) qt_->labels->update();
 
     renderSeries();
     fitValueAxis(yAxis_, data_);
 
     QLegend* legend = chart->legend();
     if (legend->isVisible() != showLegend_) legend->setVisible(showLegend_);
-    const QFont legendFont = MakeQFont(legendFont_);
-    if (legend->font() != legendFont) legend->setFont(legendFont);
     const QColor legendColour = toQColor(legendColor_, QColor(::Qt::black));
     if (legend->labelColor() != legendColour) legend->setLabelColor(legendColour);
 
-    // After larger fonts than these the chart takes its place's size again.
-    qt_->view->fitTo(qt_->box->size());
+    // The fonts as asked, unless the chart cannot show its texts within its
+    // place with them: then the largest smaller ones that let it, found by
+    // halving the steps down to the smallest. The result depends only on what
+    // the chart shows now, never on the sizes drawn before.
+    shrink_ = 0;
+    layOutTexts();
+    if (!textsStandWithin()) {
+        int lo = 1, hi = std::max({titleFont_.size - kSmallestTitle, axisFont_.size - kSmallestAxis,
+                                   legendFont_.size - kSmallestAxis, 0});
+        while (lo < hi) {
+            shrink_ = (lo + hi) / 2;
+            layOutTexts();
+            if (textsStandWithin())
+                hi = shrink_;
+            else
+                lo = shrink_ + 1;
+        }
+        if (hi > 0 && shrink_ != lo) {
+            shrink_ = lo;
+            layOutTexts();
+        }
+    }
+    if (qt_->labels) qt_->labels->update();
+}
+
+Font ChartControl::shrunk(const Font& asked, int smallest) const {
+    Font f = asked;
+    if (f.size > smallest) f.size = std::max(smallest, f.size - shrink_);
+    return f;
+}
+
+Font ChartControl::shownTitleFont() const {
+    return shrunk(titleFont_, kSmallestTitle);
+}
+
+Font ChartControl::shownAxisFont() const {
+    return shrunk(axisFont_, kSmallestAxis);
+}
+
+// Sets the fonts as drawn and the categories with the room their names need,
+// then lays the chart out in its place now.
+void ChartControl::layOutTexts() {
+    QChart* chart = qt_->chart;
+    const QFont titleFont = MakeQFont(shownTitleFont());
+    if (chart->titleFont() != titleFont) chart->setTitleFont(titleFont);
+    const QFont axisFont = MakeQFont(shownAxisFont());
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis_), static_cast<QAbstractAxis*>(yAxis_)})
+        if (axis->labelsFont() != axisFont) axis->setLabelsFont(axisFont);
+    const QFont legendFont = MakeQFont(shrunk(legendFont_, kSmallestAxis));
+    if (chart->legend()->font() != legendFont) chart->legend()->setFont(legendFont);
+
+    // Qt's invisible labels keep the room for the names: a second line when a
+    // name needs it at the plot's width, which the layout itself decides.
+    for (int pass = 0; pass < 2; ++pass) {
+        nameLines_ = nameLinesNeeded();
+        // Qt measures its labels as rich text and cuts one too long for its
+        // category by trying every shorter start of it: a name is handed over no
+        // longer than a line of its category could show.
+        const int viewWidth = qt_->view->width() > 0 ? qt_->view->width() : ScreenGetWidth();
+        const QSize widest(viewWidth / std::max(1, data_.categoryCount()),
+                           QFontMetrics(axisFont).lineSpacing());
+        const qsizetype limit = FitTextLimit(axisFont, widest) + 1;
+        std::vector<std::string> names;
+        for (const std::string& name : data_.categoryNames()) names.push_back(S(QStart(name, limit)));
+        QStringList labels;
+        for (const std::string& l : UniqueCategoryLabels(names)) labels << Q(l).toHtmlEscaped();
+        if (nameLines_ > 1 && !labels.isEmpty()) labels.front() += QStringLiteral("<br>\u200B");
+        if (xAxis_->categories() != labels) xAxis_->setCategories(labels);
+
+        // After larger fonts than these the chart takes its place's size again.
+        qt_->view->fitTo(qt_->box->size());
+        chart->layout()->activate();
+        if (nameLinesNeeded() == nameLines_) break;
+    }
+}
+
+// Whether the chart as laid out stands in its place with the lines of every
+// name and every value label within it. A name too long for its lines is
+// still cut as at any size.
+bool ChartControl::textsStandWithin() const {
+    const QSize place = qt_->box->size();
+    if (qt_->chart->size() != QSizeF(place)) return false;
+    for (const NameBox& n : categoryNameBoxes())
+        if (n.box.bottom() >= place.height()) return false;
+    for (const NameBox& n : valueLabelBoxes())
+        if (n.box.top() < 0 || n.box.bottom() >= place.height()) return false;
+    return true;
 }
 
 void ChartControl::copyFrom(const Control& other) {
@@ -681,7 +747,7 @@ std::vector<BarChart::ValueLabel> BarChart::valueLabels() const {
     const int n = data_.categoryCount(), sets = data_.seriesCount();
     if (!showDataLabels_ || !items_->box || n == 0) return out;
     const QRectF plot = qchart()->plotArea();
-    const QFontMetrics m(MakeQFont(axisFont()));
+    const QFontMetrics m(MakeQFont(shownAxisFont()));
     const int d = depth();
     const double band = plot.width() / n;
     for (int i = 0; i < n; ++i) {
@@ -760,7 +826,7 @@ void BarDecorationItem::paintDepth(QPainter& p) const {
 }
 
 void BarDecorationItem::paintLabels(QPainter& p) const {
-    p.setFont(MakeQFont(owner->axisFont()));
+    p.setFont(MakeQFont(owner->shownAxisFont()));
     const QColor ground = toQColor(owner->backColor(), QColor(::Qt::white));
     const QColor text = toQColor(owner->legendColor(), QColor(::Qt::black));
     for (const BarChart::ValueLabel& l : owner->valueLabels()) {

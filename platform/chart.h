@@ -52,6 +52,10 @@ public:
     void setAxisFontSize(int points);
     void setAxisFontFace(const std::string& face);
     const Font& legendFont() const { return legendFont_; }
+    // The title and axis fonts as drawn: the asked ones, or smaller where the
+    // chart's place cannot show its texts whole with them.
+    Font shownTitleFont() const;
+    Font shownAxisFont() const;
     void setLegendFontSize(int points);
     void setLegendFontFace(const std::string& face);
 
@@ -115,6 +119,9 @@ private:
     bool waitForShow();
     // Lines the names need at the plot area's present width (1 or 2).
     int nameLinesNeeded() const;
+    void layOutTexts();
+    bool textsStandWithin() const;
+    Font shrunk(const Font& asked, int smallest) const;
     std::string title_;
     Font titleFont_, axisFont_, legendFont_;
     Colour backColor_ = 0xFFFFFF;
@@ -124,6 +131,7 @@ private:
     bool showLegend_ = false;
     int renderCount_ = 0;
     int nameLines_ = 1;            // lines the axis keeps room for under the plot
+    int shrink_ = 0;               // points the drawn fonts are below the asked ones
     bool renderWhenShown_ = false; // changes wait for the hidden window to show
     std::unique_ptr<QTimer> renderTimer_;
     // Owned by the Qt widget tree; guarded in the .cpp against its early deletion.

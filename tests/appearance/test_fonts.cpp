@@ -6,15 +6,21 @@
 #include "core/main_window.h"
 #include "platform/chart.h"
 #include "platform/ini_file.h"
+#include "platform/runtime.h"
+#include "start/random_example.h"
 #include "tests/support/chart_layout.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
 #include "resources/main_window.h"
 #include <QAction>
+#include <QChart>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace mw = resources::main_window;
@@ -366,5 +372,87 @@ TEST(Fonts, BuildingAHouseReappliesTheStoredSize) {
         EXPECT_EQ(core::HeadingLabel(1).font().size, c.size);
     }
 }
+
+// The two charts show all they hold within their places at every size, on a
+// large and a small screen in both languages: where the asked fonts need more
+// room than a chart has, its texts are drawn smaller, never cut by its edge.
+struct ChartScreen {
+    const char* what;
+    int width, height;
+    bool english;
+    int fonts; // 1 to 5: a preset; more: a custom size
+};
+
+void PrintTo(const ChartScreen& c, std::ostream* os) {
+    *os << c.width << " x " << c.height << (c.english ? " English" : " Chinese") << " fonts " << c.fonts;
+}
+
+class ChartsAtEverySize : public ::testing::TestWithParam<ChartScreen> {};
+
+TEST_P(ChartsAtEverySize, ShowTheirNamesAndValuesWithinTheirPlaces) {
+    const ChartScreen& tc = GetParam();
+    platform::SetScreenForTesting(tc.width, tc.height, 23, 4, 4);
+    platform::Window& w = qfdtest::StartProgramWith("Update=202419");
+    ASSERT_TRUE(w.visible());
+    if (tc.english) choose(mw::menu::kEnglish);
+    start::SetExampleSeedForTesting(20241216);
+    choose(mw::menu::kRandomExample);
+    qfdtest::settle(2000);
+    if (tc.fonts <= 5) {
+        choose(kPresetItems[tc.fonts - 1]);
+    } else {
+        qfdtest::dialogs().queueText(std::to_string(tc.fonts));
+        choose(mw::menu::kFontCustom);
+    }
+    const int presetSizes[] = {7, 8, 9, 11, 13};
+    ASSERT_EQ(g.fontSize, tc.fonts <= 5 ? presetSizes[tc.fonts - 1] : tc.fonts);
+
+    for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
+        SCOPED_TRACE(name);
+        const auto& chart = w.get<platform::LineChart>(name);
+        EXPECT_EQ(chart.qchart()->size(), QSizeF(chart.width(), chart.height()))
+            << "the chart keeps its place";
+        const QRectF plot = chart.qchart()->plotArea();
+        EXPECT_LT(plot.bottom(), chart.height());
+        ASSERT_EQ(chart.categoryCount(), 4);
+        const auto names = chart.categoryNamePlaces();
+        ASSERT_EQ(names.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(chart.categoryNameShownWhole(i)) << names[i].text;
+            EXPECT_LE(names[i].top + names[i].height, chart.height()) << names[i].text;
+        }
+        const auto values = chart.valueLabelPlaces();
+        ASSERT_GE(values.size(), 2u);
+        EXPECT_EQ(values.front().text, "0");
+        EXPECT_EQ(values.back().text, "1");
+        for (const auto& v : values) {
+            EXPECT_GE(v.top, 0) << v.text;
+            EXPECT_LE(v.top + v.height, chart.height()) << v.text;
+        }
+        // Never larger than asked; the asked sizes wherever they fit, as at
+        // the default size.
+        EXPECT_LE(chart.shownTitleFont().size, chart.titleFont().size);
+        EXPECT_LE(chart.shownAxisFont().size, chart.axisFont().size);
+        if (tc.fonts == 2) {
+            EXPECT_EQ(chart.shownTitleFont().size, chart.titleFont().size);
+            EXPECT_EQ(chart.shownAxisFont().size, chart.axisFont().size);
+        }
+    }
+}
+
+std::vector<ChartScreen> chartScreens() {
+    std::vector<ChartScreen> cases;
+    for (const auto& [what, width, height] :
+         {std::tuple{"Large", 1920, 1080}, std::tuple{"Small", 1366, 768}})
+        for (bool english : {false, true})
+            for (int fonts : {1, 2, 3, 4, 5, 25}) cases.push_back({what, width, height, english, fonts});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChartsAtEverySize, ::testing::ValuesIn(chartScreens()),
+                         [](const ::testing::TestParamInfo<ChartScreen>& p) {
+                             return std::string(p.param.what) + (p.param.english ? "English" : "Chinese") +
+                                    "Fonts" + std::to_string(p.param.fonts);
+                         });
 
 } // namespace

@@ -419,8 +419,59 @@ TEST_F(ChartTest, ValuesReadBackExactly) {
     EXPECT_EQ(shownPoints(c).value(5), QPointF(5, 0));
 }
 
+// Fonts too large for the chart's place are drawn smaller, just enough for
+// the chart to stand in its place with its names and value labels inside
+// it; the asked sizes stay what the control reads back, and are drawn again
+// as soon as the place holds them. A smaller size that fits is never grown.
+TEST_F(ChartTest, TextsTooLargeForThePlaceAreDrawnSmallerUntilTheyFit) {
+    LineChart& c = line();
+    fill(c, {{"Competitor A", 0.6}, {"Competitor B", 0.5}, {"Your company", 0.7}, {"Customer targets", 0.5}});
+    const auto standsWithin = [&c] {
+        if (c.qchart()->size() != QSizeF(c.width(), c.height())) return false;
+        for (const ChartControl::LabelPlace& p : c.categoryNamePlaces())
+            if (p.top + p.height > c.height()) return false;
+        for (const ChartControl::LabelPlace& p : c.valueLabelPlaces())
+            if (p.top < 0 || p.top + p.height > c.height()) return false;
+        return true;
+    };
+    struct Case {
+        int title, axis, width, height;
+        bool smaller; // drawn smaller than asked
+    };
+    const Case cases[] = {
+        {7, 6, 300, 80, false},    // as at the default size
+        {21, 18, 300, 80, true},   // far too large: both drawn smaller
+        {8, 6, 300, 80, false},    // fits again: as asked
+        {21, 18, 600, 300, false}, // a place that holds them
+        {21, 18, 300, 80, true},
+    };
+    std::vector<std::pair<int, int>> shown; // title and axis sizes as drawn
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.title) + "/" + std::to_string(k.axis) + " in " +
+                     std::to_string(k.width) + " x " + std::to_string(k.height));
+        c.setWidth(k.width);
+        c.setHeight(k.height);
+        c.setTitleFontSize(k.title);
+        c.setAxisFontSize(k.axis);
+        qfdtest::settle();
+        EXPECT_EQ(c.titleFont().size, k.title);
+        EXPECT_EQ(c.axisFont().size, k.axis);
+        EXPECT_TRUE(standsWithin());
+        EXPECT_EQ(c.shownTitleFont().size < k.title, k.smaller) << c.shownTitleFont().size;
+        EXPECT_EQ(c.shownAxisFont().size < k.axis, k.smaller) << c.shownAxisFont().size;
+        EXPECT_EQ(c.qchart()->titleFont().pointSize(), c.shownTitleFont().size);
+        EXPECT_EQ(valueAxis(c)->labelsFont().pointSize(), c.shownAxisFont().size);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(c.categoryNameShownWhole(i)) << i;
+        shown.push_back({c.shownTitleFont().size, c.shownAxisFont().size});
+    }
+    // The same sizes as the first time, whatever was drawn in between.
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[4], shown[1]);
+}
+
 TEST_F(ChartTest, AppearanceReadsBackAndReachesTheChart) {
     LineChart& c = line();
+    c.setHeight(200); // room for the title's 14 points
     c.setTitle("Customer satisfaction");
     c.setTitleFontSize(14);
     c.setTitleFontFace("Arial");
