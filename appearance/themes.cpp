@@ -498,8 +498,8 @@ void paintGrid(const core::HouseLayout& L, Colour back, Colour line, Colour text
 // Evaluation labels, charts, description box, footer and heading texts.
 void paintChartsAndTexts(platform::Window& w, Colour back, Colour line, Colour text) {
     // The technical-evaluation caption stands on the yellow index block.
-    w.label(mw::HeadingLabelName(30)).setTextColor(core::kFixedBlockText);
-    w.label(mw::HeadingLabelName(31)).setTextColor(core::kFixedBlockText);
+    for (int n : core::HouseLayout::evaluationHeadings())
+        w.label(mw::HeadingLabelName(n)).setTextColor(core::kFixedBlockText);
     for (const char* name : {mw::kSatisfactionChart, mw::kEvaluationChart}) {
         auto& chart = w.get<platform::LineChart>(name);
         chart.setBackColor(back);

@@ -370,14 +370,17 @@ void placeFrame() {
 void prepareRoofCanvas() {
     platform::Window& w = MainWin();
     if (!ChartsZoomed()) {
-        w.control(mw::kSatisfactionChart).setTop(0);
-        w.control(mw::kEvaluationChart).setTop(g.roofHeight / 2);
-        w.control(mw::kSatisfactionChart).setHeight(g.roofHeight / 2);
-        w.control(mw::kEvaluationChart).setHeight(g.roofHeight / 2);
+        const HouseGeometry G = CurrentGeometry();
+        for (int which : {1, 2}) {
+            const HouseGeometry::Rect r = G.chart(which, g.roofHeight, Grid().columnCount());
+            platform::Control& chart = w.control(which == 1 ? mw::kSatisfactionChart : mw::kEvaluationChart);
+            chart.setTop(r.top);
+            chart.setHeight(r.height);
+        }
     }
+    // The roof's height is already set with the grid's (PlaceRoofAndGrid).
     PlaceRoofCanvas();
     platform::DrawPanel& roof = w.drawPanel(mw::kRoofCanvas);
-    roof.setHeight(g.roofHeight);
     roof.setBackColor(g.themeBackColour);
     roof.setPenColor(g.themeLineColour);
     roof.clear();

@@ -96,6 +96,10 @@ bool RecomputePending() {
     return schedule.running || schedule.again || schedule.queuedToken != 0;
 }
 
+void ResetRecomputeForTesting() {
+    schedule = Schedule{};
+}
+
 void CloseStaleComparison() {
     platform::Window* w = platform::FindWindow(cmpw::kWindow);
     if (!w) return;

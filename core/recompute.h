@@ -31,6 +31,8 @@ void RecomputeInBackground();
 void RecomputeAfterCellEdit(int row, int col);
 // Whether a run is going on or queued.
 bool RecomputePending();
+// Forgets a queued run (between tests, when the queued routines are dropped).
+void ResetRecomputeForTesting();
 
 // ---- steps of one run (the order is RecomputeHouse's) -------------------------
 

@@ -39,12 +39,78 @@ void scheduleDrain() {
 
 } // namespace
 
+const char* EventName(Event event) {
+    switch (event) {
+    case Event::Created:
+        return "Created";
+    case Event::CanClose:
+        return "CanClose";
+    case Event::Activated:
+        return "Activated";
+    case Event::PositionChanged:
+        return "PositionChanged";
+    case Event::Selected:
+        return "Selected";
+    case Event::Clicked:
+        return "Clicked";
+    case Event::LeftButtonDown:
+        return "LeftButtonDown";
+    case Event::LeftButtonUp:
+        return "LeftButtonUp";
+    case Event::RightButtonDown:
+        return "RightButtonDown";
+    case Event::RightButtonUp:
+        return "RightButtonUp";
+    case Event::DoubleClicked:
+        return "DoubleClicked";
+    case Event::MouseMoved:
+        return "MouseMoved";
+    case Event::GotFocus:
+        return "GotFocus";
+    case Event::LostFocus:
+        return "LostFocus";
+    case Event::KeyDown:
+        return "KeyDown";
+    case Event::CharInput:
+        return "CharInput";
+    case Event::ContentChanged:
+        return "ContentChanged";
+    case Event::UserEdited:
+        return "UserEdited";
+    case Event::SpinnerPressed:
+        return "SpinnerPressed";
+    case Event::PeriodElapsed:
+        return "PeriodElapsed";
+    case Event::ButtonClicked:
+        return "ButtonClicked";
+    case Event::ColorChosen:
+        return "ColorChosen";
+    case Event::ItemSelected:
+        return "ItemSelected";
+    case Event::ItemDoubleClicked:
+        return "ItemDoubleClicked";
+    case Event::EditStarted:
+        return "EditStarted";
+    case Event::EditFinished:
+        return "EditFinished";
+    case Event::GridClicked:
+        return "GridClicked";
+    case Event::FocusMoved:
+        return "FocusMoved";
+    case Event::WillBeDestroyed:
+        return "WillBeDestroyed";
+    case Event::SizeChanged:
+        return "SizeChanged";
+    }
+    return "?";
+}
+
 void Bind(const std::string& window, const std::string& control, Event event, Handler handler) {
     // Two handlers for one event would leave only the later one bound, without
     // a word: a fault of the program, refused at once.
     if (!bindings().try_emplace(Key{window, control, event}, std::move(handler)).second)
         FatalError("事件重复绑定：窗口 " + window + "，控件 " + (control.empty() ? "（窗口本身）" : control) +
-                   "，事件 " + std::to_string(static_cast<int>(event)));
+                   "，事件 " + EventName(event));
 }
 
 void ReplaceBindingForTesting(const std::string& window, const std::string& control, Event event,

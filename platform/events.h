@@ -56,6 +56,9 @@ enum class Event {
     SizeChanged,     // the window's width or height changed (Window::move, or the user resized it)
 };
 
+// The event's name as written here ("Clicked"), for messages.
+const char* EventName(Event event);
+
 // The Windows virtual-key code of the Delete key.
 inline constexpr int kVkDelete = 46;
 

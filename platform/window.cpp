@@ -581,8 +581,8 @@ void CheckBindings() {
                                 [&](const MenuDef& m) { return !m.separator && m.name == b.control; });
         }
         if (!known)
-            FatalError("事件绑定的对象不存在：窗口 " + b.window + "，控件 " + b.control + "，事件 " +
-                       std::to_string(static_cast<int>(b.event)));
+            FatalError("事件绑定的对象不存在：窗口 " + b.window + "，控件 " +
+                       (b.control.empty() ? "（窗口本身）" : b.control) + "，事件 " + EventName(b.event));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/install_settings.h"
 #include "core/notifications.h"
+#include "core/recompute.h"
 #include "editing/bindings.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
@@ -63,6 +64,7 @@ void ResetProgramForTesting() {
     platform::AppRunExitRoutine();
     platform::ResetRunTimeForTesting();
     core::ClearSubscriptionsForTesting();
+    core::ResetRecomputeForTesting();
     core::ResetGlobalsForTesting();
     core::ForgetInstallSettingsForTesting();
     start::SetExampleSeedForTesting(std::nullopt);

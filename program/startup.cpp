@@ -147,7 +147,7 @@ void placeHouseControls(platform::Window& w) {
         l.move(r.left, r.top, r.width, r.height);
         l.setCaption("");
     }
-    for (int n : {30, 31}) HeadingLabel(n).setWidth(G.evaluationLabelWidth());
+    for (int n : HouseLayout::evaluationHeadings()) HeadingLabel(n).setWidth(G.evaluationLabelWidth());
     PlaceEvaluationLabels(4);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
+#include "program/program.h"
 #include "tests/support/grid_driver.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
@@ -785,6 +786,20 @@ TEST(Recompute, RequestsDuringARunBecomeOneMoreRunAfterIt) {
     }
     EXPECT_TRUE(marksClearedFirst) << "the marks are cleared before the run";
     EXPECT_EQ(messages, 2) << "the first run and exactly one more";
+    EXPECT_FALSE(core::RecomputePending());
+}
+
+// The reset between test cases drops a run that was queued and never
+// started, as the end of a process does: the next case starts with none.
+TEST(Recompute, TheResetBetweenCasesDropsAQueuedRun) {
+    build(workedExample());
+    core::RecomputeInBackground();
+    ASSERT_TRUE(core::RecomputePending());
+
+    program::ResetProgramForTesting();
+    qfdtest::ForgetStartedProgram();
+    EXPECT_FALSE(core::RecomputePending());
+    qfdtest::StartProgram();
     EXPECT_FALSE(core::RecomputePending());
 }
 

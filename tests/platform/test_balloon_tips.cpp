@@ -25,6 +25,8 @@
 #include <QtCharts/QChartView>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace mw = resources::main_window;
 
 namespace {
@@ -153,11 +155,14 @@ platform::Window& loadTipPassWindow() {
 }
 
 // Qt's tool tip of the button, shown as the hover timer shows it: the widget
-// gets the tool-tip event at the pointer.
+// gets the tool-tip event at the pointer. Qt hides a tip after ten seconds of
+// real time; this one stays until something hides it, however slowly the
+// test runs.
 void showButtonToolTip(platform::Window& w) {
     auto& button = w.get<platform::Button>(kTipped);
     button.setToolTip("Click to view");
     QWidget* bw = button.widget();
+    bw->setToolTipDuration(std::numeric_limits<int>::max());
     const QPoint local(10, 10);
     QCursor::setPos(bw->mapToGlobal(local));
     qfdtest::settle();

@@ -76,6 +76,7 @@ TEST_F(Bindings, ASecondHandlerForTheSameEventIsRefused) {
     });
     EXPECT_NE(message.find("事件重复绑定"), std::string::npos) << message;
     EXPECT_NE(message.find(mw::menu::kSave), std::string::npos) << message;
+    EXPECT_NE(message.find("Selected"), std::string::npos) << "names the event: " << message;
 }
 
 TEST_F(Bindings, AHandlerForAControlNoWindowHoldsIsRefusedAtStartUp) {
@@ -90,6 +91,8 @@ TEST_F(Bindings, AHandlerForAControlNoWindowHoldsIsRefusedAtStartUp) {
         const std::string message = FatalMessage([] { platform::CheckBindings(); });
         EXPECT_NE(message.find("事件绑定的对象不存在"), std::string::npos) << message;
         EXPECT_NE(message.find(c.window), std::string::npos) << message;
+        EXPECT_NE(message.find(*c.control ? c.control : "（窗口本身）"), std::string::npos) << message;
+        EXPECT_NE(message.find("Clicked"), std::string::npos) << "names the event: " << message;
         program::ResetProgramForTesting();
         bindProgram();
     }

@@ -22,10 +22,15 @@ bool libcurlMapped() {
 }
 
 TEST(NetworkLibrary, LoadsWithTheFirstTransferNotAtStart) {
+    // A library stays mapped for the rest of the process: only the first run
+    // of this case in a process sees a start without it.
+    static bool loadedByThisCase = false;
+    if (loadedByThisCase) GTEST_SKIP() << "an earlier run of this case in this process loaded it";
     qfdtest::StartProgram();
     EXPECT_FALSE(libcurlMapped()) << "loaded with the program";
     EXPECT_FALSE(platform::curl::Loaded());
     EXPECT_TRUE(platform::curl::Load());
+    loadedByThisCase = true;
     EXPECT_TRUE(platform::curl::Loaded());
     EXPECT_TRUE(libcurlMapped());
     CURL* h = platform::curl::easy_init();

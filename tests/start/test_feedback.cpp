@@ -376,8 +376,10 @@ TEST(SendFeedback, OneClickSendsOneMail) {
     start();
     openFeedback();
     int clicksTried = 0;
+    // A zero timer fires at every pass of the event loop, however fast the
+    // mail goes out.
     QTimer during;
-    during.setInterval(1);
+    during.setInterval(0);
     QObject::connect(&during, &QTimer::timeout, [&] {
         if (!platform::FindWindow(fw::kWindow) || !sendDisabled()) return;
         QWidget* button = feedback().control(fw::kSendButton).widget();
