@@ -316,6 +316,46 @@ TEST(Fonts, ChartsAfterTheLargestCustomSizeAreLaidOutAsAtAFreshStart) {
     }
 }
 
+// A program started at a preset lays its charts out; the custom size 25 and
+// then that preset again give both charts exactly that layout, in either language.
+struct FreshStart {
+    const char* name;
+    int preset;   // index into kPresetItems
+    bool english; // the start language
+};
+
+void PrintTo(const FreshStart& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class ChartsAsAtAFreshStart : public ::testing::TestWithParam<FreshStart> {};
+
+TEST_P(ChartsAsAtAFreshStart, TheCustomSize25AndBackLeavesTheStartsLayout) {
+    const FreshStart s = GetParam();
+    const int sizes[] = {7, 8, 9, 11, 13};
+    qfdtest::StartProgramWith(std::string("Update=202419\nFonts=") + std::to_string(s.preset + 1) +
+                              (s.english ? "\nLan=EN" : ""));
+    ASSERT_EQ(g.fontSize, sizes[s.preset]);
+    ASSERT_EQ(core::IsEnglish(), s.english);
+    const std::string fresh = chartsLayout();
+    qfdtest::dialogs().queueText("25");
+    choose(mw::menu::kFontCustom);
+    ASSERT_EQ(g.fontSize, 25);
+    ASSERT_NE(chartsLayout(), fresh);
+    choose(kPresetItems[s.preset]);
+    ASSERT_EQ(g.fontSize, sizes[s.preset]);
+    EXPECT_EQ(chartsLayout(), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, ChartsAsAtAFreshStart,
+                         ::testing::Values(FreshStart{"Smaller", 0, false}, FreshStart{"Default", 1, false},
+                                           FreshStart{"Larger", 2, false}, FreshStart{"MuchLarger", 3, false},
+                                           FreshStart{"Largest", 4, false},
+                                           FreshStart{"SmallerInEnglish", 0, true},
+                                           FreshStart{"DefaultInEnglish", 1, true},
+                                           FreshStart{"LargestInEnglish", 4, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 // At the largest preset and the largest custom size the middle value label
 // gives way and "0" and "1" stand clear of each other, in both charts.
 TEST(Fonts, ValueLabelsStandClearAtTheLargestSizes) {

@@ -495,6 +495,19 @@ TEST_P(MenuBarAfterSwitch, EveryMenuStandsInTheBarUnderItsCaption) {
         inEnglish ? toEnglish() : toChinese();
         expectBar(inEnglish);
     }
+    // A theme restyles the bar, which then takes the height of the face it
+    // has; the next switch brings the other face.
+    for (const char* theme : {mw::menu::kThemeBlue, mw::menu::kThemeGrey}) {
+        choose(theme);
+        {
+            SCOPED_TRACE(theme);
+            expectBar(inEnglish);
+        }
+        inEnglish = !inEnglish;
+        SCOPED_TRACE(std::string(theme) + (inEnglish ? ", then English" : ", then Chinese"));
+        inEnglish ? toEnglish() : toChinese();
+        expectBar(inEnglish);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, MenuBarAfterSwitch,
