@@ -1,17 +1,11 @@
 // Building the largest house (15 customer, 20 technical requirements, two competitors).
 #include "bench/bench_support.h"
-#include "core/globals.h"
-#include "core/house_layout.h"
+#include "bench/largest_house.h"
 
 #include <benchmark/benchmark.h>
 
 static void BM_BuildLargestHouse(benchmark::State& state) {
-    for (auto _ : state) {
-        core::g.customerCount = 15;
-        core::g.technicalCount = 20;
-        core::g.singleCompetitor = 0;
-        core::BuildHouse();
-    }
+    for (auto _ : state) bench::BuildLargestHouse();
 }
 BENCHMARK(BM_BuildLargestHouse)->Unit(benchmark::kMillisecond);
 

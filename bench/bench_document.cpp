@@ -11,6 +11,7 @@
 #include "bench/bench_support.h"
 #include "bench/first_paint.h"
 #include "bench/largest_house.h"
+#include "bench/median.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
@@ -21,7 +22,6 @@
 
 #include "resources/main_window.h"
 #include <QAction>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <vector>
@@ -81,11 +81,6 @@ void lengthenTexts() {
         .setContent(mebibyteOf("项目描述：最大的房屋，每一段都很长。\r\n"));
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Opens the file with the window's paints held, then paints it once.
 double openAndPaint(const std::string& path) {
     QWidget* window = core::MainWin().qwindow();
@@ -111,12 +106,11 @@ void FirstPaintWithMebibyteTexts(benchmark::State& state) {
             mebibyte.push_back(m);
         }
     }
-    state.counters["ordinary_ms"] = median(ordinary);
-    state.counters["mebibyte_ms"] = median(mebibyte);
-    state.counters["ratio"] = median(mebibyte) / median(ordinary);
+    const bench::MedianRatio m =
+        bench::ReportMedianRatio(state, "mebibyte_ms", mebibyte, "ordinary_ms", ordinary);
     std::printf(
         "first paint of the largest house: ordinary texts %.1f ms, mebibyte texts %.1f ms, ratio %.2f\n",
-        median(ordinary), median(mebibyte), median(mebibyte) / median(ordinary));
+        m.base, m.measured, m.ratio);
 }
 BENCHMARK(FirstPaintWithMebibyteTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -147,11 +141,10 @@ void FirstPaintInEnglishAtLargest(benchmark::State& state) {
     }
     choose(mw::menu::kFontDefault);
     choose(mw::menu::kChinese);
-    state.counters["default_ms"] = median(atDefault);
-    state.counters["largest_ms"] = median(atLargest);
-    state.counters["ratio"] = median(atLargest) / median(atDefault);
+    const bench::MedianRatio m =
+        bench::ReportMedianRatio(state, "largest_ms", atLargest, "default_ms", atDefault);
     std::printf("first paint of the largest house in English: default %.1f ms, largest %.1f ms, ratio %.2f\n",
-                median(atDefault), median(atLargest), median(atLargest) / median(atDefault));
+                m.base, m.measured, m.ratio);
 }
 BENCHMARK(FirstPaintInEnglishAtLargest)->Iterations(1)->Unit(benchmark::kMillisecond);
 

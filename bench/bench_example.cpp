@@ -5,6 +5,7 @@
 // after it; the closing second, which only lets the window settle, is counted
 // on a tick counter that runs fast here. The aim is one 60 Hz frame (16.7 ms).
 #include "bench/bench_support.h"
+#include "bench/largest_house.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
@@ -24,10 +25,7 @@ namespace {
 platform::ScriptedDialogHost* g_dialogs = nullptr;
 
 bool prepare(benchmark::State& state) {
-    core::g.customerCount = 15;
-    core::g.technicalCount = 20;
-    core::g.singleCompetitor = 0;
-    if (!core::BuildHouse()) {
+    if (!bench::BuildLargestHouse()) {
         state.SkipWithError("the largest house could not be built");
         return false;
     }

@@ -3,6 +3,7 @@
 // window under the offscreen platform. Each run includes the checks, every
 // derived cell, the scores and the filling of both line charts.
 #include "bench/bench_support.h"
+#include "bench/largest_house.h"
 #include "core/globals.h"
 #include "core/house_layout.h"
 #include "core/main_window.h"
@@ -63,10 +64,7 @@ void fillLargestHouse() {
 }
 
 bool prepare(benchmark::State& state) {
-    core::g.customerCount = 15;
-    core::g.technicalCount = 20;
-    core::g.singleCompetitor = 0;
-    if (!core::BuildHouse()) {
+    if (!bench::BuildLargestHouse()) {
         state.SkipWithError("the largest house could not be built");
         return false;
     }

@@ -8,9 +8,10 @@
 // connect to a display server as on a desktop. A last case compares a later
 // start beside an install.ini of 3 MiB in 300,000 sections with a later start
 // beside none (goal: at most 1.2 times).
+#include "bench/median.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -78,11 +79,6 @@ double runProbe(const std::string& program, const std::vector<std::string>& args
     if (std::sscanf(text.c_str(), "PAINTED %lld %d", &painted, &shown) != 2) return -1;
     if (startWindow) *startWindow = shown == 1;
     return static_cast<double>(painted - start) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 enum class Start { First, Later, WithStartWindow, LaterOnX };
@@ -183,9 +179,7 @@ void StartupAgainstBareQt(benchmark::State& state, Start kind) {
             bare.push_back(b);
         }
     }
-    state.counters["editor_ms"] = median(editor);
-    state.counters["bare_qt_ms"] = median(bare);
-    state.counters["ratio"] = median(editor) / median(bare);
+    bench::ReportMedianRatio(state, "editor_ms", editor, "bare_qt_ms", bare);
 }
 
 // 3 MiB: 300,000 empty sections, then the [Install] section start-up reads.
@@ -229,9 +223,7 @@ void StartupWithLargeInstallSettings(benchmark::State& state) {
             without.push_back(n);
         }
     }
-    state.counters["large_install_ms"] = median(withLarge);
-    state.counters["normal_ms"] = median(without);
-    state.counters["ratio"] = median(withLarge) / median(without);
+    bench::ReportMedianRatio(state, "large_install_ms", withLarge, "normal_ms", without);
 }
 
 } // namespace

@@ -11,13 +11,19 @@
 
 namespace bench {
 
+// The largest house with its cells as the layout builder leaves them; false
+// when it could not be built.
+inline bool BuildLargestHouse() {
+    core::g.customerCount = 15;
+    core::g.technicalCount = 20;
+    core::g.singleCompetitor = 0;
+    return core::BuildHouse();
+}
+
 inline void FillLargestHouse() {
     using core::g;
     namespace mw = resources::main_window;
-    g.customerCount = 15;
-    g.technicalCount = 20;
-    g.singleCompetitor = 0;
-    core::BuildHouse();
+    BuildLargestHouse();
     platform::Window& w = core::MainWin();
     auto& grid = core::Grid();
     const core::HouseLayout L = core::CurrentLayout();

@@ -148,6 +148,32 @@ public:
         return current;
     }
 
+    // The steps that undo one kind and redo its opposite: rows or columns taken
+    // out with their content, put back with it, and a block exchanged.
+    std::string takeRows() {
+        std::string content = copy(rowBlock());
+        deleteRows();
+        return content;
+    }
+    std::string takeColumns() {
+        std::string content = copy(columnBlock());
+        deleteColumns();
+        return content;
+    }
+    void restoreRows() {
+        insertRows();
+        paste();
+    }
+    void restoreColumns() {
+        insertColumns();
+        paste();
+    }
+    std::string exchangeBlock() {
+        std::string content = copy(block());
+        paste();
+        return content;
+    }
+
 private:
     bool valid(const platform::GridRange& r) const {
         return r.row1 >= 0 && r.col1 >= 0 && r.row1 <= r.row2 && r.col1 <= r.col2 &&
@@ -166,35 +192,24 @@ std::optional<std::string> undoAction(GridSteps& s, int kind) {
         s.deleteRows();
         return std::string();
     case kRowsDeleted:
-        s.insertRows();
-        s.paste();
+        s.restoreRows();
         return std::string();
     case kColumnsInserted:
         s.deleteColumns();
         return std::string();
     case kColumnsDeleted:
-        s.insertColumns();
-        s.paste();
+        s.restoreColumns();
         return std::string();
-    case kBlockReplaced: {
-        std::string content = s.copy(s.block());
-        s.paste();
-        return content;
-    }
+    case kBlockReplaced:
+        return s.exchangeBlock();
     case kBlockCut:
     case kBlockCleared:
         s.paste();
         return std::string();
-    case kRowsInsertedWithContent: {
-        std::string content = s.copy(s.rowBlock());
-        s.deleteRows();
-        return content;
-    }
-    case kColumnsInsertedWithContent: {
-        std::string content = s.copy(s.columnBlock());
-        s.deleteColumns();
-        return content;
-    }
+    case kRowsInsertedWithContent:
+        return s.takeRows();
+    case kColumnsInsertedWithContent:
+        return s.takeColumns();
     default:
         return std::nullopt;
     }
@@ -208,34 +223,23 @@ std::optional<std::string> redoAction(GridSteps& s, int kind) {
     case kRowsInserted:
         s.insertRows();
         return std::string();
-    case kRowsDeleted: {
-        std::string content = s.copy(s.rowBlock());
-        s.deleteRows();
-        return content;
-    }
+    case kRowsDeleted:
+        return s.takeRows();
     case kColumnsInserted:
         s.insertColumns();
         return std::string();
-    case kColumnsDeleted: {
-        std::string content = s.copy(s.columnBlock());
-        s.deleteColumns();
-        return content;
-    }
-    case kBlockReplaced: {
-        std::string content = s.copy(s.block());
-        s.paste();
-        return content;
-    }
+    case kColumnsDeleted:
+        return s.takeColumns();
+    case kBlockReplaced:
+        return s.exchangeBlock();
     case kBlockCut:
     case kBlockCleared:
         return s.cut(s.block());
     case kRowsInsertedWithContent:
-        s.insertRows();
-        s.paste();
+        s.restoreRows();
         return std::string();
     case kColumnsInsertedWithContent:
-        s.insertColumns();
-        s.paste();
+        s.restoreColumns();
         return std::string();
     default:
         return std::nullopt;

@@ -15,6 +15,7 @@
 #include "platform/ini_file.h"
 #include "platform/runtime.h"
 #include "platform/style.h"
+#include "tests/support/drawn_alone.h"
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
@@ -299,20 +300,6 @@ TEST_F(ThemeWindow, EnglishCaptionsIncludingEveryChannelLabel) {
     EXPECT_EQ(w.label(tw::kLineTypeCaption).caption(), "Line type");
 }
 
-// What a group draws itself, its frame and caption without the controls it
-// holds, each pixel at its place in the window's client area.
-std::vector<std::pair<QPoint, QRgb>> drawnAlone(platform::Control& group) {
-    QWidget* widget = group.widget();
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    std::vector<std::pair<QPoint, QRgb>> pixels;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            pixels.push_back({QPoint(group.left() + x, group.top() + y), image.pixel(x, y)});
-    return pixels;
-}
-
 class ThemeWindowLanguage : public ThemeWindow, public ::testing::WithParamInterface<bool> {};
 
 // The marker group's caption is seen whole: neither the frames of the colour
@@ -324,7 +311,7 @@ TEST_P(ThemeWindowLanguage, MarkerCaptionIsSeenWhole) {
     qfdtest::settle();
     // The blue theme's text is black; the frames are grey and white on its light ground.
     QRect letters;
-    const std::vector<std::pair<QPoint, QRgb>> caption = drawnAlone(w.control(tw::kMarkerGroup));
+    const std::vector<std::pair<QPoint, QRgb>> caption = qfdtest::DrawnAlone(w, w.control(tw::kMarkerGroup));
     for (const auto& [at, rgb] : caption)
         if (qGray(rgb) < 100) letters |= QRect(at, QSize(1, 1));
     ASSERT_FALSE(letters.isEmpty()) << "the caption is drawn";
@@ -339,7 +326,7 @@ TEST_P(ThemeWindowLanguage, MarkerCaptionIsSeenWhole) {
 
     for (const tw::ColourGroup* group : tw::kColourGroups) {
         int frame = 0;
-        for (const auto& [at, rgb] : drawnAlone(w.control(group->group))) {
+        for (const auto& [at, rgb] : qfdtest::DrawnAlone(w, w.control(group->group))) {
             if (rgb != qRgb(160, 160, 160) && rgb != qRgb(255, 255, 255)) continue;
             ++frame;
             EXPECT_FALSE(letters.contains(at)) << group->group << " frame at " << at.x() << "," << at.y();

@@ -1,7 +1,7 @@
 // Node records with named typed fields, and stacks of them.
 #include "platform/attr_stack.h"
 
-#include "platform/fatal.h"
+#include "tests/support/fatal_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,8 @@ using platform::AttrNode;
 using platform::AttrStack;
 using platform::AttrType;
 
-struct FatalCalled {
-    std::string message;
-};
-
-class AttrTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::SetFatalErrorHookForTesting([](const std::string& m) { throw FatalCalled{m}; });
-    }
-    void TearDown() override { platform::SetFatalErrorHookForTesting(nullptr); }
-};
+using qfdtest::FatalCalled;
+using AttrTest = qfdtest::FatalErrorTest;
 
 // An undo record as the undo module builds it.
 AttrNode UndoRecord(int row, int column, const std::string& content, int kind) {

@@ -1,7 +1,7 @@
 // Arrays numbered from 1 with checked access.
 #include "platform/checked_array.h"
 
-#include "platform/fatal.h"
+#include "tests/support/fatal_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +12,7 @@ namespace {
 using platform::CheckedArray;
 using platform::CheckedArray2;
 
-struct FatalCalled {
-    std::string message;
-};
-
-class CheckedArrayTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::SetFatalErrorHookForTesting([](const std::string& m) { throw FatalCalled{m}; });
-    }
-    void TearDown() override { platform::SetFatalErrorHookForTesting(nullptr); }
-
-    template <class F> static std::string FatalMessage(F&& f) {
-        try {
-            f();
-        } catch (const FatalCalled& e) {
-            return e.message;
-        }
-        return "no fatal error";
-    }
-};
+using CheckedArrayTest = qfdtest::FatalErrorTest;
 
 TEST_F(CheckedArrayTest, OneBasedAndValueInitialised) {
     CheckedArray<int> sums(20);

@@ -2,11 +2,11 @@
 // menu item that its window's definition holds, and no event is bound twice.
 #include "platform/controls.h"
 #include "platform/events.h"
-#include "platform/fatal.h"
 #include "platform/window_def.h"
 #include "program/program.h"
 #include "resources/main_window.h"
 #include "resources/window_defs.h"
+#include "tests/support/fatal_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +19,13 @@ namespace {
 
 namespace mw = resources::main_window;
 
-struct FatalCalled {
-    std::string message;
-};
-
-class Bindings : public ::testing::Test {
+class Bindings : public qfdtest::FatalErrorTest {
 protected:
     void SetUp() override { bindProgram(); }
     static void bindProgram() {
-        platform::SetFatalErrorHookForTesting([](const std::string& m) { throw FatalCalled{m}; });
+        CatchFatalErrors();
         resources::RegisterWindowDefinitions();
         program::RegisterAllBindings();
-    }
-    void TearDown() override { platform::SetFatalErrorHookForTesting(nullptr); }
-
-    template <class F> static std::string FatalMessage(F&& f) {
-        try {
-            f();
-        } catch (const FatalCalled& e) {
-            return e.message;
-        }
-        return "no fatal error";
     }
 };
 

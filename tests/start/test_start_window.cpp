@@ -19,6 +19,7 @@
 #include "platform/runtime.h"
 #include "platform/super_button.h"
 #include "platform/text.h"
+#include "tests/support/drawn_alone.h"
 #include "tests/support/grid_driver.h"
 #include "tests/support/places.h"
 #include "tests/support/program.h"
@@ -764,20 +765,6 @@ TEST(StartWindow, ThePanelsFrameIsSeenWhole) {
     }
 }
 
-// What a group draws itself, its frame and caption without the controls it
-// holds, each pixel at its place in the window's client area.
-std::vector<std::pair<QPoint, QRgb>> drawnAlone(Window& s, platform::Control& group) {
-    QWidget* widget = group.widget();
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    std::vector<std::pair<QPoint, QRgb>> pixels;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            pixels.push_back({widget->mapTo(s.client(), QPoint(x, y)), image.pixel(x, y)});
-    return pixels;
-}
-
 struct GroupCaptionCase {
     const char* name;
     const char* language; // [Settings] Lan at start-up
@@ -823,7 +810,7 @@ TEST_P(StartWindowGroupCaptions, AreSeenWholeAtEveryFontPreset) {
             // The letters: what the group draws that is neither its white
             // ground nor its grey frame, their soft edges included.
             QRect letters;
-            const std::vector<std::pair<QPoint, QRgb>> caption = drawnAlone(s, group);
+            const std::vector<std::pair<QPoint, QRgb>> caption = qfdtest::DrawnAlone(s, group);
             for (const auto& [at, rgb] : caption)
                 if (rgb != qRgb(255, 255, 255) && rgb != qRgb(160, 160, 160))
                     letters |= QRect(at, QSize(1, 1));
