@@ -7,7 +7,13 @@
 // house with its ordinary texts. Goal: a ratio of at most 1.5. And the first
 // paint of the same house in English at the largest font preset, where the
 // computed values are drawn smaller to stand whole, against the default
-// preset; the two and their ratio are printed.
+// preset; the two and their ratio are printed. And opening the largest house
+// whose description is one paragraph of a mebibyte in one word, nowhere to
+// break a line, then showing the description and painting the window, against
+// the same with a paragraph of a mebibyte of words. Goal: a ratio of at most 1.5.
+// And a paint of the shown description box, as its cursor's blink paints it,
+// with that paragraph of words against the ordinary description. Goal: a
+// paint of the paragraph under 5 ms, so that the blink goes unnoticed.
 #include "bench/bench_support.h"
 #include "bench/first_paint.h"
 #include "bench/largest_house.h"
@@ -22,7 +28,9 @@
 
 #include "resources/main_window.h"
 #include <QAction>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -32,7 +40,7 @@ namespace {
 
 using core::g;
 
-std::string g_path, g_longPath;
+std::string g_path, g_longPath, g_wordsPath, g_wordPath;
 
 void SaveLargestHouse(benchmark::State& state) {
     g.savePath = g_path;
@@ -148,6 +156,91 @@ void FirstPaintInEnglishAtLargest(benchmark::State& state) {
 }
 BENCHMARK(FirstPaintInEnglishAtLargest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Milliseconds to open the house, show its description and paint the window
+// (the description box was shown before, so it lays out its text as it
+// takes it).
+double openAndShowDescription(const std::string& path) {
+    QWidget* window = core::MainWin().qwindow();
+    bench::HoldPaints(window);
+    const auto start = std::chrono::steady_clock::now();
+    g.openedPath = path;
+    if (!core::ReadQfdFile()) return -1;
+    core::RecomputeHouse();
+    platform::RunQueuedRoutines();
+    choose(mw::menu::kShowDescription);
+    bench::FirstPaintMs(window);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    choose(mw::menu::kShowDescription);
+    return ms;
+}
+
+// A paragraph of words and one of one word, in alternating runs; the medians and their ratio.
+void OpenAndShowADescriptionOfOneMebibyteParagraph(benchmark::State& state) {
+    std::vector<double> words, word;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            const double s = openAndShowDescription(g_wordsPath), o = openAndShowDescription(g_wordPath);
+            if (s < 0 || o < 0) {
+                state.SkipWithError("a house could not be read");
+                return;
+            }
+            words.push_back(s);
+            word.push_back(o);
+        }
+    }
+    const bench::MedianRatio m = bench::ReportMedianRatio(state, "one_word_ms", word, "words_ms", words);
+    std::printf("opening and showing a description of one mebibyte paragraph: words %.1f ms, one word %.1f "
+                "ms, ratio %.2f\n",
+                m.base, m.measured, m.ratio);
+}
+BENCHMARK(OpenAndShowADescriptionOfOneMebibyteParagraph)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Milliseconds per paint of the shown description box, painted as its
+// cursor's blink paints it: the box whole and the cursor's place.
+double repaintDescription(const std::string& path) {
+    g.openedPath = path;
+    if (!core::ReadQfdFile()) return -1;
+    platform::RunQueuedRoutines();
+    choose(mw::menu::kShowDescription);
+    auto* box = dynamic_cast<QPlainTextEdit*>(core::MainWin().editBox(mw::kDescriptionBox).widget());
+    if (!box) return -1;
+    box->grab();
+    constexpr int kPaints = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPaints; ++i) {
+        box->viewport()->repaint();
+        benchmark::DoNotOptimize(box->cursorRect());
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kPaints;
+    choose(mw::menu::kShowDescription);
+    return ms;
+}
+
+// The ordinary description and one paragraph of a mebibyte of words, in
+// alternating runs; the medians and their ratio.
+void RepaintADescriptionOfOneMebibyteParagraph(benchmark::State& state) {
+    std::vector<double> ordinary, paragraph;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            const double o = repaintDescription(g_path), p = repaintDescription(g_wordsPath);
+            if (o < 0 || p < 0) {
+                state.SkipWithError("a house could not be read");
+                return;
+            }
+            ordinary.push_back(o);
+            paragraph.push_back(p);
+        }
+    }
+    const bench::MedianRatio m =
+        bench::ReportMedianRatio(state, "paragraph_ms", paragraph, "ordinary_ms", ordinary);
+    std::printf(
+        "a paint of the shown description: ordinary %.3f ms, a mebibyte paragraph %.3f ms, ratio %.2f\n",
+        m.base, m.measured, m.ratio);
+}
+BENCHMARK(RepaintADescriptionOfOneMebibyteParagraph)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +255,23 @@ int main(int argc, char** argv) {
     lengthenTexts();
     g.savePath = g_longPath;
     if (!core::WriteQfdFile()) return 1;
+    // The ordinary house with a description of one paragraph: of words, and of one word.
+    g.openedPath = g_path;
+    if (!core::ReadQfdFile()) return 1;
+    auto& description = core::MainWin().editBox(mw::kDescriptionBox);
+    struct Paragraph {
+        std::string* path;
+        const char* file;
+        const char* unit;
+    };
+    for (const Paragraph& p : {Paragraph{&g_wordsPath, "paragraph_of_words.qfd", "description words "},
+                               Paragraph{&g_wordPath, "paragraph_of_one_word.qfd", "abcdefghij"}}) {
+        *p.path = platform::PathJoin(platform::AppGetRunDirectory(), p.file);
+        platform::FileDelete(*p.path);
+        description.setContent(mebibyteOf(p.unit));
+        g.savePath = *p.path;
+        if (!core::WriteQfdFile()) return 1;
+    }
     g.openedPath = g_path; // the other benchmarks work on the ordinary house
     if (!core::ReadQfdFile()) return 1;
     return bench::RunBenchmarks(argc, argv);

@@ -31,6 +31,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -530,6 +533,43 @@ bool everyLineInSight(const QPlainTextEdit& e) {
         if (b.isVisible()) bottom += doc.documentLayout()->blockBoundingRect(b).height();
     return bottom <= room;
 }
+
+// Qt wraps a box's lines at word boundaries, and a word wider than the line
+// anywhere in it; but it looks for the word's end again for every line the
+// word takes, so a word of megabytes costs time with the square of its length.
+// A text holding a word longer than this is wrapped anywhere: that word is
+// shown as before, the text's other words may break at a line's end, and the
+// cost follows the length.
+constexpr qsizetype kLongestWordWrappedAtBoundaries = 4096;
+
+QTextOption::WrapMode wrapModeFor(const QString& text) {
+    if (text.size() > kLongestWordWrappedAtBoundaries) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        qsizetype from = 0;
+        for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+            if (at - from > kLongestWordWrappedAtBoundaries) return QTextOption::WrapAnywhere;
+            from = at;
+        }
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// Qt lays a box's paragraph out whole and then forgets its shaped text: every
+// paint of the box and every blink of its cursor works through the whole
+// paragraph again. A paragraph longer than this keeps what its layout found,
+// so that a paint costs what it shows.
+constexpr int kLongestParagraphLaidOutAgain = 4096;
+
+void keepLayoutsOfLongParagraphs(QTextDocument* document) {
+    // Told of each change before the paragraphs it touched are laid out.
+    QObject::connect(document, &QTextDocument::contentsChange, document,
+                     [document](int from, int, int added) {
+                         for (QTextBlock b = document->findBlock(from);
+                              b.isValid() && b.position() <= from + added; b = b.next())
+                             if (b.length() > kLongestParagraphLaidOutAgain)
+                                 b.layout()->setCacheEnabled(true);
+                     });
+}
 } // namespace
 
 EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id) {
@@ -546,6 +586,7 @@ EditBox::EditBox(Window& w, const ControlDef& def, int id) : Control(w, def, id)
     if (multiLine_) {
         auto* e = new QPlainTextEdit(hostWidget());
         e->setFrameShape(QFrame::Box);
+        keepLayoutsOfLongParagraphs(e->document());
         QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, e] {
             if (!rendering_) userChanged(S(e->toPlainText()));
         });
@@ -581,7 +622,16 @@ void EditBox::render() {
         // ends the last of them starts no empty line, which would only add a
         // line to scroll to below the text.
         if (readOnly_ && t.endsWith(QLatin1Char('\n'))) t.chop(1);
-        if (e->toPlainText() != t) e->setPlainText(t);
+        if (e->toPlainText() != t) {
+            // Emptied before its wrap mode changes, so that neither text is
+            // laid out in the other's mode.
+            const QTextOption::WrapMode wrap = wrapModeFor(t);
+            if (e->wordWrapMode() != wrap) {
+                e->setPlainText(QString());
+                e->setWordWrapMode(wrap);
+            }
+            e->setPlainText(t);
+        }
         e->setReadOnly(readOnly_);
     } else if (auto* l = dynamic_cast<QLineEdit*>(widget_)) {
         QString t = Q(content_);

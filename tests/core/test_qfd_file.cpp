@@ -16,20 +16,27 @@
 #include "tests/support/program.h"
 #include "tests/support/test_env.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "resources/main_window.h"
+#include "resources/memo_window.h"
 #include <filesystem>
 #include <functional>
 
 namespace mw = resources::main_window;
+namespace memow = resources::memo_window;
 
 namespace {
 
@@ -479,6 +486,80 @@ TEST(QfdRoundTripLong, MebibyteTextsAreDrawnAndComeBackByteForByte) {
     EXPECT_NE(saved.find("\r\nC1=" + customer + "\r\n"), std::string::npos);
     EXPECT_NE(saved.find("\r\nContent=" + description + "\r\n"), std::string::npos);
 }
+
+// A description or a memo of 3 MiB in one word, nowhere to break a line, is
+// shown in its box in lines of the box's width, and is written back whole.
+struct LongParagraph {
+    const char* what;
+    const char* section;
+    // Shows the box of the open document; its control.
+    std::function<platform::EditBox&()> show;
+    // Saves the box's text; the file it went to.
+    std::function<std::string()> save;
+};
+
+void PrintTo(const LongParagraph& p, std::ostream* os) {
+    *os << p.what;
+}
+
+class QfdLongParagraph : public ::testing::TestWithParam<LongParagraph> {};
+
+TEST_P(QfdLongParagraph, IsShownInLinesOfItsBoxAndWrittenBackWhole) {
+    const LongParagraph& p = GetParam();
+    std::string word;
+    while (word.size() < (3u << 20)) word += "abcdefghij";
+    const std::string path = inDir("long_paragraph.qfd");
+    qfdtest::WriteBytes(path, "[QFD6]\r\nQtyt=3\r\nQtyc=3\r\nQtyo=0\r\n[" + std::string(p.section) +
+                                  "]\r\nContent=Notes: " + word + "#hhfend\r\n");
+    ASSERT_LT(fs::file_size(path), core::kQfdMaxFileBytes);
+
+    build(4, 5, 0);
+    openViaMenu(path);
+    ASSERT_EQ(g.documentPath, path);
+    platform::EditBox& box = p.show();
+    auto* edit = dynamic_cast<QPlainTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_FALSE(edit->window()->grab().isNull());
+    EXPECT_TRUE(box.content() == "Notes: " + word + "\r\nend");
+    EXPECT_TRUE(edit->toPlainText() == QString::fromStdString("Notes: " + word + "\nend"));
+    // The word runs on over many lines of the box, none wider than the box.
+    const QTextBlock first = edit->document()->firstBlock();
+    ASSERT_NE(first.layout(), nullptr);
+    EXPECT_GT(first.layout()->lineCount(), 10);
+    EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+
+    const std::string saved = qfdtest::ReadBytes(p.save());
+    EXPECT_NE(saved.find("[" + std::string(p.section) + "]\r\nContent=Notes: " + word + "#hhfend\r\n"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, QfdLongParagraph,
+    ::testing::Values(
+        LongParagraph{"Description", "Title",
+                      []() -> platform::EditBox& {
+                          choose(mw::menu::kShowDescription);
+                          return core::MainWin().editBox(mw::kDescriptionBox);
+                      },
+                      [] {
+                          const std::string copy = inDir("long_paragraph_copy.qfd");
+                          saveAsViaMenu(copy);
+                          return copy;
+                      }},
+        LongParagraph{"Memo", "Memo",
+                      []() -> platform::EditBox& {
+                          choose(mw::menu::kMemo);
+                          return platform::FindWindow(memow::kWindow)->editBox(memow::kMemoBox);
+                      },
+                      [] {
+                          qfdtest::dialogs().queueButton(platform::kIdOk);
+                          platform::Window* memo = platform::FindWindow(memow::kWindow);
+                          static_cast<QAbstractButton*>(memo->control(memow::kSaveButton).widget())->click();
+                          qfdtest::settle();
+                          return g.documentPath;
+                      }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // ---- reading ---------------------------------------------------------------------
 
