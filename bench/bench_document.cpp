@@ -103,17 +103,11 @@ double openAndPaint(const std::string& path) {
 // Ordinary and mebibyte texts in alternating runs; the medians and their ratio.
 void FirstPaintWithMebibyteTexts(benchmark::State& state) {
     std::vector<double> ordinary, mebibyte;
-    for (auto _ : state) {
-        for (int i = 0; i < 15; ++i) {
-            const double o = openAndPaint(g_path), m = openAndPaint(g_longPath);
-            if (o < 0 || m < 0) {
-                state.SkipWithError("a house could not be read");
-                return;
-            }
-            ordinary.push_back(o);
-            mebibyte.push_back(m);
-        }
-    }
+    for (auto _ : state)
+        if (!bench::RunAlternating(
+                state, 15, [] { return openAndPaint(g_path); }, [] { return openAndPaint(g_longPath); },
+                ordinary, mebibyte, "a house could not be read"))
+            return;
     const bench::MedianRatio m =
         bench::ReportMedianRatio(state, "mebibyte_ms", mebibyte, "ordinary_ms", ordinary);
     std::printf(
@@ -133,20 +127,16 @@ void choose(const char* item) {
 void FirstPaintInEnglishAtLargest(benchmark::State& state) {
     choose(mw::menu::kEnglish);
     std::vector<double> atDefault, atLargest;
-    for (auto _ : state) {
-        for (int i = 0; i < 15; ++i) {
-            choose(mw::menu::kFontDefault);
-            const double d = openAndPaint(g_path);
-            choose(mw::menu::kFontLargest);
-            const double l = openAndPaint(g_path);
-            if (d < 0 || l < 0) {
-                state.SkipWithError("the house could not be read");
-                return;
-            }
-            atDefault.push_back(d);
-            atLargest.push_back(l);
-        }
-    }
+    const auto paintAt = [](const char* preset) {
+        choose(preset);
+        return openAndPaint(g_path);
+    };
+    for (auto _ : state)
+        if (!bench::RunAlternating(
+                state, 15, [&] { return paintAt(mw::menu::kFontDefault); },
+                [&] { return paintAt(mw::menu::kFontLargest); }, atDefault, atLargest,
+                "the house could not be read"))
+            return;
     choose(mw::menu::kFontDefault);
     choose(mw::menu::kChinese);
     const bench::MedianRatio m =
@@ -178,17 +168,11 @@ double openAndShowDescription(const std::string& path) {
 // A paragraph of words and one of one word, in alternating runs; the medians and their ratio.
 void OpenAndShowADescriptionOfOneMebibyteParagraph(benchmark::State& state) {
     std::vector<double> words, word;
-    for (auto _ : state) {
-        for (int i = 0; i < 5; ++i) {
-            const double s = openAndShowDescription(g_wordsPath), o = openAndShowDescription(g_wordPath);
-            if (s < 0 || o < 0) {
-                state.SkipWithError("a house could not be read");
-                return;
-            }
-            words.push_back(s);
-            word.push_back(o);
-        }
-    }
+    for (auto _ : state)
+        if (!bench::RunAlternating(
+                state, 5, [] { return openAndShowDescription(g_wordsPath); },
+                [] { return openAndShowDescription(g_wordPath); }, words, word, "a house could not be read"))
+            return;
     const bench::MedianRatio m = bench::ReportMedianRatio(state, "one_word_ms", word, "words_ms", words);
     std::printf("opening and showing a description of one mebibyte paragraph: words %.1f ms, one word %.1f "
                 "ms, ratio %.2f\n",
@@ -222,17 +206,12 @@ double repaintDescription(const std::string& path) {
 // alternating runs; the medians and their ratio.
 void RepaintADescriptionOfOneMebibyteParagraph(benchmark::State& state) {
     std::vector<double> ordinary, paragraph;
-    for (auto _ : state) {
-        for (int i = 0; i < 5; ++i) {
-            const double o = repaintDescription(g_path), p = repaintDescription(g_wordsPath);
-            if (o < 0 || p < 0) {
-                state.SkipWithError("a house could not be read");
-                return;
-            }
-            ordinary.push_back(o);
-            paragraph.push_back(p);
-        }
-    }
+    for (auto _ : state)
+        if (!bench::RunAlternating(
+                state, 5, [] { return repaintDescription(g_path); },
+                [] { return repaintDescription(g_wordsPath); }, ordinary, paragraph,
+                "a house could not be read"))
+            return;
     const bench::MedianRatio m =
         bench::ReportMedianRatio(state, "paragraph_ms", paragraph, "ordinary_ms", ordinary);
     std::printf(

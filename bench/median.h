@@ -32,4 +32,23 @@ inline MedianRatio ReportMedianRatio(benchmark::State& state, const char* measur
     return m;
 }
 
+// Runs base and then measured, runs times over, adding each one's time to
+// its series; a negative time is a failed run, which skips the benchmark
+// with the failure's text and returns false.
+template <class Base, class Measured>
+bool RunAlternating(benchmark::State& state, int runs, Base base, Measured measured,
+                    std::vector<double>& bases, std::vector<double>& measureds, const char* failure) {
+    for (int i = 0; i < runs; ++i) {
+        const double b = base();
+        const double m = measured();
+        if (b < 0 || m < 0) {
+            state.SkipWithError(failure);
+            return false;
+        }
+        bases.push_back(b);
+        measureds.push_back(m);
+    }
+    return true;
+}
+
 } // namespace bench
