@@ -441,9 +441,10 @@ void ChartControl::render() {
     // the chart shows now, never on the sizes drawn before.
     shrink_ = 0;
     layOutTexts();
-    if (!textsStandWithin()) {
-        int lo = 1, hi = std::max({titleFont_.size - kSmallestTitle, axisFont_.size - kSmallestAxis,
-                                   legendFont_.size - kSmallestAxis, 0});
+    const int most = std::max(
+        {titleFont_.size - kSmallestTitle, axisFont_.size - kSmallestAxis, legendFont_.size - kSmallestAxis});
+    if (most > 0 && !textsStandWithin()) {
+        int lo = 1, hi = most;
         while (lo < hi) {
             shrink_ = (lo + hi) / 2;
             layOutTexts();
@@ -452,7 +453,7 @@ void ChartControl::render() {
             else
                 lo = shrink_ + 1;
         }
-        if (hi > 0 && shrink_ != lo) {
+        if (shrink_ != lo) {
             shrink_ = lo;
             layOutTexts();
         }
