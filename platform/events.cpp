@@ -37,9 +37,8 @@ void scheduleDrain() {
     });
 }
 
-} // namespace
-
-const char* EventName(Event event) {
+// The event's name as the enum writes it, for messages.
+const char* eventName(Event event) {
     switch (event) {
     case Event::Created:
         return "Created";
@@ -105,12 +104,18 @@ const char* EventName(Event event) {
     return "?";
 }
 
+} // namespace
+
+std::string BindingText(const std::string& window, const std::string& control, Event event) {
+    return "窗口 " + window + "，控件 " + (control.empty() ? "（窗口本身）" : control) + "，事件 " +
+           eventName(event);
+}
+
 void Bind(const std::string& window, const std::string& control, Event event, Handler handler) {
     // Two handlers for one event would leave only the later one bound, without
     // a word: a fault of the program, refused at once.
     if (!bindings().try_emplace(Key{window, control, event}, std::move(handler)).second)
-        FatalError("事件重复绑定：窗口 " + window + "，控件 " + (control.empty() ? "（窗口本身）" : control) +
-                   "，事件 " + EventName(event));
+        FatalError("事件重复绑定：" + BindingText(window, control, event));
 }
 
 void ReplaceBindingForTesting(const std::string& window, const std::string& control, Event event,

@@ -56,8 +56,9 @@ enum class Event {
     SizeChanged,     // the window's width or height changed (Window::move, or the user resized it)
 };
 
-// The event's name as written here ("Clicked"), for messages.
-const char* EventName(Event event);
+// A binding as the program's fatal messages name it:
+// "窗口 W，控件 C，事件 Clicked", the control "（窗口本身）" for the window's own events.
+std::string BindingText(const std::string& window, const std::string& control, Event event);
 
 // The Windows virtual-key code of the Delete key.
 inline constexpr int kVkDelete = 46;

@@ -580,9 +580,7 @@ void CheckBindings() {
                     std::any_of(def->menu.begin(), def->menu.end(),
                                 [&](const MenuDef& m) { return !m.separator && m.name == b.control; });
         }
-        if (!known)
-            FatalError("事件绑定的对象不存在：窗口 " + b.window + "，控件 " +
-                       (b.control.empty() ? "（窗口本身）" : b.control) + "，事件 " + EventName(b.event));
+        if (!known) FatalError("事件绑定的对象不存在：" + BindingText(b.window, b.control, b.event));
     }
 }
 
