@@ -330,6 +330,27 @@ QRect inkBounds(QWidget* w) {
     return ink;
 }
 
+// Chooses the largest preset (13) or the largest custom size (25) through the Font menu.
+void chooseLargeSize(int size) {
+    if (size == 13) {
+        choose(mw::menu::kFontLargest);
+    } else {
+        qfdtest::dialogs().queueText("25");
+        qfdtest::ChooseMenuItem(mw::menu::kFontCustom);
+    }
+    qfdtest::settle();
+}
+
+// Every letter of the label's picture stands inside it, clear of its edges.
+void expectInkInside(const platform::Label& label) {
+    const QRect ink = inkBounds(label.widget());
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.left(), 0);
+    EXPECT_LT(ink.right(), label.width() - 1);
+    EXPECT_GT(ink.top(), 0);
+    EXPECT_LT(ink.bottom(), label.height() - 1);
+}
+
 class EvaluationWords : public ::testing::TestWithParam<int> {};
 
 // The two English words over the technical-evaluation block of a small house
@@ -382,22 +403,11 @@ TEST(EvaluationWords, KeepTheirLettersInsideTheirLabelsInBothLanguages) {
     for (const char* language : {mw::menu::kChinese, mw::menu::kEnglish}) {
         choose(language);
         for (int size : {13, 25}) {
-            if (size == 13) {
-                choose(mw::menu::kFontLargest);
-            } else {
-                qfdtest::dialogs().queueText("25");
-                qfdtest::ChooseMenuItem(mw::menu::kFontCustom);
-            }
-            qfdtest::settle();
+            chooseLargeSize(size);
             for (int n : {30, 31}) {
                 const platform::Label& label = core::HeadingLabel(n);
                 SCOPED_TRACE(std::string(language) + " size " + std::to_string(size) + " " + label.caption());
-                const QRect ink = inkBounds(label.widget());
-                ASSERT_FALSE(ink.isEmpty());
-                EXPECT_GT(ink.left(), 0);
-                EXPECT_LT(ink.right(), label.width() - 1);
-                EXPECT_GT(ink.top(), 0);
-                EXPECT_LT(ink.bottom(), label.height() - 1);
+                expectInkInside(label);
                 EXPECT_EQ(label.shownCaption(), label.caption());
             }
         }
@@ -417,24 +427,13 @@ TEST(FixedHeadings, StandWholeOnASmallScreenAtTheLargestSizes) {
     for (const char* language : {mw::menu::kChinese, mw::menu::kEnglish}) {
         choose(language);
         for (int size : {13, 25}) {
-            if (size == 13) {
-                choose(mw::menu::kFontLargest);
-            } else {
-                qfdtest::dialogs().queueText("25");
-                qfdtest::ChooseMenuItem(mw::menu::kFontCustom);
-            }
-            qfdtest::settle();
+            chooseLargeSize(size);
             for (int n : {1, 25, 26, 27, 28, 29}) {
                 const platform::Label& label = core::HeadingLabel(n);
                 if (!label.visible()) continue;
                 SCOPED_TRACE(std::string(language) + " size " + std::to_string(size) + " " + label.caption());
                 EXPECT_TRUE(label.captionShownWhole()) << label.shownCaption();
-                const QRect ink = inkBounds(label.widget());
-                ASSERT_FALSE(ink.isEmpty());
-                EXPECT_GT(ink.left(), 0);
-                EXPECT_LT(ink.right(), label.width() - 1);
-                EXPECT_GT(ink.top(), 0);
-                EXPECT_LT(ink.bottom(), label.height() - 1);
+                expectInkInside(label);
             }
         }
         choose(mw::menu::kFontDefault);
