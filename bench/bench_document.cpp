@@ -102,17 +102,13 @@ double openAndPaint(const std::string& path) {
 
 // Ordinary and mebibyte texts in alternating runs; the medians and their ratio.
 void FirstPaintWithMebibyteTexts(benchmark::State& state) {
-    std::vector<double> ordinary, mebibyte;
-    for (auto _ : state)
-        if (!bench::RunAlternating(
-                state, 15, [] { return openAndPaint(g_path); }, [] { return openAndPaint(g_longPath); },
-                ordinary, mebibyte, "a house could not be read"))
-            return;
-    const bench::MedianRatio m =
-        bench::ReportMedianRatio(state, "mebibyte_ms", mebibyte, "ordinary_ms", ordinary);
-    std::printf(
-        "first paint of the largest house: ordinary texts %.1f ms, mebibyte texts %.1f ms, ratio %.2f\n",
-        m.base, m.measured, m.ratio);
+    const auto m = bench::CompareInTurn(
+        state, 15, "ordinary_ms", [] { return openAndPaint(g_path); }, "mebibyte_ms",
+        [] { return openAndPaint(g_longPath); }, "a house could not be read");
+    if (m)
+        std::printf(
+            "first paint of the largest house: ordinary texts %.1f ms, mebibyte texts %.1f ms, ratio %.2f\n",
+            m->base, m->measured, m->ratio);
 }
 BENCHMARK(FirstPaintWithMebibyteTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -126,23 +122,19 @@ void choose(const char* item) {
 // after each choice, as the preset is applied when a house is built.
 void FirstPaintInEnglishAtLargest(benchmark::State& state) {
     choose(mw::menu::kEnglish);
-    std::vector<double> atDefault, atLargest;
     const auto paintAt = [](const char* preset) {
         choose(preset);
         return openAndPaint(g_path);
     };
-    for (auto _ : state)
-        if (!bench::RunAlternating(
-                state, 15, [&] { return paintAt(mw::menu::kFontDefault); },
-                [&] { return paintAt(mw::menu::kFontLargest); }, atDefault, atLargest,
-                "the house could not be read"))
-            return;
+    const auto m = bench::CompareInTurn(
+        state, 15, "default_ms", [&] { return paintAt(mw::menu::kFontDefault); }, "largest_ms",
+        [&] { return paintAt(mw::menu::kFontLargest); }, "the house could not be read");
     choose(mw::menu::kFontDefault);
     choose(mw::menu::kChinese);
-    const bench::MedianRatio m =
-        bench::ReportMedianRatio(state, "largest_ms", atLargest, "default_ms", atDefault);
-    std::printf("first paint of the largest house in English: default %.1f ms, largest %.1f ms, ratio %.2f\n",
-                m.base, m.measured, m.ratio);
+    if (m)
+        std::printf(
+            "first paint of the largest house in English: default %.1f ms, largest %.1f ms, ratio %.2f\n",
+            m->base, m->measured, m->ratio);
 }
 BENCHMARK(FirstPaintInEnglishAtLargest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -167,16 +159,14 @@ double openAndShowDescription(const std::string& path) {
 
 // A paragraph of words and one of one word, in alternating runs; the medians and their ratio.
 void OpenAndShowADescriptionOfOneMebibyteParagraph(benchmark::State& state) {
-    std::vector<double> words, word;
-    for (auto _ : state)
-        if (!bench::RunAlternating(
-                state, 5, [] { return openAndShowDescription(g_wordsPath); },
-                [] { return openAndShowDescription(g_wordPath); }, words, word, "a house could not be read"))
-            return;
-    const bench::MedianRatio m = bench::ReportMedianRatio(state, "one_word_ms", word, "words_ms", words);
-    std::printf("opening and showing a description of one mebibyte paragraph: words %.1f ms, one word %.1f "
-                "ms, ratio %.2f\n",
-                m.base, m.measured, m.ratio);
+    const auto m = bench::CompareInTurn(
+        state, 5, "words_ms", [] { return openAndShowDescription(g_wordsPath); }, "one_word_ms",
+        [] { return openAndShowDescription(g_wordPath); }, "a house could not be read");
+    if (m)
+        std::printf(
+            "opening and showing a description of one mebibyte paragraph: words %.1f ms, one word %.1f "
+            "ms, ratio %.2f\n",
+            m->base, m->measured, m->ratio);
 }
 BENCHMARK(OpenAndShowADescriptionOfOneMebibyteParagraph)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -205,18 +195,13 @@ double repaintDescription(const std::string& path) {
 // The ordinary description and one paragraph of a mebibyte of words, in
 // alternating runs; the medians and their ratio.
 void RepaintADescriptionOfOneMebibyteParagraph(benchmark::State& state) {
-    std::vector<double> ordinary, paragraph;
-    for (auto _ : state)
-        if (!bench::RunAlternating(
-                state, 5, [] { return repaintDescription(g_path); },
-                [] { return repaintDescription(g_wordsPath); }, ordinary, paragraph,
-                "a house could not be read"))
-            return;
-    const bench::MedianRatio m =
-        bench::ReportMedianRatio(state, "paragraph_ms", paragraph, "ordinary_ms", ordinary);
-    std::printf(
-        "a paint of the shown description: ordinary %.3f ms, a mebibyte paragraph %.3f ms, ratio %.2f\n",
-        m.base, m.measured, m.ratio);
+    const auto m = bench::CompareInTurn(
+        state, 5, "ordinary_ms", [] { return repaintDescription(g_path); }, "paragraph_ms",
+        [] { return repaintDescription(g_wordsPath); }, "a house could not be read");
+    if (m)
+        std::printf(
+            "a paint of the shown description: ordinary %.3f ms, a mebibyte paragraph %.3f ms, ratio %.2f\n",
+            m->base, m->measured, m->ratio);
 }
 BENCHMARK(RepaintADescriptionOfOneMebibyteParagraph)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -212,16 +212,11 @@ void StartupWithLargeInstallSettings(benchmark::State& state) {
             }
         }
         writeLargeInstallSettings(large / "install.ini");
-        for (int i = 0; i < 15; ++i) {
-            const double l = runProbe(g_probe, {large.string()});
-            const double n = runProbe(g_probe, {normal.string()});
-            if (l < 0 || n < 0) {
-                state.SkipWithError("a probe did not paint");
-                return;
-            }
-            withLarge.push_back(l);
-            without.push_back(n);
-        }
+        if (!bench::RunAlternating(
+                state, 15, [&] { return runProbe(g_probe, {large.string()}); },
+                [&] { return runProbe(g_probe, {normal.string()}); }, withLarge, without,
+                "a probe did not paint"))
+            return;
     }
     bench::ReportMedianRatio(state, "large_install_ms", withLarge, "normal_ms", without);
 }

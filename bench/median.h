@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -32,23 +33,35 @@ inline MedianRatio ReportMedianRatio(benchmark::State& state, const char* measur
     return m;
 }
 
-// Runs base and then measured, runs times over, adding each one's time to
+// Runs first and then second, runs times over, adding each one's time to
 // its series; a negative time is a failed run, which skips the benchmark
 // with the failure's text and returns false.
-template <class Base, class Measured>
-bool RunAlternating(benchmark::State& state, int runs, Base base, Measured measured,
-                    std::vector<double>& bases, std::vector<double>& measureds, const char* failure) {
+template <class First, class Second>
+bool RunAlternating(benchmark::State& state, int runs, First first, Second second,
+                    std::vector<double>& firsts, std::vector<double>& seconds, const char* failure) {
     for (int i = 0; i < runs; ++i) {
-        const double b = base();
-        const double m = measured();
-        if (b < 0 || m < 0) {
+        const double a = first();
+        const double b = second();
+        if (a < 0 || b < 0) {
             state.SkipWithError(failure);
             return false;
         }
-        bases.push_back(b);
-        measureds.push_back(m);
+        firsts.push_back(a);
+        seconds.push_back(b);
     }
     return true;
+}
+
+// One side-by-side benchmark: base and then measured in turn, runs times in
+// each of the state's iterations, reported as their medians and ratio;
+// nothing when a run failed.
+template <class Base, class Measured>
+std::optional<MedianRatio> CompareInTurn(benchmark::State& state, int runs, const char* baseName, Base base,
+                                         const char* measuredName, Measured measured, const char* failure) {
+    std::vector<double> bases, measureds;
+    for (auto _ : state)
+        if (!RunAlternating(state, runs, base, measured, bases, measureds, failure)) return std::nullopt;
+    return ReportMedianRatio(state, measuredName, measureds, baseName, bases);
 }
 
 } // namespace bench
